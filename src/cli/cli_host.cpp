@@ -1,0 +1,127 @@
+#include "cli/cli_host.h"
+
+#include <istream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "solver/command_boundary.h"
+#include "solver/memory_window.h"
+#include "solver/solve_command.h"
+#include "store/line_list.h"
+#include "store/task_file.h"
+
+namespace simpleks {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Upotreba: simpleks-cli [--max|--min] [FAJL|-]\n"
+    "\n"
+    "Rjesava zadatak linearnog programiranja snimljen u fajlu zadatka (zadN.txt)\n"
+    "simpleks metodom i ispisuje prosireni model, optimalno rjesenje i ekstremnu\n"
+    "vrijednost funkcije cilja. Bez FAJL-a, ili sa -, zadatak se cita sa\n"
+    "standardnog ulaza.\n"
+    "\n"
+    "  --max       trazi maksimum funkcije cilja (podrazumijevano)\n"
+    "  --min       trazi minimum funkcije cilja\n"
+    "  --help      ispisuje ovu pomoc\n"
+    "  --version   ispisuje verziju programa\n"
+    "\n"
+    "Izlazni kod: 0 kad je rjesenje ispisano, 1 kad je racunanje prekinuto\n"
+    "porukom, 2 kad argumenti ili fajl nisu ispravni.\n";
+
+constexpr std::string_view kVersion = "simpleks-cli 1.0.0\n";
+
+// Messages go to stderr, each "\r" as a line break.
+class CliWindow : public MemoryWindow {
+ public:
+  explicit CliWindow(std::ostream& err) : err_(err) {}
+  void ShowMessage(MessageKind kind, std::string_view text) override {
+    MemoryWindow::ShowMessage(kind, text);
+    std::string shown(text);
+    for (char& c : shown)
+      if (c == '\r') c = '\n';
+    err_ << shown << '\n';
+  }
+
+ private:
+  std::ostream& err_;
+};
+
+void PrintLines(std::ostream& out, const std::string& text) {
+  for (const std::string& line : LinesOf(text)) out << line << '\n';
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+  Sense sense = Sense::Max;
+  std::optional<std::string_view> file;
+  bool options_done = false;
+  for (std::string_view arg : args) {
+    if (!options_done && arg == "--help") {
+      out << kUsage;
+      return kExitReport;
+    }
+    if (!options_done && arg == "--version") {
+      out << kVersion;
+      return kExitReport;
+    }
+    if (!options_done && arg == "--max") {
+      sense = Sense::Max;
+    } else if (!options_done && arg == "--min") {
+      sense = Sense::Min;
+    } else if (!options_done && arg == "--") {
+      options_done = true;
+    } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
+      err << "simpleks-cli: nepoznata opcija '" << arg << "'\n" << kUsage;
+      return kExitUsage;
+    } else if (file) {
+      err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
+      return kExitUsage;
+    } else {
+      file = arg;
+    }
+  }
+
+  std::optional<std::vector<std::string>> lines;
+  std::string name = "standardni ulaz";
+  if (!file || *file == "-") {
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    lines = SplitLines(bytes);
+  } else {
+    name = std::string(*file);
+    lines = LoadLines(std::string(*file));
+    if (!lines) {
+      err << "simpleks-cli: fajl '" << name << "' nije moguce procitati\n";
+      return kExitUsage;
+    }
+  }
+  std::optional<TaskFields> task;
+  if (lines->size() >= 3 && (*lines)[0] == kEdit1Marker && (*lines)[2] == kMemo1Marker)
+    task = ParseTaskFile(*lines);
+  if (!task) {
+    err << "simpleks-cli: '" << name
+        << "' nije fajl zadatka (fale redovi edit1, memo1, memo2, edit2 ili funkcija cilja)\n";
+    return kExitUsage;
+  }
+
+  CliWindow window(err);
+  window.SetSense(sense);
+  window.SetText(Field::Edit1, task->task_number);
+  window.SetText(Field::Memo1, JoinLines(task->constraints));
+  window.SetText(Field::Edit2, task->objective);
+  RunCommand(window, [&] { IzracunajClick(window); });
+
+  out << "Prosireni model zadatka LP:\n";
+  PrintLines(out, window.Text(Field::Memo3));
+  out << "Optimalno rjesenje zadatka:\n";
+  PrintLines(out, window.Text(Field::Memo4));
+  out << "Ekstremna vrijednost funkcije cilja:\n";
+  out << window.Text(Field::Edit4) << '\n';
+  return window.Messages().empty() ? kExitReport : kExitStopped;
+}
+
+}  // namespace simpleks

@@ -1,0 +1,241 @@
+#include "solver/coefficients.h"
+
+#include <charconv>
+#include <functional>
+#include <string>
+
+#include "solver/messages.h"
+#include "solver/text_chars.h"
+
+namespace simpleks {
+namespace {
+
+// Stores one term's value for 1-based column k; false after a message.
+using StoreTerm = std::function<bool(int k, float value)>;
+// Told each reference's column number when it is found; false after a message.
+using CheckColumn = std::function<bool(int k)>;
+
+bool ConvertAndStore(std::string_view text, int k, const StoreTerm& store,
+                     SolverWindow& window) {
+  std::optional<float> value = ConvertCoefficient(text, window);
+  return value && store(k, *value);
+}
+
+// The scan of one text from its right end, term after term, until the
+// reference at its start has been read. Nothing between terms is skipped: a
+// scan position where no reference ends stops the scan with a message.
+bool ScanTerms(std::string_view text, SolverWindow& window, const CheckColumn& check,
+               const StoreTerm& store) {
+  int p = static_cast<int>(text.size());
+  while (true) {
+    int k;
+    int letter;
+    if (IsNonZeroDigit(CharAt(text, p)) && IsLetterX(CharAt(text, p - 1))) {
+      letter = p - 1;
+      std::optional<int> number = ConvertColumnNumber(text.substr(p - 1, 1), window);
+      if (!number) return false;
+      k = *number;
+    } else if (IsDigit(CharAt(text, p)) && IsNonZeroDigit(CharAt(text, p - 1)) &&
+               IsLetterX(CharAt(text, p - 2))) {
+      letter = p - 2;
+      std::optional<int> number = ConvertColumnNumber(text.substr(p - 2, 2), window);
+      if (!number) return false;
+      k = *number;
+    } else {
+      window.ShowMessage(MessageKind::Information, msg::kBadCoefficient);
+      return false;
+    }
+    if (!check(k)) return false;
+
+    const int q = letter - 1;
+    if (q == 0) return store(k, 1.0f);
+
+    int s = q;
+    while (s >= 1 && (IsDigit(CharAt(text, s)) || CharAt(text, s) == '.')) --s;
+    std::string_view run = text.substr(s, q - s);  // positions s + 1 to q
+    if (s == 0) return ConvertAndStore(run, k, store, window);
+
+    const char c = CharAt(text, s);
+    bool stored;
+    if ((c == '+' || c == '-') && run.empty()) {
+      stored = store(k, c == '+' ? 1.0f : -1.0f);
+    } else if (IsLetterX(c) && s == 1) {
+      stored = store(k, 1.0f);
+    } else {
+      stored = ConvertAndStore(text.substr(s - 1, q - s + 1), k, store, window);
+    }
+    if (!stored) return false;
+    if (s == 1) return true;
+    p = s - 1;
+  }
+}
+
+struct ParsedNumber {
+  bool negative = false;
+  std::string digits;  // every mantissa digit, the ones after the point included
+  long long exponent = 0;  // of the last digit
+};
+
+std::optional<ParsedNumber> ParseForm(std::string_view text) {
+  ParsedNumber number;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+  if (i >= n) return std::nullopt;
+  while (i < n && IsDigit(text[i])) number.digits += text[i++];
+  long long fraction_digits = 0;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(text[i])) {
+      number.digits += text[i++];
+      ++fraction_digits;
+    }
+  }
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool exponent_negative = false;
+    if (j < n && (text[j] == '+' || text[j] == '-')) exponent_negative = text[j++] == '-';
+    if (j < n && IsDigit(text[j])) {
+      long long exponent = 0;
+      while (j < n && IsDigit(text[j])) {
+        // Far beyond any float; saturating keeps the arithmetic in range.
+        if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[j] - '0');
+        ++j;
+      }
+      number.exponent = exponent_negative ? -exponent : exponent;
+      i = j;
+    }
+  }
+  if (i != n) return std::nullopt;
+  number.exponent -= fraction_digits;
+  return number;
+}
+
+// The value of a parsed number worked out with a 64-bit significand and
+// rounded to float once.
+float ValueOf(const ParsedNumber& number) {
+  const float zero = number.negative ? -0.0f : 0.0f;
+  std::size_t first = number.digits.find_first_not_of('0');
+  if (first == std::string::npos) return zero;
+  std::string digits = number.digits.substr(first);
+  // The value lies in [10^(magnitude - 1), 10^magnitude).
+  long long magnitude = static_cast<long long>(digits.size()) + number.exponent;
+  if (magnitude > 40) ThrowFloatFault(number.negative ? -INFINITY : INFINITY);
+  if (magnitude < -60) return zero;  // below half the smallest float
+  std::string text = digits + "e" + std::to_string(number.exponent);
+  long double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) value = 0;  // unreachable within the bounds above
+  return Store(number.negative ? -value : value);
+}
+
+}  // namespace
+
+std::optional<float> ParseCoefficient(std::string_view text) {
+  std::optional<ParsedNumber> number = ParseForm(text);
+  if (!number) return std::nullopt;
+  return ValueOf(*number);
+}
+
+std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& window) {
+  std::optional<float> value = ParseCoefficient(text);
+  if (!value) window.ShowMessage(MessageKind::Information, msg::kBadCoefficient);
+  return value;
+}
+
+std::optional<int> ConvertColumnNumber(std::string_view text, SolverWindow& window) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      text[0] == '-') {
+    window.ShowMessage(MessageKind::Information, msg::kBadColumnNumber);
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool ReadRhs(SolverState& state, SolverWindow& window) {
+  state.Rhs.assign(state.RowCount, 0.0f);
+  for (int r = 0; r < state.RowCount; ++r) {
+    std::string line = window.Line(Field::Memo3, r);
+    std::size_t equals = line.find('=');
+    std::string_view right =
+        equals == std::string::npos ? std::string_view(line) : std::string_view(line).substr(equals + 1);
+    std::optional<float> value = ConvertCoefficient(right, window);
+    if (!value) return false;
+    state.Rhs[r] = *value;
+  }
+  return true;
+}
+
+bool ReadTerms(std::string_view text, std::span<float> row, SolverWindow& window) {
+  auto check = [&](int k) {
+    if (k <= static_cast<int>(row.size())) return true;
+    window.ShowMessage(MessageKind::Information, msg::kBadColumnNumber);
+    return false;
+  };
+  auto store = [&](int k, float value) {
+    row[k - 1] = value;
+    return true;
+  };
+  return ScanTerms(text, window, check, store);
+}
+
+bool ReadMatrix(SolverState& state, SolverWindow& window) {
+  state.Matrix.Allocate(state.RowCount, state.ColumnCount);
+  for (int r = 0; r < state.RowCount; ++r) {
+    std::string line = window.Line(Field::Memo3, r);
+    std::string_view left = std::string_view(line).substr(0, line.find('='));
+    if (!ReadTerms(left, state.Matrix.Row(r), window)) return false;
+  }
+  return true;
+}
+
+bool ReadObjective(SolverState& state, SolverWindow& window) {
+  std::string text = window.Text(Field::Edit2);
+  std::size_t equals = text.find('=');
+  if (equals == std::string::npos) {
+    window.ShowMessage(MessageKind::Information, msg::kMissingObjectiveEquals);
+    return false;
+  }
+  // With columns in the model, the objective part has one cell per decision
+  // variable, so that the added variables' costs line up with their columns.
+  const bool sized_by_model = state.ColumnCount > 0;
+  state.Costs.clear();
+  if (sized_by_model) {
+    int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
+    state.Costs.assign(decision_count > 0 ? decision_count : 0, 0.0f);
+  }
+  bool first = true;
+  auto check = [&](int k) {
+    if (first && !sized_by_model) state.Costs.assign(k, 0.0f);
+    first = false;
+    if (k <= static_cast<int>(state.Costs.size())) return true;
+    window.ShowMessage(MessageKind::Information, msg::kUnknownObjectiveVariable);
+    return false;
+  };
+  auto store = [&](int k, float value) {
+    state.Costs[k - 1] = value;
+    return true;
+  };
+  return ScanTerms(std::string_view(text).substr(equals + 1), window, check, store);
+}
+
+void AppendExtraCosts(SolverState& state) {
+  state.Costs.insert(state.Costs.end(), state.ExtraCosts.begin(), state.ExtraCosts.end());
+  // Only a model that fails before the iteration can leave fewer costs than
+  // columns; keep the arrays in step all the same.
+  if (static_cast<int>(state.Costs.size()) < state.ColumnCount)
+    state.Costs.resize(state.ColumnCount, 0.0f);
+}
+
+bool ReadCoefficients(SolverState& state, SolverWindow& window) {
+  if (!ReadRhs(state, window)) return false;
+  if (!ReadMatrix(state, window)) return false;
+  if (!ReadObjective(state, window)) return false;
+  AppendExtraCosts(state);
+  return true;
+}
+
+}  // namespace simpleks

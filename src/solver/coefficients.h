@@ -1,0 +1,33 @@
+// The coefficient phase: right-hand sides and coefficients read back from
+// the extended model in Memo3, costs from the objective text in Edit2.
+// Every text is read right to left, a variable reference first and then the
+// coefficient written in front of it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "solver/solver_state.h"
+#include "solver/solver_window.h"
+
+namespace simpleks {
+
+// Each returns false after showing its message.
+bool ReadCoefficients(SolverState& state, SolverWindow& window);
+bool ReadRhs(SolverState& state, SolverWindow& window);
+bool ReadMatrix(SolverState& state, SolverWindow& window);
+bool ReadObjective(SolverState& state, SolverWindow& window);
+void AppendExtraCosts(SolverState& state);
+
+// Reads the terms of `text` into one row of Matrix; a column number past
+// ColumnCount is refused.
+bool ReadTerms(std::string_view text, std::span<float> row, SolverWindow& window);
+
+std::optional<int> ConvertColumnNumber(std::string_view text, SolverWindow& window);
+// The strict conversion of a whole text; shows its message on a text outside
+// the accepted form. A number beyond the float range is a SolverFault.
+std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& window);
+// The same conversion without a message: nothing for a text outside the form.
+std::optional<float> ParseCoefficient(std::string_view text);
+
+}  // namespace simpleks

@@ -1,0 +1,159 @@
+#include "solver/extension.h"
+
+#include <charconv>
+
+#include "solver/messages.h"
+#include "solver/text_chars.h"
+
+namespace simpleks {
+namespace {
+
+bool IsFollower(char c) { return c == '+' || c == '-' || c == '<' || c == '=' || c == '>'; }
+
+struct Relation {
+  RelationKind kind;
+  std::string_view sign;
+};
+
+// The relation sign that starts at 1-based position q, if any.
+std::optional<Relation> RelationAt(std::string_view line, int q) {
+  char a = CharAt(line, q);
+  char b = CharAt(line, q + 1);
+  if (a == '<' && b == '=') return Relation{RelationKind::LessEqual, "<="};
+  if (a == '=' && b == '<') return Relation{RelationKind::LessEqual, "=<"};
+  if (a == '>' && b == '=') return Relation{RelationKind::GreaterEqual, ">="};
+  if (a == '=' && b == '>') return Relation{RelationKind::GreaterEqual, "=>"};
+  if (a == '=' && IsDigit(b)) return Relation{RelationKind::Equal, "="};
+  return std::nullopt;
+}
+
+// A whole text of decimal digits, optionally signed, that fits 32 bits.
+std::optional<int> ConvertInteger(std::string_view text) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits)
+    if (!IsDigit(c)) return std::nullopt;
+  if (text[0] == '+') text.remove_prefix(1);
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<int> CountDecisionVariables(SolverWindow& window) {
+  static constexpr std::string_view kRelationTexts[] = {"<=", "=<", ">=", "=>", "="};
+  int count = 0;
+  for (int r = 0; r < window.LineCount(Field::Memo1); ++r) {
+    std::string line = window.Line(Field::Memo1, r);
+    std::size_t sign_at = std::string::npos;
+    for (std::string_view text : kRelationTexts) {
+      sign_at = line.find(text);
+      if (sign_at != std::string::npos) break;
+    }
+    if (sign_at == std::string::npos) {
+      window.ShowMessage(MessageKind::Information, msg::kMissingRelation);
+      return std::nullopt;
+    }
+    std::string_view left = std::string_view(line).substr(0, sign_at);
+    std::size_t letter = left.find_last_of("xX");
+    // A left part with no variable at all has no index to convert either.
+    std::optional<int> index;
+    if (letter != std::string_view::npos) index = ConvertInteger(left.substr(letter + 1));
+    if (!index) {
+      window.ShowMessage(MessageKind::Information, msg::kBadMaxColumn);
+      return std::nullopt;
+    }
+    if (*index > count) count = *index;
+  }
+  return count;
+}
+
+bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,
+                      std::string_view sign, const std::string& line) {
+  int added = kind == RelationKind::GreaterEqual ? 2 : 1;
+  if (state.ColumnCount + added > kMaxColumns) {
+    window.ShowMessage(MessageKind::Information, msg::kTooManyColumns);
+    return false;
+  }
+  std::string extended = line;
+  std::size_t pos = extended.find(sign);
+  float artificial_cost = window.SelectedSense() == Sense::Max ? -kBigM : kBigM;
+  switch (kind) {
+    case RelationKind::LessEqual: {
+      int slack = ++state.ColumnCount;
+      extended.replace(pos, 2, "+X" + std::to_string(slack) + "=");
+      state.ExtraCosts.push_back(0.0f);
+      break;
+    }
+    case RelationKind::GreaterEqual: {
+      int surplus = ++state.ColumnCount;
+      int artificial = ++state.ColumnCount;
+      extended.replace(pos, 2,
+                       "-X" + std::to_string(surplus) + "+X" + std::to_string(artificial) + "=");
+      state.ExtraCosts.push_back(0.0f);
+      state.ExtraCosts.push_back(artificial_cost);
+      break;
+    }
+    case RelationKind::Equal: {
+      int artificial = ++state.ColumnCount;
+      extended.insert(pos, "+X" + std::to_string(artificial));
+      state.ExtraCosts.push_back(artificial_cost);
+      break;
+    }
+  }
+  state.Basis[row] = static_cast<std::uint8_t>(state.ColumnCount - 1);
+  window.AppendLine(Field::Memo3, extended);
+  return true;
+}
+
+bool ScanConstraints(SolverState& state, SolverWindow& window) {
+  // The count reads every line of Memo1, which does not change during the
+  // scan, so one count serves every variable of row 0.
+  std::optional<int> decision_count;
+  for (int r = 0; r < state.RowCount; ++r) {
+    const std::string line = window.Line(Field::Memo1, r);
+    const int length = static_cast<int>(line.size());
+    if (length <= 3) continue;
+    bool extended = false;
+    for (int p = 1; p <= length - 3; ++p) {
+      if (!IsLetterX(CharAt(line, p))) continue;
+      int index;
+      int q;
+      if (IsNonZeroDigit(CharAt(line, p + 1)) && IsFollower(CharAt(line, p + 2))) {
+        index = CharAt(line, p + 1) - '0';
+        q = p + 2;
+      } else if (IsNonZeroDigit(CharAt(line, p + 1)) && IsDigit(CharAt(line, p + 2)) &&
+                 IsFollower(CharAt(line, p + 3))) {
+        index = (CharAt(line, p + 1) - '0') * 10 + (CharAt(line, p + 2) - '0');
+        q = p + 3;
+      } else {
+        window.ShowMessage(MessageKind::Information, msg::kBadInequality);
+        return false;
+      }
+      if (r == 0) {
+        if (!decision_count) {
+          decision_count = CountDecisionVariables(window);
+          if (!decision_count) return false;
+        }
+        state.ColumnCount = *decision_count;
+      }
+      // A variable before its row's relation sign must not number past the
+      // decision variables: its column would be an added variable's.
+      if (decision_count && !extended && index > *decision_count) {
+        window.ShowMessage(MessageKind::Information, msg::kVariableOrder);
+        return false;
+      }
+      if (std::optional<Relation> relation = RelationAt(line, q)) {
+        if (!ExtendConstraint(state, window, r, relation->kind, relation->sign, line))
+          return false;
+        extended = true;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace simpleks

@@ -1,0 +1,25 @@
+// The extension phase: constraint lines of Memo1 become the extended model
+// in Memo3, with a slack, surplus or artificial variable added at each
+// relation sign.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "solver/solver_state.h"
+#include "solver/solver_window.h"
+
+namespace simpleks {
+
+enum class RelationKind { LessEqual, GreaterEqual, Equal };
+
+// Returns false after showing its message.
+bool ScanConstraints(SolverState& state, SolverWindow& window);
+// The number of decision variables, or nothing after showing its message.
+std::optional<int> CountDecisionVariables(SolverWindow& window);
+// Returns false after showing its message (a model of more than 99 columns).
+bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,
+                      std::string_view sign, const std::string& line);
+
+}  // namespace simpleks

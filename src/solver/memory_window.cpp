@@ -1,0 +1,23 @@
+#include "solver/memory_window.h"
+
+namespace simpleks {
+
+MemoryWindow::MemoryWindow(std::string_view edit1, std::string_view memo1,
+                           std::string_view edit2, Sense sense)
+    : sense_(sense) {
+  SetText(Field::Edit1, edit1);
+  SetText(Field::Memo1, memo1);
+  SetText(Field::Edit2, edit2);
+}
+
+void MemoryWindow::ShowMessage(MessageKind kind, std::string_view text) {
+  messages_.emplace_back(kind, std::string(text));
+}
+
+std::vector<std::string> MemoryWindow::Lines(Field field) const {
+  std::vector<std::string> lines;
+  for (int i = 0; i < LineCount(field); ++i) lines.push_back(Line(field, i));
+  return lines;
+}
+
+}  // namespace simpleks

@@ -1,0 +1,33 @@
+// The solve command's message texts, word for word as the user sees them.
+#pragma once
+
+namespace simpleks::msg {
+
+inline constexpr const char* kEnterTask = "Unesite ili pozovite snimljeni zadatak!";
+inline constexpr const char* kBadInequality =
+    "Nemoguce formiranje modela LP.\rGreska u nejednacini!";
+inline constexpr const char* kMissingRelation =
+    "Fali relacijski znak u nejednacinama ogranicenja!";
+inline constexpr const char* kBadMaxColumn = "Greska u konverziji maksimalnog broja kolone!";
+inline constexpr const char* kVariableOrder =
+    "Promjenljiva s najvecim indeksom mora stajati posljednja prije relacijskog znaka!";
+inline constexpr const char* kTooManyColumns = "Model ima vise od 99 promjenljivih!";
+inline constexpr const char* kBadCoefficient = "Greska u konverziji koeficijenta!";
+inline constexpr const char* kBadColumnNumber =
+    "Greska u konverziji broja kolone kod punjenja matrice koeficijenata!";
+inline constexpr const char* kMissingObjectiveEquals = "Fali znak \"=\" u funkciji cilja!";
+inline constexpr const char* kUnknownObjectiveVariable =
+    "Funkcija cilja sadrzi promjenljivu koje nema u ogranicenjima!";
+inline constexpr const char* kNegativeRhs =
+    "Desna strana ogranicenja ne smije biti negativna!\r"
+    "Pomnozite nejednacinu sa -1 i okrenite relacijski znak.";
+inline constexpr const char* kZeroPivot =
+    "Nemoguc nastavak racunanja zbog dijeljenja sa 0 .\rProvjerite uslovne jednacine!";
+inline constexpr const char* kInfeasibleOrUnbounded =
+    "Problem nema dopustivo rjesenje ili je funkcija cilja neogranicena!";
+inline constexpr const char* kUnbounded =
+    "Funkcija cilja je neogranicena: optimalno rjesenje ne postoji!";
+inline constexpr const char* kPassLimit =
+    "Racunanje prekinuto nakon 10000 iteracija: moguce kruzenje!";
+
+}  // namespace simpleks::msg

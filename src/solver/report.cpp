@@ -1,0 +1,125 @@
+#include "solver/report.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace simpleks {
+namespace {
+
+constexpr int kDecimals = 5;
+constexpr std::size_t kFieldWidth = 10;
+// Values this large carry this many significant digits, the rest zeros.
+constexpr double kManyDigitsFrom = 1e18;
+constexpr int kSignificantDigits = 18;
+constexpr double kExponentFormFrom = 1e36;
+
+// Adds one to the decimal digit string `digits` (no sign, no point) at its
+// last digit, carrying left; may grow it by a digit.
+void IncrementDigits(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// Keeps `keep` leading digits of an integer digit string, rounding the half
+// away from zero, and writes zeros in place of the rest.
+void RoundToSignificant(std::string& digits, std::size_t keep) {
+  if (digits.size() <= keep) return;
+  const std::size_t length = digits.size();
+  const bool up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (up) IncrementDigits(digits);
+  digits.append(length - keep, '0');
+}
+
+// The exact decimal digits of a magnitude's integer part.
+std::string IntegerDigits(double magnitude) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::fixed, 0);
+  return std::string(buffer, result.ptr);
+}
+
+std::string FixedText(double magnitude) {
+  // A float has at most 149 decimals, so this expansion is exact.
+  char buffer[256];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::fixed, 160);
+  std::string exact(buffer, result.ptr);
+  const std::size_t point = exact.find('.');
+  std::string digits = exact.substr(0, point) + exact.substr(point + 1, kDecimals);
+  if (exact[point + 1 + kDecimals] >= '5') IncrementDigits(digits);
+  const std::size_t integer_digits = digits.size() - kDecimals;
+  return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+}
+
+std::string ExponentText(double magnitude) {
+  std::string digits = IntegerDigits(magnitude);
+  RoundToSignificant(digits, kSignificantDigits);
+  const std::size_t exponent = digits.size() - 1;  // a carry may have added a digit
+  return digits.substr(0, 1) + "." + digits.substr(1, kSignificantDigits - 1) + "E+" +
+         std::to_string(exponent);
+}
+
+}  // namespace
+
+std::string TrimmedNumberText(float value) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  std::string text;
+  if (magnitude >= kExponentFormFrom) {
+    text = ExponentText(magnitude);
+  } else if (magnitude >= kManyDigitsFrom) {
+    text = IntegerDigits(magnitude);
+    RoundToSignificant(text, kSignificantDigits);
+    text += "." + std::string(kDecimals, '0');
+  } else {
+    text = FixedText(magnitude);
+  }
+  // Negative values keep their sign even when they round to zero, and so
+  // does a negative zero.
+  if (std::signbit(value)) text.insert(text.begin(), '-');
+  return text;
+}
+
+std::string NumberText(float value) {
+  std::string text = TrimmedNumberText(value);
+  if (text.size() < kFieldWidth) text.insert(0, kFieldWidth - text.size(), ' ');
+  return text;
+}
+
+void WriteResultReport(const SolverState& state, SolverWindow& window) {
+  window.Clear(Field::Memo4);
+  window.AppendLine(Field::Memo4, "Bazne promjenljive su:");
+  for (int i = 0; i < state.RowCount; ++i) {
+    window.AppendLine(Field::Memo4, "X" + std::to_string(state.Basis[i] + 1) + "=" +
+                                        TrimmedNumberText(state.Rhs[i]));
+  }
+  window.AppendLine(Field::Memo4, "dok su nebazne:");
+  const std::vector<bool> basic = BasicColumnFlags(state);
+  for (int j = 0; j < state.ColumnCount; ++j)
+    if (!basic[j]) window.AppendLine(Field::Memo4, "X" + std::to_string(j + 1) + "=0");
+
+  std::string m_terms;
+  window.Clear(Field::Edit4);
+  float value = 0.0f;
+  for (int i = 0; i < state.RowCount; ++i) {
+    if (state.Basis[i] >= state.Costs.size()) continue;
+    const float cost = state.Costs[state.Basis[i]];
+    if (static_cast<long double>(cost) > kMLimit) {
+      m_terms += "+M*" + TrimmedNumberText(state.Rhs[i]);
+    } else if (static_cast<long double>(cost) < -kMLimit) {
+      m_terms += "-M*" + TrimmedNumberText(state.Rhs[i]);
+    } else {
+      value = Store(static_cast<long double>(state.Rhs[i]) * cost + value);
+    }
+  }
+  const char* label = window.SelectedSense() == Sense::Max ? "maxF(X)=" : "minF(X)=";
+  window.SetText(Field::Edit4, label + NumberText(value) + m_terms);
+}
+
+}  // namespace simpleks

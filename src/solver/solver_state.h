@@ -1,0 +1,97 @@
+// The working state of one solve run, the solver's constants and its
+// floating-point rules. Every stored number is a 32-bit float; every
+// expression is evaluated in x86-64 long double (64-bit significand) from its
+// 32-bit operands and rounded to float once, when it is stored.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace simpleks {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the solver's arithmetic needs the x86 80-bit long double");
+
+// The penalty cost of an artificial variable: 1.7e17 as a float.
+inline constexpr float kBigM = 1.7e17f;
+static_assert(std::bit_cast<std::uint32_t>(kBigM) == 0x5C16FD86u);
+// Costs beyond this bound mark an artificial column in the report.
+inline constexpr long double kMLimit = 1.5e17L;
+// The historical starting bound of the ratio test. The minimum-ratio rule
+// has no upper bound, so the iteration no longer starts from it.
+inline constexpr float kRatioStart = 9e8f;
+static_assert(std::bit_cast<std::uint32_t>(kRatioStart) == 0x4E5693A4u);
+
+inline constexpr int kMaxColumns = 99;
+inline constexpr int kPassLimit = 10000;
+inline constexpr int kDegeneratePassesBeforeBland = 50;
+
+// A fault, not bad input: a stored result out of the float range or an
+// invalid operation. It ends the command at the command boundary.
+class SolverFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kOverflowFault =
+    "Prekoracenje opsega: rezultat je veci od najveceg 32-bitnog realnog broja!";
+inline constexpr const char* kInvalidFault = "Nedozvoljena operacija s realnim brojem!";
+
+[[noreturn]] void ThrowFloatFault(float value);
+
+// Rounds an extended-precision result to the float that is stored.
+inline float Store(long double value) {
+  float stored = static_cast<float>(value);
+  if (!std::isfinite(stored)) [[unlikely]]
+    ThrowFloatFault(stored);
+  return stored;
+}
+
+// RowCount rows of ColumnCount floats, row after row.
+class Tableau {
+ public:
+  void Allocate(int rows, int columns) {
+    columns_ = columns;
+    cells_.assign(static_cast<std::size_t>(rows) * columns, 0.0f);
+  }
+  float& operator()(int row, int column) { return cells_[Offset(row, column)]; }
+  float operator()(int row, int column) const { return cells_[Offset(row, column)]; }
+  std::span<float> Row(int row) {
+    return std::span<float>(cells_).subspan(Offset(row, 0), columns_);
+  }
+  std::span<const float> Row(int row) const {
+    return std::span<const float>(cells_).subspan(Offset(row, 0), columns_);
+  }
+
+ private:
+  std::size_t Offset(int row, int column) const {
+    return static_cast<std::size_t>(row) * columns_ + column;
+  }
+  int columns_ = 0;
+  std::vector<float> cells_;
+};
+
+struct SolverState;
+// Entry j tells whether some row's basic variable is column j.
+std::vector<bool> BasicColumnFlags(const SolverState& state);
+
+struct SolverState {
+  std::int32_t RowCount = 0;
+  std::int32_t ColumnCount = 0;
+  std::vector<std::uint8_t> Basis;
+  std::vector<float> ExtraCosts;
+  std::vector<float> Rhs;
+  Tableau Matrix;
+  std::vector<float> Costs;
+  std::int32_t EnteringColumn = 0;
+  std::int32_t LeavingRow = 0;
+  float BestDelta = 0.0f;
+  bool PivotFailed = false;
+};
+
+}  // namespace simpleks
