@@ -1,1 +1,146 @@
+#include "solver/solve_command.h"
+
 #include <gtest/gtest.h>
+
+#include "solver/messages.h"
+#include "solver/solver_state.h"
+#include "test_support.h"
+
+namespace simpleks {
+namespace {
+
+using testing::MessageTexts;
+using testing::Solve;
+
+struct Case {
+  const char* name;
+  const char* memo1;
+  const char* edit2;
+  Sense sense;
+  std::vector<std::string> memo4;
+  const char* edit4;
+};
+
+TEST(SolveCommandTest, SolvesTasksToTheirOptimum) {
+  const Case kCases[] = {
+      {"two_slack_rows", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", Sense::Max,
+       {"Bazne promjenljive su:", "X1=4.00000", "X4=2.00000", "dok su nebazne:", "X2=0",
+        "X3=0"},
+       "maxF(X)=  12.00000"},
+      {"infeasible_keeps_artificial", "x1<=1\r\nx1>=2", "F=x1", Sense::Max,
+       {"Bazne promjenljive su:", "X1=1.00000", "X4=1.00000", "dok su nebazne:", "X2=0",
+        "X3=0"},
+       "maxF(X)=   1.00000-M*1.00000"},
+      {"min_with_artificial", "x1+x2>=2", "F=x1+2x2", Sense::Min,
+       {"Bazne promjenljive su:", "X1=2.00000", "dok su nebazne:", "X2=0", "X3=0", "X4=0"},
+       "minF(X)=   2.00000"},
+      {"mixed_relations", "x1+x2<=4\r\nx1+3x2>=6\r\n2x1+x2=5", "F=x1+x2", Sense::Max,
+       {"Bazne promjenljive su:", "X4=4.00000", "X2=3.00000", "X1=1.00000", "dok su nebazne:",
+        "X3=0", "X5=0", "X6=0"},
+       "maxF(X)=   4.00000"},
+      // A zero right-hand side: the row must leave at ratio 0, or x1 overshoots
+      // x2 and an infeasible point of value 8 is reported.
+      {"degenerate_row_leaves_at_zero", "x1-x2<=0\r\nx1<=3\r\nx2<=2", "F=2x1+x2", Sense::Max,
+       {"Bazne promjenljive su:", "X1=2.00000", "X4=1.00000", "X2=2.00000",
+        "dok su nebazne:", "X3=0", "X5=0"},
+       "maxF(X)=   6.00000"},
+      // A textbook example that cycles under the largest-coefficient rule.
+      {"cycling_example", "0.25x1-8x2-x3+9x4<=0\r\n0.5x1-12x2-0.5x3+3x4<=0\r\nx3<=1",
+       "F=0.75x1-20x2+0.5x3-6x4", Sense::Max,
+       {"Bazne promjenljive su:", "X3=1.00000", "X5=0.75000", "X1=1.00000",
+        "dok su nebazne:", "X2=0", "X4=0", "X6=0", "X7=0"},
+       "maxF(X)=   1.25000"},
+      {"textbook_min_diet", "2x1+x2>=8\r\nx1+3x2>=9", "Z=3x1+4x2", Sense::Min,
+       {"Bazne promjenljive su:", "X1=3.00000", "X2=2.00000", "dok su nebazne:", "X3=0",
+        "X4=0", "X5=0", "X6=0"},
+       "minF(X)=  17.00000"},
+      {"min_pivots_to_most_negative", "x1+x2<=4\r\nx1-x2<=2", "F=-2x1-x2", Sense::Min,
+       {"Bazne promjenljive su:", "X2=1.00000", "X1=3.00000", "dok su nebazne:", "X3=0",
+        "X4=0"},
+       "minF(X)=  -7.00000"},
+      {"objective_leaves_out_a_variable", "x1+x2<=4\r\nx3<=2", "F=x1+3x3", Sense::Max,
+       {"Bazne promjenljive su:", "X1=4.00000", "X3=2.00000", "dok su nebazne:", "X2=0",
+        "X4=0", "X5=0"},
+       "maxF(X)=  10.00000"},
+      {"blank_constraints_trim_to_no_rows", " \r\n \r\n", "F=5x1+4x2", Sense::Max,
+       {"Bazne promjenljive su:", "dok su nebazne:"}, "maxF(X)=   0.00000"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemoryWindow window = Solve(c.memo1, c.edit2, c.sense);
+    EXPECT_EQ(MessageTexts(window), std::vector<std::string>{});
+    EXPECT_EQ(window.Lines(Field::Memo4), c.memo4);
+    EXPECT_EQ(window.Text(Field::Edit4), c.edit4);
+  }
+}
+
+TEST(SolveCommandTest, AStoppedRunShowsOneMessageAndNoReport) {
+  struct Stop {
+    const char* name;
+    const char* memo1;
+    const char* edit2;
+    const char* message;
+    std::vector<std::string> memo3;
+  };
+  const Stop kStops[] = {
+      {"syntax", "x1+x2<=4\r\nx1 +x2<=3", "F=x1", msg::kBadInequality, {"x1+x2+X3=4"}},
+      {"not_extended_row", "x1+x2=-4", "F=x1", msg::kBadCoefficient, {}},
+      {"objective_without_equals", "x1<=4", "x1", msg::kMissingObjectiveEquals, {"x1+X2=4"}},
+      {"negative_rhs", "x1+x2<=-4\r\nx1<=2", "F=x1", msg::kNegativeRhs,
+       {"x1+x2+X3=-4", "x1+X4=2"}},
+      {"unbounded", "x1-x2<=1", "F=x1+x2", msg::kUnbounded, {"x1-x2+X3=1"}},
+      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2",
+       msg::kInfeasibleOrUnbounded, {"x1-X3+X4=2", "x1+X5=1", "x1-x2+X6=5"}},
+  };
+  for (const Stop& s : kStops) {
+    SCOPED_TRACE(s.name);
+    MemoryWindow window("1", s.memo1, s.edit2);
+    window.SetText(Field::Memo4, "from an earlier run");
+    window.SetText(Field::Edit4, "maxF(X)=   1.00000");
+    RunCommand(window, [&] { IzracunajClick(window); });
+    EXPECT_EQ(MessageTexts(window), std::vector<std::string>{s.message});
+    EXPECT_EQ(window.Messages()[0].first, MessageKind::Information);
+    EXPECT_EQ(window.Lines(Field::Memo3), s.memo3);
+    EXPECT_EQ(window.Text(Field::Memo4), "");
+    EXPECT_EQ(window.Text(Field::Edit4), "");
+  }
+}
+
+TEST(SolveCommandTest, AnEmptyFieldChangesNothing) {
+  struct Fields {
+    const char* edit1;
+    const char* memo1;
+    const char* edit2;
+  };
+  for (Fields f : {Fields{"", "x1<=4", "F=x1"}, Fields{"1", "", "F=x1"}, Fields{"1", "x1<=4", ""}}) {
+    MemoryWindow window(f.edit1, f.memo1, f.edit2);
+    window.SetText(Field::Memo3, "x1+X2=4");
+    window.SetText(Field::Memo4, "Bazne promjenljive su:");
+    window.SetText(Field::Edit4, "maxF(X)=   4.00000");
+    IzracunajClick(window);
+    EXPECT_EQ(MessageTexts(window), std::vector<std::string>{msg::kEnterTask});
+    EXPECT_EQ(window.Text(Field::Memo1), f.memo1);
+    EXPECT_EQ(window.Text(Field::Memo3), "x1+X2=4");
+    EXPECT_EQ(window.Text(Field::Edit4), "maxF(X)=   4.00000");
+  }
+}
+
+TEST(SolveCommandTest, TrimsTheConstraintTextEvenWhenTheRunStopsLater) {
+  MemoryWindow window(" ", "\r\n  x1<=4\r\n\r\nx1+x2\r\n \r\n", "F=x1");
+  IzracunajClick(window);
+  EXPECT_EQ(window.Text(Field::Memo1), "x1<=4\r\n\r\nx1+x2");
+  EXPECT_EQ(MessageTexts(window), std::vector<std::string>{msg::kMissingRelation});
+}
+
+TEST(SolveCommandTest, AFaultEndsTheRunAtTheBoundaryWithTheFieldsAsWritten) {
+  MemoryWindow window("1", "x1<=4", "F=1" + std::string(39, '0') + "x1");
+  EXPECT_FALSE(RunCommand(window, [&] { IzracunajClick(window); }));
+  ASSERT_EQ(window.Messages().size(), 1u);
+  EXPECT_EQ(window.Messages()[0].first, MessageKind::Error);
+  EXPECT_EQ(window.Messages()[0].second, kOverflowFault);
+  EXPECT_EQ(window.Lines(Field::Memo3), std::vector<std::string>{"x1+X2=4"});
+  EXPECT_EQ(window.Text(Field::Edit4), "");
+}
+
+}  // namespace
+}  // namespace simpleks

@@ -1,0 +1,94 @@
+#include "cli/cli_host.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace simpleks {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunWith(std::vector<std::string_view> args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  int status = RunCli(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string TaskFile(const std::string& constraints, const std::string& objective) {
+  return "edit1\r\n7\r\nmemo1\r\n" + constraints + "\r\nmemo2\r\nopis\r\nedit2\r\n" + objective +
+         "\r\n";
+}
+
+TEST(CliHostTest, PrintsTheThreeResultFields) {
+  CliRun run = RunWith({}, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "Prosireni model zadatka LP:\n"
+            "x1+x2+X3=4\n"
+            "x1+3x2+X4=6\n"
+            "Optimalno rjesenje zadatka:\n"
+            "Bazne promjenljive su:\n"
+            "X1=4.00000\n"
+            "X4=2.00000\n"
+            "dok su nebazne:\n"
+            "X2=0\n"
+            "X3=0\n"
+            "Ekstremna vrijednost funkcije cilja:\n"
+            "maxF(X)=  12.00000\n");
+}
+
+TEST(CliHostTest, MinAndStdinDash) {
+  CliRun run = RunWith({"--min", "-"}, TaskFile("x1+x2>=2", "F=x1+2x2"));
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_NE(run.out.find("minF(X)=   2.00000\n"), std::string::npos);
+}
+
+TEST(CliHostTest, AStoppedRunPrintsTheMessageOnStderrAndTheFieldsAsLeft) {
+  CliRun run = RunWith({}, TaskFile("x1<=1\r\nx1+x2=-4", "F=x1"));
+  EXPECT_EQ(run.status, kExitStopped);
+  EXPECT_EQ(run.err, "Greska u konverziji koeficijenta!\n");
+  EXPECT_EQ(run.out,
+            "Prosireni model zadatka LP:\nx1+X3=1\nOptimalno rjesenje zadatka:\n"
+            "Ekstremna vrijednost funkcije cilja:\n\n");
+
+  CliRun broken = RunWith({}, TaskFile("x1 <=1", "F=x1"));
+  EXPECT_EQ(broken.err, "Nemoguce formiranje modela LP.\nGreska u nejednacini!\n");
+
+  CliRun fault = RunWith({}, TaskFile("x1<=1e39", "F=x1"));
+  EXPECT_EQ(fault.status, kExitStopped);
+  EXPECT_NE(fault.err.find("Prekoracenje"), std::string::npos);
+}
+
+TEST(CliHostTest, LineBreaksOfAnyKindAndANulByteEndTheFile) {
+  CliRun run = RunWith({}, std::string("edit1\n7\rmemo1\nx1<=4\r\nmemo2\nedit2\nF=x1\n\0junk", 46));
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_NE(run.out.find("maxF(X)=   4.00000\n"), std::string::npos);
+}
+
+TEST(CliHostTest, UsageAndFileErrorsExitWith2) {
+  EXPECT_EQ(RunWith({"--bogus"}, "").status, kExitUsage);
+  EXPECT_EQ(RunWith({"a", "b"}, "").status, kExitUsage);
+  EXPECT_EQ(RunWith({"/nonexistent/zad1.txt"}, "").status, kExitUsage);
+  CliRun not_a_task = RunWith({}, "x1<=4\r\nF=x1\r\n");
+  EXPECT_EQ(not_a_task.status, kExitUsage);
+  EXPECT_NE(not_a_task.err.find("nije fajl zadatka"), std::string::npos);
+  EXPECT_EQ(RunWith({}, "edit1\r\n1\r\nmemo1\r\nx1<=4\r\nmemo2\r\nedit2\r\n").status, kExitUsage);
+
+  CliRun help = RunWith({"--help"}, "");
+  EXPECT_EQ(help.status, kExitReport);
+  EXPECT_NE(help.out.find("--min"), std::string::npos);
+  EXPECT_EQ(RunWith({"--version"}, "").out, "simpleks-cli 1.0.0\n");
+}
+
+}  // namespace
+}  // namespace simpleks
