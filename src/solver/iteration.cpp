@@ -31,7 +31,8 @@ bool ArtificialStaysPositive(const SolverState& state) {
 
 }  // namespace
 
-void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule) {
+void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
+                          IterationObserver* observer) {
   state.BestDelta = 0.0f;
   const std::vector<float> basic_costs = BasicCosts(state);
   const std::vector<bool> basic = BasicColumnFlags(state);
@@ -41,6 +42,7 @@ void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule) {
     for (int i = 0; i < state.RowCount; ++i)
       sum = Store(static_cast<long double>(state.Matrix(i, j)) * basic_costs[i] + sum);
     const float d = Store(static_cast<long double>(state.Costs[j]) - sum);
+    if (observer) observer->ReducedCost(state, j, d);
     const bool improves = sense == Sense::Max ? d > state.BestDelta && d > 0.0f
                                               : d < state.BestDelta && d < 0.0f;
     if (improves) {
@@ -52,7 +54,7 @@ void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule) {
   }
 }
 
-bool ChooseLeavingRow(SolverState& state, PassRule rule) {
+bool ChooseLeavingRow(SolverState& state, PassRule rule, IterationObserver* observer) {
   const int e = state.EnteringColumn;
   bool found = false;
   float best = 0.0f;
@@ -60,8 +62,14 @@ bool ChooseLeavingRow(SolverState& state, PassRule rule) {
     const float entry = state.Matrix(i, e);
     // Only a positive entry over a right-hand side of 0 or more keeps every
     // basic variable non-negative; a zero ratio qualifies.
-    if (!(entry > 0.0f) || state.Rhs[i] < 0.0f) continue;
+    if (!(entry > 0.0f) || state.Rhs[i] < 0.0f) {
+      if (observer)
+        observer->RowSkipped(state, i,
+                             entry > 0.0f ? RowSkip::RhsNegative : RowSkip::EntryNotPositive);
+      continue;
+    }
     const float ratio = Store(static_cast<long double>(state.Rhs[i]) / entry);
+    if (observer) observer->RatioComputed(state, i, ratio);
     bool better = !found || ratio < best;
     if (rule == PassRule::Bland && found && ratio == best)
       better = state.Basis[i] < state.Basis[state.LeavingRow];
@@ -74,7 +82,7 @@ bool ChooseLeavingRow(SolverState& state, PassRule rule) {
   return found;
 }
 
-void Pivot(SolverState& state, SolverWindow& window) {
+void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer) {
   state.PivotFailed = false;
   const int r = state.LeavingRow;
   const int e = state.EnteringColumn;
@@ -84,6 +92,7 @@ void Pivot(SolverState& state, SolverWindow& window) {
     state.PivotFailed = true;
     return;
   }
+  if (observer) observer->PivotStarting(state, p);
   const long double pivot = p;
   std::span<float> pivot_row = state.Matrix.Row(r);
   for (int i = 0; i < state.RowCount; ++i) {
@@ -99,7 +108,11 @@ void Pivot(SolverState& state, SolverWindow& window) {
   state.Rhs[r] = Store(state.Rhs[r] / pivot);
 }
 
-bool Iterate(SolverState& state, SolverWindow& window) {
+bool Iterate(SolverState& state, SolverWindow& window, IterationObserver* observer) {
+  auto end = [&](IterationEnd how) {
+    if (observer) observer->Ended(state, how);
+    return how == IterationEnd::Optimal;
+  };
   const Sense sense = window.SelectedSense();
   int pivots = 0;
   int degenerate_in_a_row = 0;
@@ -109,26 +122,29 @@ bool Iterate(SolverState& state, SolverWindow& window) {
     const PassRule rule = degenerate_in_a_row >= kDegeneratePassesBeforeBland
                               ? PassRule::Bland
                               : PassRule::Normal;
-    ChooseEnteringColumn(state, sense, rule);
+    if (observer) observer->PassStarted(state, pivots + 1, rule);
+    ChooseEnteringColumn(state, sense, rule, observer);
     if (state.BestDelta == 0.0f) break;
+    if (observer) observer->EnteringChosen(state);
     if (pivots == kPassLimit) {
       window.ShowMessage(MessageKind::Information, msg::kPassLimit);
-      return false;
+      return end(IterationEnd::PassLimit);
     }
-    if (!ChooseLeavingRow(state, rule)) {
-      window.ShowMessage(MessageKind::Information, ArtificialStaysPositive(state)
-                                                       ? msg::kInfeasibleOrUnbounded
-                                                       : msg::kUnbounded);
-      return false;
+    if (!ChooseLeavingRow(state, rule, observer)) {
+      const bool infeasible = ArtificialStaysPositive(state);
+      window.ShowMessage(MessageKind::Information,
+                         infeasible ? msg::kInfeasibleOrUnbounded : msg::kUnbounded);
+      return end(infeasible ? IterationEnd::InfeasibleOrUnbounded : IterationEnd::Unbounded);
     }
+    if (observer) observer->LeavingChosen(state);
     const bool degenerate = state.Rhs[state.LeavingRow] == 0.0f;
     state.Basis[state.LeavingRow] = static_cast<std::uint8_t>(state.EnteringColumn);
-    Pivot(state, window);
+    Pivot(state, window, observer);
     ++pivots;
-    if (state.PivotFailed) return false;
+    if (state.PivotFailed) return end(IterationEnd::PivotFailed);
     degenerate_in_a_row = degenerate ? degenerate_in_a_row + 1 : 0;
   }
-  return true;
+  return end(IterationEnd::Optimal);
 }
 
 }  // namespace simpleks

@@ -19,7 +19,7 @@ bool AnyRhsNegative(const SolverState& state) {
 
 }  // namespace
 
-void IzracunajClick(SolverWindow& window) {
+void IzracunajClick(SolverWindow& window, IterationObserver* observer) {
   if (window.Text(Field::Edit1).empty() || window.Text(Field::Memo1).empty() ||
       window.Text(Field::Edit2).empty()) {
     window.ShowMessage(MessageKind::Information, msg::kEnterTask);
@@ -43,7 +43,7 @@ void IzracunajClick(SolverWindow& window) {
     window.ShowMessage(MessageKind::Information, msg::kNegativeRhs);
     return;
   }
-  if (!Iterate(state, window)) return;
+  if (!Iterate(state, window, observer)) return;
   if (!state.PivotFailed) WriteResultReport(state, window);
 }
 

@@ -2,6 +2,7 @@
 // model, the solution and the extreme value.
 #pragma once
 
+#include "solver/iteration_observer.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
@@ -9,6 +10,7 @@ namespace simpleks {
 // One solve run on the window's fields. Bad input ends it after a message;
 // a SolverFault escapes to the caller's command boundary, with the fields
 // as far as they were written.
-void IzracunajClick(SolverWindow& window);
+// An observer, when given, watches every pass of the iteration.
+void IzracunajClick(SolverWindow& window, IterationObserver* observer = nullptr);
 
 }  // namespace simpleks

@@ -5,6 +5,8 @@
 #include "solver/messages.h"
 #include "test_support.h"
 
+#include <string>
+
 namespace simpleks {
 namespace {
 
@@ -170,6 +172,55 @@ TEST(IterationTest, AColumnWithNoRowToLeaveEndsWithTheFittingMessage) {
 TEST(IterationTest, AStoredResultBeyondTheFloatRangeIsAFault) {
   SolverState state = Tableau({{1e-30f, 1}, {1, 0}}, {3e38f, 1}, {1, 0}, {1, 1});
   EXPECT_THROW(ChooseLeavingRow(state), SolverFault);
+}
+
+}  // namespace
+}  // namespace simpleks
+
+namespace simpleks {
+namespace {
+
+// Writes every call as one short line, so a test can read the order.
+class TraceObserver : public IterationObserver {
+ public:
+  std::vector<std::string> trace;
+  void PassStarted(const SolverState&, int pass, PassRule rule) override {
+    trace.push_back("pass " + std::to_string(pass) + (rule == PassRule::Bland ? " bland" : ""));
+  }
+  void ReducedCost(const SolverState&, int column, float d) override {
+    trace.push_back("d" + std::to_string(column) + "=" + std::to_string(d));
+  }
+  void EnteringChosen(const SolverState& s) override {
+    trace.push_back("enter " + std::to_string(s.EnteringColumn));
+  }
+  void RowSkipped(const SolverState&, int row, RowSkip why) override {
+    trace.push_back("skip " + std::to_string(row) +
+                    (why == RowSkip::RhsNegative ? " rhs" : " entry"));
+  }
+  void RatioComputed(const SolverState&, int row, float ratio) override {
+    trace.push_back("ratio " + std::to_string(row) + "=" + std::to_string(ratio));
+  }
+  void LeavingChosen(const SolverState& s) override {
+    trace.push_back("leave " + std::to_string(s.LeavingRow));
+  }
+  void PivotStarting(const SolverState&, float p) override {
+    trace.push_back("pivot " + std::to_string(p));
+  }
+  void Ended(const SolverState&, IterationEnd end) override {
+    trace.push_back(end == IterationEnd::Optimal ? "optimal" : "stopped");
+  }
+};
+
+TEST(IterationObserverTest, SeesEveryStepTheIterationTakes) {
+  SolverState state = Tableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {3, 2, 0, 0}, {2, 3});
+  MemoryWindow window;
+  TraceObserver observer;
+  EXPECT_TRUE(Iterate(state, window, &observer));
+  EXPECT_EQ(observer.trace,
+            (std::vector<std::string>{"pass 1", "d0=3.000000", "d1=2.000000", "enter 0",
+                                      "ratio 0=4.000000", "ratio 1=6.000000", "leave 0",
+                                      "pivot 1.000000", "pass 2", "d1=-1.000000",
+                                      "d2=-3.000000", "optimal"}));
 }
 
 }  // namespace
