@@ -73,12 +73,19 @@ void SaveLines(const std::filesystem::path& path, const std::vector<std::string>
     bytes += line;
     bytes += "\r\n";
   }
+  // Renaming would replace a read-only file without asking; overwriting it
+  // in place would fail, so the replacement fails too.
+  struct stat target {};
+  bool target_exists = ::stat(path.c_str(), &target) == 0;
+  if (target_exists && ::access(path.c_str(), W_OK) != 0) ThrowWriteFault(path, errno);
+  mode_t mode = target_exists ? (target.st_mode & 07777) : (0666 & ~CurrentUmask());
+
   std::filesystem::path directory = path.parent_path();
   std::string pattern =
       (directory.empty() ? std::filesystem::path(".") : directory).string() + "/.simpleks-XXXXXX";
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) ThrowWriteFault(path, errno);
-  ::fchmod(fd, 0666 & ~CurrentUmask());  // mkstemp creates it private
+  ::fchmod(fd, mode);  // mkstemp creates it private
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {
@@ -94,5 +101,7 @@ void SaveLines(const std::filesystem::path& path, const std::vector<std::string>
     ThrowWriteFault(path, error);
   }
 }
+
+bool RemoveFile(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0; }
 
 }  // namespace simpleks

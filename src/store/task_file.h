@@ -1,9 +1,14 @@
-// The task file: "edit1", the task number, "memo1", the constraint lines,
-// "memo2", the description lines, "edit2", the objective line.
+// The two file formats of the task store. The index "imenaZad.txt" lists one
+// task file name per line; a task file holds "edit1", the task number,
+// "memo1", the constraint lines, "memo2", the description lines, "edit2" and
+// the objective line. Both live in the current working directory. This unit
+// also holds the rules by which the two dialogs turn index lines into list
+// entries, and the two ways task files are written.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace simpleks {
@@ -14,16 +19,64 @@ inline constexpr const char* kMemo2Marker = "memo2";
 inline constexpr const char* kEdit2Marker = "edit2";
 
 struct TaskFields {
-  std::string task_number;
+  std::string task_number;  // line 2; the dialogs never use it
   std::vector<std::string> constraints;
   std::vector<std::string> description;
   std::string objective;
 };
 
-// Reads the fields as the dialogs do: the first three lines are skipped
-// unread, constraints run to the first "memo2", the description to the
-// first "edit2", and the next line is the objective. Nothing when a marker
-// or the objective line is missing.
+// What a reader got from a task file. A malformed file (no "memo2" after the
+// third line, no "edit2" after that, or no line after "edit2") keeps what was
+// read up to the point where it broke off.
+struct TaskFileRead {
+  TaskFields fields;
+  bool well_formed = false;
+};
+
+struct TaskFile {
+  // "zad" + name + ".txt", the name taken as it is (untrimmed).
+  static std::string NameFor(std::string_view task_name);
+  // A name builds a file name only when it cannot lead out of the working
+  // directory or hide control characters: no "/", no "\", no code below 32.
+  static bool IsSafeName(std::string_view task_name);
+
+  // Reads the fields as the dialogs do: the first three lines are skipped
+  // unread, constraints run to the first "memo2", the description to the
+  // first "edit2", and the next line is the objective. Never reads past the
+  // last line.
+  static TaskFileRead Read(const std::vector<std::string>& lines);
+
+  // The save command's lines: task number and objective trimmed; every memo
+  // line trimmed, empty lines kept. Memo texts are whole texts (CR LF joined).
+  static std::vector<std::string> SaveCommandLines(std::string_view edit1, std::string_view memo1,
+                                                   std::string_view memo2, std::string_view edit2);
+  // The change dialog's lines: the name as listed; empty memo lines dropped,
+  // the others trimmed (so a line of blanks becomes an empty line); the
+  // objective (the dialog's Edit1) trimmed.
+  static std::vector<std::string> ChangeCommandLines(std::string_view name,
+                                                     std::string_view memo1,
+                                                     std::string_view memo2,
+                                                     std::string_view edit1);
+};
+
+struct IndexFile {
+  static constexpr const char* kName = "imenaZad.txt";
+
+  // Nothing when the index cannot be read.
+  static std::optional<std::vector<std::string>> Load();
+  // Replaces the index whole. Throws FileFault.
+  static void Save(const std::vector<std::string>& lines);
+
+  // The load-and-delete dialog's entry: the part before the first "."
+  // (empty without one); if it holds a "d", only what follows its first "d".
+  static std::string PozoviEntryOf(std::string_view line);
+  // The change dialog's entry: from the 4th character up to the one before
+  // the first "."; empty without a "." or with the "." at position 4 or
+  // earlier. The two rules agree on lines of the form "zad" + name + ".txt".
+  static std::string IzmjenaEntryOf(std::string_view line);
+};
+
+// Kept for the command-line host: the fields of a well-formed task file.
 std::optional<TaskFields> ParseTaskFile(const std::vector<std::string>& lines);
 
 }  // namespace simpleks

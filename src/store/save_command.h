@@ -1,0 +1,27 @@
+// The main window's save command ("&Snimi") on plain texts, so that the
+// window only copies its fields in and back out.
+#pragma once
+
+#include <string>
+
+#include "solver/message_sink.h"
+
+namespace simpleks {
+
+// The main window's task fields as whole texts (memos CR LF joined).
+struct MainWindowTask {
+  std::string edit1;  // task number
+  std::string memo1;  // constraint lines
+  std::string memo2;  // description
+  std::string edit2;  // objective
+};
+
+// Saves the task into "zad" + Edit1 + ".txt" and appends that name to the
+// index. Refusals are shown on `sink` and return false with nothing written.
+// On success Edit1 and Edit2 of `task` are replaced by their trimmed texts
+// before the index is written; the window writes them back from `task` after
+// the call, also when a FileFault escaped (the fields then are as the command
+// left them). A missing or unreadable index is created with the one line.
+bool ZadSnimiClick(MainWindowTask& task, MessageSink& sink);
+
+}  // namespace simpleks

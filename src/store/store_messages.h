@@ -1,0 +1,20 @@
+// The task store's message texts, word for word as the user sees them. All
+// are shown as Information.
+#pragma once
+
+namespace simpleks::msg {
+
+inline constexpr const char* kEnterTaskParameters = "Unesite parametre zadatka!";
+inline constexpr const char* kTaskExists = "Vec postoji zadatak sa ovim imenom!";
+inline constexpr const char* kUnsafeTaskName = "Broj zadatka sadrzi nedozvoljen znak!";
+inline constexpr const char* kNoSavedTasks = "Nema snimljenih zadataka!";
+inline constexpr const char* kPozoviTaskMissing = "Ne postoji odabrani zadatak!";
+inline constexpr const char* kIzmjenaTaskMissing = "Zadatak ne postoji!";
+inline constexpr const char* kMalformedTaskFile = "Fajl zadatka nije ispravan!";
+inline constexpr const char* kChooseTaskToDelete = "Izaberite zadatak koji zelite obrisati!";
+inline constexpr const char* kIndexGone =
+    "Ili nema snimljenih zadataka ili je fajl \"imenaZad.txt\" obrisan!";
+inline constexpr const char* kNoEmptyFields = "Ne smije biti praznih polja!";
+inline constexpr const char* kNoTaskChosen = "Ni jedan zadatak nije odabran!";
+
+}  // namespace simpleks::msg

@@ -1,0 +1,149 @@
+#include "store/save_command.h"
+
+#include <gtest/gtest.h>
+
+#include "solver/command_boundary.h"
+#include "store/line_list.h"
+#include "store_test_support.h"
+
+namespace simpleks {
+namespace {
+
+using SaveCommandTest = TempWorkDirTest;
+using Names = std::vector<std::string>;
+
+TEST_F(SaveCommandTest, FirstSaveCreatesTaskFileAndIndexAndTrimsTheFields) {
+  MainWindowTask task{" 12 ", "  2x1+3x2<=12\r\n\r\nx1<=4  ", " Opis \r\ndrugi", "  F=5x1+4x2 "};
+  RecordingSink sink;
+  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  EXPECT_TRUE(sink.shown.empty());
+  // The file name keeps the untrimmed number; line 2 does not.
+  EXPECT_EQ(ReadBytes("zad 12 .txt"),
+            "edit1\r\n12\r\nmemo1\r\n2x1+3x2<=12\r\n\r\nx1<=4\r\nmemo2\r\nOpis\r\ndrugi\r\n"
+            "edit2\r\nF=5x1+4x2\r\n");
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad 12 .txt\r\n");
+  EXPECT_EQ(task.edit1, "12");
+  EXPECT_EQ(task.edit2, "F=5x1+4x2");
+  EXPECT_EQ(task.memo1, "  2x1+3x2<=12\r\n\r\nx1<=4  ");  // the memos keep their texts
+  EXPECT_EQ(task.memo2, " Opis \r\ndrugi");
+}
+
+TEST_F(SaveCommandTest, LaterSavesAppendToTheIndex) {
+  WriteBytes("imenaZad.txt", "zad1.txt\nzad2.txt");  // any line breaks are read
+  MainWindowTask task{"3", "x1<=1", "", "F=x1"};
+  RecordingSink sink;
+  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad2.txt\r\nzad3.txt\r\n");
+  // An empty description: "memo2" is followed directly by "edit2".
+  EXPECT_EQ(ReadBytes("zad3.txt"), "edit1\r\n3\r\nmemo1\r\nx1<=1\r\nmemo2\r\nedit2\r\nF=x1\r\n");
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
+  struct Case {
+    const char* name;
+    MainWindowTask task;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"no_number", {"", "x1<=1", "", "F=x1"}, "Unesite parametre zadatka!"},
+      {"no_objective", {"1", "x1<=1", "opis", ""}, "Unesite parametre zadatka!"},
+      {"no_constraints", {"1", "", "opis", "F=x1"}, "Unesite parametre zadatka!"},
+      {"slash", {"1/2", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"climbs_out", {"/../../tmp/x", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"backslash", {"..\\1", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"control", {"1\x1b", "x1<=1", "", "F=x1 "}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      // The field test comes first.
+      {"unsafe_and_empty", {"1/2", "", "", "F=x1"}, "Unesite parametre zadatka!"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MainWindowTask task = c.task;
+    RecordingSink sink;
+    EXPECT_FALSE(ZadSnimiClick(task, sink));
+    EXPECT_EQ(sink.InformationTexts(), Names{c.message});
+    EXPECT_EQ(DirectoryNames(), Names{});
+    EXPECT_EQ(task.edit1, c.task.edit1);
+    EXPECT_EQ(task.edit2, c.task.edit2);
+  }
+}
+
+TEST_F(SaveCommandTest, BlankFieldsCountAsFilled) {
+  MainWindowTask task{"5", " ", "", "  "};
+  RecordingSink sink;
+  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  EXPECT_EQ(ReadBytes("zad5.txt"), "edit1\r\n5\r\nmemo1\r\n\r\nmemo2\r\nedit2\r\n\r\n");
+  EXPECT_EQ(task.edit2, "");
+}
+
+TEST_F(SaveCommandTest, DuplicatesAreFoundByExactFileName) {
+  MainWindowTask first{"12", "x1<=4", "", "F=x1"};
+  RecordingSink sink;
+  ASSERT_TRUE(ZadSnimiClick(first, sink));
+  const std::string task_bytes = ReadBytes("zad12.txt");
+
+  // Same number, other constraints: refused, both files as they were.
+  MainWindowTask again{"12", "x1<=9", "", " F=x2 "};
+  EXPECT_FALSE(ZadSnimiClick(again, sink));
+  EXPECT_EQ(sink.InformationTexts(), Names{"Vec postoji zadatak sa ovim imenom!"});
+  EXPECT_EQ(ReadBytes("zad12.txt"), task_bytes);
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
+  EXPECT_EQ(again.edit2, " F=x2 ");
+
+  // Blanks around the number make another file name, so no duplicate.
+  sink.shown.clear();
+  MainWindowTask padded{" 12", "x1<=2", "", "F=x1"};
+  EXPECT_TRUE(ZadSnimiClick(padded, sink));
+  EXPECT_EQ(ReadBytes("zad 12.txt").substr(0, 11), "edit1\r\n12\r\n");
+  // Letter case counts.
+  WriteBytes("imenaZad.txt", "ZAD7.txt\r\n");
+  MainWindowTask seven{"7", "x1<=2", "", "F=x1"};
+  EXPECT_TRUE(ZadSnimiClick(seven, sink));
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "ZAD7.txt\r\nzad7.txt\r\n");
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(SaveCommandTest, AnUnlistedTaskFileIsOverwritten) {
+  WriteBytes("zad4.txt", "stari sadrzaj koji je mnogo duzi od novog\r\n");
+  MainWindowTask task{"4", "x1<=1", "", "F=x1"};
+  RecordingSink sink;
+  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  EXPECT_EQ(ReadBytes("zad4.txt"), "edit1\r\n4\r\nmemo1\r\nx1<=1\r\nmemo2\r\nedit2\r\nF=x1\r\n");
+}
+
+TEST_F(SaveCommandTest, BytesThatAreNotUtf8AreWrittenUnchanged) {
+  MainWindowTask task{"8", "x1<=1", "\xe8" "a\xff\r\n\x80", "F=x1"};
+  RecordingSink sink;
+  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  EXPECT_EQ(ReadBytes("zad8.txt"),
+            "edit1\r\n8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xe8" "a\xff\r\n\x80\r\nedit2\r\nF=x1\r\n");
+}
+
+TEST_F(SaveCommandTest, TaskFileThatCannotBeWrittenIsAFaultAndNothingChanges) {
+  WriteBytes("imenaZad.txt", "zad1.txt\r\n");
+  std::filesystem::create_directory("zad 2.txt");
+  MainWindowTask task{" 2", "x1<=1", "", " F=x1"};
+  RecordingSink sink;
+  EXPECT_FALSE(RunCommand(sink, [&] { ZadSnimiClick(task, sink); }));
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].first, MessageKind::Error);
+  EXPECT_NE(sink.shown[0].second.find("zad 2.txt"), std::string::npos) << sink.shown[0].second;
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\n");
+  EXPECT_EQ(task.edit1, " 2");
+  EXPECT_EQ(task.edit2, " F=x1");
+}
+
+TEST_F(SaveCommandTest, IndexThatCannotBeWrittenLeavesTheTaskSavedButUnlisted) {
+  std::filesystem::create_directory("imenaZad.txt");  // unreadable and unwritable
+  MainWindowTask task{"3", "x1<=1", "", " F=x1 "};
+  RecordingSink sink;
+  EXPECT_FALSE(RunCommand(sink, [&] { ZadSnimiClick(task, sink); }));
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].first, MessageKind::Error);
+  EXPECT_NE(sink.shown[0].second.find("imenaZad.txt"), std::string::npos);
+  EXPECT_TRUE(Exists("zad3.txt"));
+  EXPECT_EQ(task.edit2, "F=x1");  // trimmed before the index was written
+}
+
+}  // namespace
+}  // namespace simpleks
