@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/teaching.h"
 #include "solver/command_boundary.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -25,6 +26,11 @@ constexpr std::string_view kUsage =
     "\n"
     "  --max       trazi maksimum funkcije cilja (podrazumijevano)\n"
     "  --min       trazi minimum funkcije cilja\n"
+    "  --steps     poslije prosirenog modela ispisuje svaki korak simpleks metode:\n"
+    "              tabelu, redukovane troskove, kolicnike, ulaznu i izlaznu\n"
+    "              promjenljivu i pivot element\n"
+    "  --explain   na kraju ispisuje tumacenje rezultata (optimum, nedopustiv ili\n"
+    "              neogranicen zadatak, degenerisan optimum, druga optimalna rjesenja)\n"
     "  --help      ispisuje ovu pomoc\n"
     "  --version   ispisuje verziju programa\n"
     "\n"
@@ -58,6 +64,8 @@ void PrintLines(std::ostream& out, const std::string& text) {
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
            std::ostream& err) {
   Sense sense = Sense::Max;
+  bool steps = false;
+  bool explain = false;
   std::optional<std::string_view> file;
   bool options_done = false;
   for (std::string_view arg : args) {
@@ -73,6 +81,10 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
       sense = Sense::Max;
     } else if (!options_done && arg == "--min") {
       sense = Sense::Min;
+    } else if (!options_done && arg == "--steps") {
+      steps = true;
+    } else if (!options_done && arg == "--explain") {
+      explain = true;
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -113,14 +125,27 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   window.SetText(Field::Edit1, task->task_number);
   window.SetText(Field::Memo1, JoinLines(task->constraints));
   window.SetText(Field::Edit2, task->objective);
-  RunCommand(window, [&] { IzracunajClick(window); });
+  TeachingObserver teaching(sense, steps);
+  const bool watched = steps || explain;
+  RunCommand(window, [&] { IzracunajClick(window, watched ? &teaching : nullptr); });
 
   out << "Prosireni model zadatka LP:\n";
   PrintLines(out, window.Text(Field::Memo3));
+  if (steps) {
+    out << "Koraci simpleks metode:\n";
+    if (teaching.Steps().empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
+    for (const std::string& line : teaching.Steps()) out << line << '\n';
+  }
   out << "Optimalno rjesenje zadatka:\n";
   PrintLines(out, window.Text(Field::Memo4));
   out << "Ekstremna vrijednost funkcije cilja:\n";
   out << window.Text(Field::Edit4) << '\n';
+  if (explain) {
+    std::vector<std::string> messages;
+    for (const auto& [kind, text] : window.Messages()) messages.push_back(text);
+    for (const std::string& line : teaching.Explanation(messages, window.Text(Field::Edit4)))
+      out << line << '\n';
+  }
   return window.Messages().empty() ? kExitReport : kExitStopped;
 }
 

@@ -1,0 +1,150 @@
+#include "cli/teaching.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_host.h"
+
+namespace simpleks {
+namespace {
+
+std::string TaskFile(const std::string& constraints, const std::string& objective) {
+  return "edit1\r\n7\r\nmemo1\r\n" + constraints + "\r\nmemo2\r\nedit2\r\n" + objective + "\r\n";
+}
+
+std::string Output(std::vector<std::string_view> args, const std::string& task) {
+  std::istringstream in(task);
+  std::ostringstream out;
+  std::ostringstream err;
+  RunCli(args, in, out, err);
+  return out.str();
+}
+
+std::string Section(const std::string& text, const std::string& from, const std::string& to) {
+  std::size_t begin = text.find(from);
+  std::size_t end = to.empty() ? std::string::npos : text.find(to, begin);
+  return begin == std::string::npos ? "" : text.substr(begin, end - begin);
+}
+
+TEST(TeachingViewTest, StepsShowEveryPassOfTheWorkedExample) {
+  const std::string out =
+      Output({"--steps"}, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
+  EXPECT_EQ(Section(out, "Koraci simpleks metode:", "Optimalno rjesenje zadatka:"),
+            "Koraci simpleks metode:\n"
+            "\n"
+            "Korak 1:\n"
+            "Pocetna simpleks tabela:\n"
+            "   c_j |         |         | 3.00000 | 2.00000 | 0.00000 | 0.00000\n"
+            "  Baza |     c_B |       B |      X1 |      X2 |      X3 |      X4\n"
+            "    X3 | 0.00000 | 4.00000 | 1.00000 | 1.00000 | 1.00000 | 0.00000\n"
+            "    X4 | 0.00000 | 6.00000 | 1.00000 | 3.00000 | 0.00000 | 1.00000\n"
+            "Redukovani troskovi nebaznih kolona (c_j - z_j):\n"
+            "  X1: 3.00000\n"
+            "  X2: 2.00000\n"
+            "U bazu ulazi X1: najveci pozitivan redukovani trosak (3.00000) kod trazenja "
+            "maksimuma.\n"
+            "Kolicnici B / X1 (samo redovi s pozitivnim elementom kolone):\n"
+            "  red 1 (X3): 4.00000 / 1.00000 = 4.00000\n"
+            "  red 2 (X4): 6.00000 / 1.00000 = 6.00000\n"
+            "Iz baze izlazi X3 (red 1): najmanji kolicnik, a medju jednakima prvi red.\n"
+            "Pivot element: 1.00000 (red 1, kolona X1).\n"
+            "\n"
+            "Korak 2:\n"
+            "Simpleks tabela na pocetku koraka:\n"
+            "   c_j |         |         | 3.00000 | 2.00000 |  0.00000 | 0.00000\n"
+            "  Baza |     c_B |       B |      X1 |      X2 |       X3 |      X4\n"
+            "    X1 | 3.00000 | 4.00000 | 1.00000 | 1.00000 |  1.00000 | 0.00000\n"
+            "    X4 | 0.00000 | 2.00000 | 0.00000 | 2.00000 | -1.00000 | 1.00000\n"
+            "Redukovani troskovi nebaznih kolona (c_j - z_j):\n"
+            "  X2: -1.00000\n"
+            "  X3: -3.00000\n"
+            "Nijedna nebazna kolona nema pozitivan redukovani trosak: rjesenje je optimalno.\n");
+}
+
+TEST(TeachingViewTest, StepsWriteTheBigMShareSymbolically) {
+  const std::string out = Output({"--steps", "--min"}, TaskFile("x1+x2>=2", "F=x1+2x2"));
+  EXPECT_NE(out.find("  X1: 1.00000-M*1.00000  (kao broj: -169999993896173568.00000)\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("U bazu ulazi X1: najnegativniji redukovani trosak (1.00000-M*1.00000)"),
+            std::string::npos);
+  EXPECT_NE(out.find("  red 1 (X4): 2.00000 / 1.00000 = 2.00000\n"), std::string::npos);
+}
+
+TEST(TeachingViewTest, StepsNameBlandsRuleAndSkippedRows) {
+  const std::string cycling = Output(
+      {"--steps"}, TaskFile("0.25x1-8x2-x3+9x4<=0\r\n0.5x1-12x2-0.5x3+3x4<=0\r\nx3<=1",
+                            "F=0.75x1-20x2+0.5x3-6x4"));
+  EXPECT_NE(cycling.find("po Blandovom pravilu (poslije 50 degenerisanih koraka zaredom)"),
+            std::string::npos);
+  EXPECT_NE(cycling.find("maxF(X)=   1.25000\n"), std::string::npos);
+
+  const std::string unbounded = Output({"--steps"}, TaskFile("x1-x2<=1", "F=x1+x2"));
+  EXPECT_NE(unbounded.find("  red 1 (X1): preskocen, element kolone -1.00000 nije pozitivan\n"
+                           "Nijedan red ne ogranicava ulazak kolone X2: racunanje se "
+                           "zaustavlja porukom.\n"),
+            std::string::npos);
+}
+
+TEST(TeachingViewTest, ExplainStatesWhatTheResultMeans) {
+  struct Case {
+    const char* name;
+    const char* constraints;
+    const char* objective;
+    const char* sense;
+    std::vector<std::string> explanation;
+  };
+  const Case kCases[] = {
+      {"optimal", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", "--max",
+       {"Pronadjeno je optimalno rjesenje, maxF(X)=12.00000: nijedna nebazna kolona nema "
+        "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti."}},
+      {"infeasible", "x1<=1\r\nx1>=2", "F=x1", "--max",
+       {"Zadatak nema dopustivo rjesenje: vjestacka promjenljiva ostaje u bazi s vrijednoscu "
+        "razlicitom od 0 (X4=1.00000), pa nijedna tacka ne zadovoljava sva ogranicenja."}},
+      {"unbounded", "x1-x2<=1", "F=x1+x2", "--max",
+       {"Funkcija cilja je neogranicena: promjenljiva X2 popravlja funkciju cilja, a nijedno "
+        "ogranicenje ne ogranicava njen rast."}},
+      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2", "--max",
+       {"Zadatak nema dopustivo rjesenje ili je funkcija cilja neogranicena: vjestacka "
+        "promjenljiva je jos u bazi (X4=1.00000), a nijedno ogranicenje ne ogranicava rast "
+        "promjenljive X2."}},
+      {"degenerate", "x1-x2<=0\r\nx1<=3\r\nx2<=2\r\nx1+x2<=4", "F=2x1+x2", "--max",
+       {"Pronadjeno je optimalno rjesenje, maxF(X)=6.00000: nijedna nebazna kolona nema "
+        "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
+        "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X6)."}},
+      {"alternative_optima", "x1+x2<=4\r\nx1<=3", "F=x1+x2", "--max",
+       {"Pronadjeno je optimalno rjesenje, maxF(X)=4.00000: nijedna nebazna kolona nema "
+        "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
+        "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 "
+        "(X4), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista."}},
+      {"stopped_before_iterating", "x1 <=4", "F=x1", "--max",
+       {"Zadatak nije rijesen: racunanje je prekinuto porukom \"Nemoguce formiranje modela "
+        "LP. Greska u nejednacini!\"."}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = Output({c.sense, "--explain"}, TaskFile(c.constraints, c.objective));
+    std::string expected = "Tumacenje rezultata:\n";
+    for (const std::string& line : c.explanation) expected += line + "\n";
+    EXPECT_EQ(Section(out, "Tumacenje rezultata:", ""), expected);
+  }
+}
+
+TEST(TeachingViewTest, TheFlagsLeaveTheDefaultOutputAsItIs) {
+  const std::string tasks[] = {TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"),
+                               TaskFile("x1-x2<=1", "F=x1+x2"), TaskFile("x1 <=4", "F=x1")};
+  for (const std::string& task : tasks) {
+    const std::string plain = Output({}, task);
+    std::string with_flags = Output({"--steps", "--explain"}, task);
+    // Take out the two added sections; what is left is the default output.
+    std::string steps = Section(with_flags, "Koraci simpleks metode:", "Optimalno rjesenje");
+    with_flags.erase(with_flags.find(steps), steps.size());
+    with_flags.erase(with_flags.find("Tumacenje rezultata:"));
+    EXPECT_EQ(with_flags, plain);
+  }
+}
+
+}  // namespace
+}  // namespace simpleks
