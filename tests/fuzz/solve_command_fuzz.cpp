@@ -1,0 +1,215 @@
+// The solve command on arbitrary texts. The input's first byte picks the
+// sense (odd: min); the rest is Edit1, Memo1 and Edit2, separated by the
+// byte 0x1F (the last field takes any further separators).
+//
+// Every run must end in exactly one of: a report, one Information message
+// with empty result fields, or a SolverFault with no message before it.
+// Nothing else may escape. A second run of the same texts, watched by an
+// observer, must leave every field exactly as the first did.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "solver/iteration_observer.h"
+#include "solver/memory_window.h"
+#include "solver/messages.h"
+#include "solver/solve_command.h"
+#include "solver/solver_state.h"
+#include "solver/text_box.h"
+
+namespace {
+
+using namespace simpleks;
+
+struct Input {
+  Sense sense = Sense::Max;
+  std::string edit1, memo1, edit2;
+};
+
+Input Split(const std::uint8_t* data, std::size_t size) {
+  Input input;
+  if (size == 0) return input;
+  input.sense = (data[0] & 1) ? Sense::Min : Sense::Max;
+  std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::string* fields[] = {&input.edit1, &input.memo1, &input.edit2};
+  for (int f = 0; f < 3; ++f) {
+    const std::size_t cut = f < 2 ? rest.find('\x1f') : std::string_view::npos;
+    *fields[f] = std::string(rest.substr(0, cut));
+    if (cut == std::string_view::npos) break;
+    rest.remove_prefix(cut + 1);
+  }
+  return input;
+}
+
+struct Outcome {
+  std::string memo1;
+  std::vector<std::string> memo3, memo4;
+  std::string edit4;
+  std::vector<std::pair<MessageKind, std::string>> messages;
+  std::string fault;
+  bool faulted = false;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+// Checks that the iteration reports its steps in order and within the
+// tableau; it never changes anything.
+class CheckingObserver : public IterationObserver {
+ public:
+  explicit CheckingObserver(Sense sense) : sense_(sense) {}
+
+  void PassStarted(const SolverState& state, int pass, PassRule) override {
+    FUZZ_CHECK(pass == passes_ + 1);
+    FUZZ_CHECK(pass <= kPassLimit + 1);
+    FUZZ_CHECK(!ended_);
+    passes_ = pass;
+    last_column_ = -1;
+    last_row_ = -1;
+    FUZZ_CHECK(static_cast<int>(state.Costs.size()) >= state.ColumnCount);
+  }
+  void ReducedCost(const SolverState& state, int column, float) override {
+    FUZZ_CHECK(column > last_column_ && column < state.ColumnCount);
+    for (std::uint8_t basic : state.Basis) FUZZ_CHECK(basic != column);
+    last_column_ = column;
+  }
+  void EnteringChosen(const SolverState& state) override {
+    FUZZ_CHECK(state.EnteringColumn >= 0 && state.EnteringColumn < state.ColumnCount);
+    FUZZ_CHECK(sense_ == Sense::Max ? state.BestDelta > 0.0f : state.BestDelta < 0.0f);
+  }
+  void RowSkipped(const SolverState& state, int row, RowSkip) override { Row(state, row); }
+  void RatioComputed(const SolverState& state, int row, float ratio) override {
+    Row(state, row);
+    FUZZ_CHECK(ratio >= 0.0f);
+  }
+  void LeavingChosen(const SolverState& state) override {
+    FUZZ_CHECK(state.LeavingRow >= 0 && state.LeavingRow < state.RowCount);
+  }
+  void PivotStarting(const SolverState&, float pivot_element) override {
+    FUZZ_CHECK(pivot_element > 0.0f);
+  }
+  void Ended(const SolverState&, IterationEnd) override {
+    FUZZ_CHECK(!ended_);
+    ended_ = true;
+  }
+
+ private:
+  void Row(const SolverState& state, int row) {
+    FUZZ_CHECK(row > last_row_ && row < state.RowCount);
+    last_row_ = row;
+  }
+
+  Sense sense_;
+  int passes_ = 0;
+  int last_column_ = -1;
+  int last_row_ = -1;
+  bool ended_ = false;
+};
+
+Outcome Run(const Input& input, IterationObserver* observer) {
+  MemoryWindow window(input.edit1, input.memo1, input.edit2, input.sense);
+  Outcome outcome;
+  try {
+    IzracunajClick(window, observer);
+  } catch (const SolverFault& fault) {
+    outcome.faulted = true;
+    outcome.fault = fault.what();
+  }
+  // Any other exception escapes and stops the fuzzer.
+  outcome.memo1 = window.Text(Field::Memo1);
+  outcome.memo3 = window.Lines(Field::Memo3);
+  outcome.memo4 = window.Lines(Field::Memo4);
+  outcome.edit4 = window.Text(Field::Edit4);
+  outcome.messages = window.Messages();
+  return outcome;
+}
+
+bool IsSolverMessage(std::string_view text) {
+  for (const char* known :
+       {msg::kBadInequality, msg::kMissingRelation, msg::kBadMaxColumn, msg::kVariableOrder,
+        msg::kTooManyColumns, msg::kBadCoefficient, msg::kBadColumnNumber,
+        msg::kMissingObjectiveEquals, msg::kUnknownObjectiveVariable, msg::kNegativeRhs,
+        msg::kZeroPivot, msg::kInfeasibleOrUnbounded, msg::kUnbounded, msg::kPassLimit})
+    if (text == known) return true;
+  return false;
+}
+
+// "X" and a column number 1 to 99, then "=".
+int ColumnOf(std::string_view line) {
+  FUZZ_CHECK(line.size() >= 3 && line[0] == 'X');
+  const std::size_t equals = line.find('=');
+  FUZZ_CHECK(equals == 2 || equals == 3);
+  int column = 0;
+  for (std::size_t i = 1; i < equals; ++i) {
+    FUZZ_CHECK(line[i] >= '0' && line[i] <= '9');
+    column = column * 10 + (line[i] - '0');
+  }
+  FUZZ_CHECK(column >= 1 && column <= kMaxColumns && line[1] != '0');
+  return column;
+}
+
+void CheckReport(const Outcome& outcome, const Input& input) {
+  const std::vector<std::string>& memo4 = outcome.memo4;
+  const std::size_t rows = LineCountOf(outcome.memo1);
+  FUZZ_CHECK(memo4.size() >= rows + 2);
+  FUZZ_CHECK(memo4[0] == "Bazne promjenljive su:");
+  FUZZ_CHECK(memo4[rows + 1] == "dok su nebazne:");
+  std::vector<bool> basic(kMaxColumns + 1, false);
+  for (std::size_t i = 1; i <= rows; ++i) {
+    const int column = ColumnOf(memo4[i]);
+    basic[column] = true;
+    FUZZ_CHECK(memo4[i].find(' ') == std::string::npos);  // trimmed numbers
+  }
+  int last = 0;
+  for (std::size_t i = rows + 2; i < memo4.size(); ++i) {
+    const int column = ColumnOf(memo4[i]);
+    FUZZ_CHECK(column > last && !basic[column]);
+    FUZZ_CHECK(memo4[i].ends_with("=0") && memo4[i].size() == memo4[i].find('=') + 2);
+    last = column;
+  }
+  const char* label = input.sense == Sense::Max ? "maxF(X)=" : "minF(X)=";
+  FUZZ_CHECK(outcome.edit4.starts_with(label));
+  // The value's field is at least 10 characters wide.
+  FUZZ_CHECK(outcome.edit4.size() >= 8 + 10);
+}
+
+void Check(const Input& input, const Outcome& outcome) {
+  const bool filled = !input.edit1.empty() && !input.memo1.empty() && !input.edit2.empty();
+  if (!filled) {
+    FUZZ_CHECK(!outcome.faulted && outcome.messages.size() == 1);
+    FUZZ_CHECK(outcome.messages[0].second == msg::kEnterTask);
+    FUZZ_CHECK(outcome.memo1 == input.memo1);
+    FUZZ_CHECK(outcome.memo3.empty() && outcome.memo4.empty() && outcome.edit4.empty());
+    return;
+  }
+  FUZZ_CHECK(outcome.memo1 == Trim(input.memo1));
+  if (outcome.faulted) {
+    // A phase that met bad input stopped after its message; a fault never follows one.
+    FUZZ_CHECK(outcome.messages.empty());
+    FUZZ_CHECK(outcome.fault == kOverflowFault || outcome.fault == kInvalidFault);
+    FUZZ_CHECK(outcome.edit4.empty());
+    return;
+  }
+  FUZZ_CHECK(outcome.messages.size() <= 1);
+  if (outcome.messages.size() == 1) {
+    FUZZ_CHECK(outcome.messages[0].first == MessageKind::Information);
+    FUZZ_CHECK(IsSolverMessage(outcome.messages[0].second));
+    FUZZ_CHECK(outcome.memo4.empty() && outcome.edit4.empty());
+    return;
+  }
+  CheckReport(outcome, input);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Input input = Split(data, size);
+  const Outcome first = Run(input, nullptr);
+  Check(input, first);
+  CheckingObserver observer(input.sense);
+  const Outcome watched = Run(input, &observer);
+  FUZZ_CHECK(watched == first);
+  return 0;
+}
