@@ -17,7 +17,11 @@ namespace fuzz {
 
 inline void EnterPrivateWorkdir() {
   static const bool entered = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "simpleks-fuzz-XXXXXX").string();
+    // In memory where there is such a folder: the store syncs every file it writes.
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "simpleks-fuzz-XXXXXX").string();
     FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
     std::filesystem::current_path(pattern);
     static const std::string folder = pattern;
