@@ -1,0 +1,40 @@
+// Linear programs of a given size for the benchmark, feasible and bounded by
+// construction, as the texts a user would type and as plain numbers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/solver_window.h"
+
+namespace simpleks::bench {
+
+enum class Relation { LessEqual, GreaterEqual, Equal };
+
+// "<=" rows only, or "<=", ">=" and "=" rows in turn.
+enum class RowMix { LessEqualOnly, Mixed };
+
+struct GeneratedTask {
+  int rows = 0;
+  int variables = 0;
+  Sense sense = Sense::Max;
+  std::vector<std::vector<int>> coefficients;  // rows x variables, all 1 to 9
+  std::vector<Relation> relations;
+  std::vector<int> rhs;  // all positive
+  std::vector<int> costs;
+
+  // Decision variables plus slack, surplus and artificial columns.
+  int Columns() const;
+  std::string Memo1() const;  // constraint lines joined by CR LF
+  std::string Edit2() const;  // the objective line
+};
+
+// Dense positive coefficients. Every right-hand side is worked out from a
+// point with small non-negative integer coordinates, so that point satisfies
+// every row: a "<=" row lies above it, a ">=" row below it, an "=" row on it.
+// For max the costs are positive, and the "<=" rows bound every variable.
+// For min with "<=" rows only the costs are negative, so that the minimum
+// is not the origin; with ">=" rows they are positive, bounded below by 0.
+GeneratedTask GenerateTask(int rows, int variables, RowMix mix, Sense sense);
+
+}  // namespace simpleks::bench
