@@ -1,0 +1,91 @@
+#include "app/key_filters.h"
+
+#include <array>
+
+#include "solver/text_box.h"
+
+namespace simpleks {
+namespace {
+
+// A set of character codes as a fixed table indexed by code.
+class CharSet {
+ public:
+  constexpr CharSet(std::string_view chars) {
+    for (char c : chars) allowed_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool Has(int code) const {
+    return code >= 0 && code < static_cast<int>(allowed_.size()) && allowed_[code];
+  }
+
+ private:
+  std::array<bool, 256> allowed_{};
+};
+
+constexpr CharSet kTaskNumberChars("\b\r0123456789");
+constexpr CharSet kMainMemoChars("\b\r+-.0123456789<=>Xx");
+constexpr CharSet kChangeMemoChars("\b\r+,-0123456789<=>Xx");
+
+constexpr CharSet kMainRepeatSigns("+-.<=>Xx");
+// "<" and ">" are left out so that "<=" and "=>" can be typed.
+constexpr CharSet kMainArithmeticSigns("+-.=");
+// The letters are left out: "xx" is harmless in this box.
+constexpr CharSet kChangeRepeatSigns("+,-<=>");
+
+constexpr std::string_view kRelations[] = {"=", "<=", "=<", ">=", "=>"};
+
+KeyVerdict Refuse(MessageKind kind, const char* message) {
+  KeyVerdict verdict;
+  verdict.pass = false;
+  verdict.kind = kind;
+  verdict.message = message;
+  return verdict;
+}
+
+int LastCode(std::string_view text) { return static_cast<unsigned char>(text.back()); }
+
+bool HasRelation(std::string_view line) {
+  for (std::string_view relation : kRelations)
+    if (line.find(relation) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+KeyVerdict FilterTaskNumberKey(int code, std::string_view) {
+  if (!kTaskNumberChars.Has(code)) return Refuse(MessageKind::Information, msg::kOnlyDigits);
+  return {};
+}
+
+KeyVerdict FilterMainMemoKey(int code, std::string_view text) {
+  constexpr MessageKind kKind = MessageKind::Information;
+  if (!kMainMemoChars.Has(code)) return Refuse(kKind, msg::kMainMemoCharacters);
+  if (kMainRepeatSigns.Has(code)) {
+    if (text.empty()) return {};
+    int last = LastCode(text);
+    if (last == code) return Refuse(kKind, msg::kRepeatedSign);
+    if (kMainArithmeticSigns.Has(last) && kMainArithmeticSigns.Has(code))
+      return Refuse(kKind, msg::kSenselessInput);
+    return {};
+  }
+  if (code == kEnterCode) {
+    KeyVerdict verdict;
+    std::string trimmed = Trim(text);
+    if (trimmed != text) verdict.replacement = trimmed;
+    if (!HasRelation(LineOf(trimmed, LineCountOf(trimmed) - 1))) {
+      verdict.pass = false;
+      verdict.message = msg::kMissingRelationSign;
+    }
+    return verdict;
+  }
+  return {};
+}
+
+KeyVerdict FilterChangeMemoKey(int code, std::string_view text) {
+  constexpr MessageKind kKind = MessageKind::Error;
+  if (!kChangeMemoChars.Has(code)) return Refuse(kKind, msg::kChangeMemoCharacters);
+  if (kChangeRepeatSigns.Has(code) && !text.empty() && LastCode(text) == code)
+    return Refuse(kKind, msg::kRepeatedSign);
+  return {};
+}
+
+}  // namespace simpleks

@@ -1,0 +1,41 @@
+// Watches a QLineEdit or QPlainTextEdit and runs one of the keystroke filters
+// on every key press that types a character, before the widget sees it.
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+
+#include "app/key_filters.h"
+#include "solver/message_sink.h"
+
+class QKeyEvent;
+
+namespace simpleks {
+
+// The code a key press types, as the filters expect it: Enter 13, Backspace 8,
+// Ctrl+letter 1..26, any other character by its code (which may exceed 255).
+// Nothing for keys that type no character (arrows, Delete, Home, Escape, a lone
+// modifier) and for Tab, which moves the focus: they pass untouched. Ctrl is
+// read from the modifiers, not from the event's text, which differs between
+// Qt's platform plugins.
+std::optional<int> TypedCharCode(const QKeyEvent& event);
+
+class KeyPressFilter : public QObject {
+ public:
+  // Installs itself on `box`, a QLineEdit or a QPlainTextEdit, and lives as
+  // its child. Input methods are turned off on the box, so that every
+  // character reaches the filter as a key press.
+  static KeyPressFilter* Install(QWidget* box, KeyFilter filter, MessageSink& messages);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  KeyPressFilter(QWidget* box, KeyFilter filter, MessageSink& messages);
+
+  KeyFilter filter_;
+  MessageSink& messages_;
+};
+
+}  // namespace simpleks

@@ -1,0 +1,27 @@
+// Start-up: the application object, then the four forms in their order, the
+// main window first, and the event loop until the main window closes or
+// "Izlaz" ends the program.
+#include <QApplication>
+
+#include "app/form_widgets.h"
+#include "app/message_box.h"
+#include "app/o_programu.h"
+#include "app/tablo.h"
+#include "store/izmjena_dialog.h"
+#include "store/pozovi_dialog.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setFont(simpleks::FormFont());
+  QApplication::setWindowIcon(simpleks::SimpleksIcon());
+
+  simpleks::MessageBoxSink messages;
+  simpleks::TTablo Tablo(messages);
+  simpleks::TPozovi Pozovi(messages, &Tablo);
+  simpleks::TIzmjena Izmjena(messages, &Tablo);
+  simpleks::TOProgramu OProgramu(&Tablo);
+  Tablo.AttachForms(Pozovi, Izmjena, OProgramu);
+
+  Tablo.show();
+  return QApplication::exec();
+}

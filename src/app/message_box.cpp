@@ -1,0 +1,23 @@
+#include "app/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/widget_text.h"
+
+namespace simpleks {
+
+QString MessageTitle(MessageKind kind) {
+  return kind == MessageKind::Error ? QStringLiteral("Error") : QStringLiteral("Information");
+}
+
+void MessageBoxSink::ShowMessage(MessageKind kind, std::string_view text) {
+  QString shown = ToQString(text);
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+                  MessageTitle(kind), shown, QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace simpleks

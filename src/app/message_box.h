@@ -1,0 +1,22 @@
+// The window's MessageSink: a modal message box with one OK button.
+#pragma once
+
+#include <QString>
+
+#include "solver/message_sink.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace simpleks {
+
+// The title of a message box of the given kind.
+QString MessageTitle(MessageKind kind);
+
+class MessageBoxSink : public MessageSink {
+ public:
+  // The box is centred on the window that is active when it appears.
+  void ShowMessage(MessageKind kind, std::string_view text) override;
+};
+
+}  // namespace simpleks

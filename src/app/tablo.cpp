@@ -1,0 +1,179 @@
+#include "app/tablo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "app/form_widgets.h"
+#include "app/key_filters.h"
+#include "app/key_press_filter.h"
+#include "app/o_programu.h"
+#include "solver/command_boundary.h"
+#include "solver/solve_command.h"
+#include "store/izmjena_dialog.h"
+#include "store/pozovi_dialog.h"
+
+namespace simpleks {
+namespace {
+
+constexpr QSize kClientSize(507, 380);
+
+QRadioButton* AddRadioButton(QWidget* parent, const char* name, QRect geometry,
+                             const QString& caption) {
+  auto* button = new QRadioButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  return button;
+}
+
+QAction* AddAction(QWidget* menu, const char* name, const QString& caption) {
+  auto* action = new QAction(caption, menu);
+  action->setObjectName(QString::fromLatin1(name));
+  menu->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+TTablo::TTablo(MessageSink& messages)
+    : QMainWindow(nullptr, TitleBarWithoutMaximize(Qt::Window)),
+      messages_(messages) {
+  setObjectName(QStringLiteral("Tablo"));
+  setWindowTitle(QStringLiteral("Linearno programiranje, Simpleks metoda"));
+  PlaceForm(this, kClientSize, QPoint(192, 104));
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFixedSize(kClientSize);
+  setCentralWidget(client);
+
+  CreateTaskInput();
+  CreateResults();
+  CreateMenu();
+  SetTabOrder();
+  InstallKeyFilters();
+  solver_window_ = std::make_unique<WidgetSolverWindow>(
+      SolverFields{Edit1, Memo1, Edit2, Memo3, Memo4, Edit4, RadioButton1}, messages_);
+
+  // The menu bar stands above the client area; the user cannot resize either.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  Edit1->setFocus();
+}
+
+void TTablo::CreateTaskInput() {
+  GroupBox1 = AddGroupBox(centralWidget(), "GroupBox1", {16, 16, 233, 345},
+                          QStringLiteral("Unos zadatka"));
+  Label1 = AddLabel(GroupBox1, "Label1", {8, 24}, QStringLiteral("Broj zadatka"));
+  Edit1 = AddEdit(GroupBox1, "Edit1", {136, 24, 89, 21});
+  Label2 = AddLabel(GroupBox1, "Label2", {8, 56},
+                    QStringLiteral("Ogranicenja (Nap.: ne unosite xj>=0 j=1..n !)"));
+  Memo1 = AddMemo(GroupBox1, "Memo1", {8, 72, 217, 89});
+  Label3 = AddLabel(GroupBox1, "Label3", {8, 176},
+                    QStringLiteral("Opis problema (unijeti tekst zadatka):"));
+  Memo2 = AddMemo(GroupBox1, "Memo2", {8, 192, 217, 89});
+  Label4 = AddLabel(GroupBox1, "Label4", {8, 288}, QStringLiteral("Funkcija cilja:"));
+  RadioButton1 = AddRadioButton(GroupBox1, "RadioButton1", {104, 288, 41, 17}, "max");
+  RadioButton2 = AddRadioButton(GroupBox1, "RadioButton2", {168, 288, 41, 17}, "min");
+  RadioButton1->setChecked(true);
+  Edit2 = AddEdit(GroupBox1, "Edit2", {8, 304, 217, 21});
+}
+
+void TTablo::CreateResults() {
+  GroupBox2 = AddGroupBox(centralWidget(), "GroupBox2", {264, 16, 225, 345},
+                          QStringLiteral("Rezultati izracunavanja"));
+  Label7 = AddLabel(GroupBox2, "Label7", {24, 24}, QStringLiteral("Prosireni model zadatka LP:"));
+  Memo3 = AddMemo(GroupBox2, "Memo3", {24, 40, 185, 89});
+  Label6 = AddLabel(GroupBox2, "Label6", {24, 144}, QStringLiteral("Optimalno rjesenje zadatka:"));
+  Memo4 = AddMemo(GroupBox2, "Memo4", {24, 160, 185, 113});
+  Label5 = AddLabel(GroupBox2, "Label5", {24, 288},
+                    QStringLiteral("Ekstremna vrijednost funkcije cilja:"));
+  Edit4 = AddEdit(GroupBox2, "Edit4", {24, 304, 185, 21});
+  Memo3->setReadOnly(true);
+  Memo4->setReadOnly(true);
+  Edit4->setReadOnly(true);
+}
+
+void TTablo::CreateMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  Zadatak = MainMenu1->addMenu(QStringLiteral("&Zadatak"));
+  Zadatak->setObjectName(QStringLiteral("Zadatak"));
+  ZadNovi = AddAction(Zadatak, "ZadNovi", QStringLiteral("&Novi"));
+  ZadPozovi = AddAction(Zadatak, "ZadPozovi", QStringLiteral("&Pozovi..."));
+  ZadSnimi = AddAction(Zadatak, "ZadSnimi", QStringLiteral("&Snimi"));
+  ZadPromijeni = AddAction(Zadatak, "ZadPromijeni", QStringLiteral("P&romijeni..."));
+  ZadObrisi = AddAction(Zadatak, "ZadObrisi", QStringLiteral("&Obrisi..."));
+  ZadCrta = Zadatak->addSeparator();
+  ZadCrta->setObjectName(QStringLiteral("ZadCrta"));
+  ZadIzlaz = AddAction(Zadatak, "ZadIzlaz", QStringLiteral("&Izlaz"));
+  Izracunaj = AddAction(MainMenu1, "Izracunaj", QStringLiteral("&Izracunaj"));
+  OProg = AddAction(MainMenu1, "OProg", QStringLiteral("O Programu"));
+
+  connect(ZadNovi, &QAction::triggered, this, &TTablo::ZadNoviClick);
+  connect(ZadPozovi, &QAction::triggered, this, &TTablo::ZadPozoviClick);
+  connect(ZadPromijeni, &QAction::triggered, this, &TTablo::ZadPromijeniClick);
+  connect(ZadObrisi, &QAction::triggered, this, &TTablo::ZadObrisiClick);
+  connect(ZadIzlaz, &QAction::triggered, this, &TTablo::ZadIzlazClick);
+  connect(Izracunaj, &QAction::triggered, this, &TTablo::IzracunajClick);
+  connect(OProg, &QAction::triggered, this, &TTablo::OProgClick);
+}
+
+void TTablo::SetTabOrder() {
+  QWidget* const order[] = {Edit1, Memo1, Memo2, Edit2, RadioButton1, RadioButton2,
+                            Memo3, Memo4, Edit4};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TTablo::InstallKeyFilters() {
+  KeyPressFilter::Install(Edit1, FilterTaskNumberKey, messages_);
+  KeyPressFilter::Install(Memo1, FilterMainMemoKey, messages_);
+}
+
+void TTablo::AttachForms(TPozovi& pozovi, TIzmjena& izmjena, TOProgramu& oprogramu) {
+  pozovi_ = &pozovi;
+  izmjena_ = &izmjena;
+  oprogramu_ = &oprogramu;
+}
+
+void TTablo::ZadNoviClick() {
+  RunCommand(messages_, [&] {
+    Edit1->clear();
+    Edit2->clear();
+    Memo1->clear();
+    Memo2->clear();
+    Memo3->clear();
+    Memo4->clear();
+    Edit4->clear();
+  });
+}
+
+void TTablo::ZadPozoviClick() {
+  RunCommand(messages_, [&] { pozovi_->exec(); });
+}
+
+void TTablo::ZadObrisiClick() {
+  RunCommand(messages_, [&] { pozovi_->exec(); });
+}
+
+void TTablo::ZadPromijeniClick() {
+  RunCommand(messages_, [&] { izmjena_->exec(); });
+}
+
+void TTablo::ZadIzlazClick() { QApplication::quit(); }
+
+void TTablo::IzracunajClick() {
+  RunCommand(messages_, [&] { simpleks::IzracunajClick(*solver_window_); });
+}
+
+void TTablo::OProgClick() {
+  RunCommand(messages_, [&] { oprogramu_->exec(); });
+}
+
+}  // namespace simpleks

@@ -1,0 +1,92 @@
+// The main window: the task's input fields, the results of the last solve
+// run, and the menu from which every command starts.
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "app/widget_solver_window.h"
+#include "solver/message_sink.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace simpleks {
+
+class TIzmjena;
+class TOProgramu;
+class TPozovi;
+
+class TTablo : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Every message of the window's commands goes to `messages`.
+  explicit TTablo(MessageSink& messages);
+
+  // The forms created after the main window, which its commands show.
+  void AttachForms(TPozovi& pozovi, TIzmjena& izmjena, TOProgramu& oprogramu);
+
+  QMenuBar* MainMenu1;
+  QMenu* Zadatak;
+  QAction* ZadNovi;
+  QAction* ZadPozovi;
+  QAction* ZadSnimi;
+  QAction* ZadPromijeni;
+  QAction* ZadObrisi;
+  QAction* ZadCrta;
+  QAction* ZadIzlaz;
+  QAction* Izracunaj;
+  QAction* OProg;
+
+  QGroupBox* GroupBox1;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QLabel* Label2;
+  QPlainTextEdit* Memo1;
+  QLabel* Label3;
+  QPlainTextEdit* Memo2;
+  QLabel* Label4;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QLineEdit* Edit2;
+
+  QGroupBox* GroupBox2;
+  QLabel* Label7;
+  QPlainTextEdit* Memo3;
+  QLabel* Label6;
+  QPlainTextEdit* Memo4;
+  QLabel* Label5;
+  QLineEdit* Edit4;
+
+ private slots:
+  void ZadNoviClick();
+  void ZadPozoviClick();
+  void ZadPromijeniClick();
+  void ZadObrisiClick();
+  void ZadIzlazClick();
+  void IzracunajClick();
+  void OProgClick();
+
+ private:
+  void CreateTaskInput();
+  void CreateResults();
+  void CreateMenu();
+  void SetTabOrder();
+  void InstallKeyFilters();
+
+  MessageSink& messages_;
+  std::unique_ptr<WidgetSolverWindow> solver_window_;
+  TPozovi* pozovi_ = nullptr;
+  TIzmjena* izmjena_ = nullptr;
+  TOProgramu* oprogramu_ = nullptr;
+};
+
+}  // namespace simpleks
