@@ -72,6 +72,8 @@ QPushButton* AddButton(QWidget* parent, const char* name, QRect geometry, const 
   auto* button = Named(new QPushButton(caption, parent), name);
   button->setGeometry(geometry);
   button->setToolTip(hint);
+  // Enter in a form's edits does not press a button behind the user's back.
+  button->setAutoDefault(false);
   return button;
 }
 

@@ -14,11 +14,13 @@
 #include "app/form_widgets.h"
 #include "app/key_filters.h"
 #include "app/key_press_filter.h"
+#include "app/widget_text.h"
 #include "app/o_programu.h"
 #include "solver/command_boundary.h"
 #include "solver/solve_command.h"
 #include "store/izmjena_dialog.h"
 #include "store/pozovi_dialog.h"
+#include "store/task_dialogs.h"
 
 namespace simpleks {
 namespace {
@@ -118,6 +120,7 @@ void TTablo::CreateMenu() {
 
   connect(ZadNovi, &QAction::triggered, this, &TTablo::ZadNoviClick);
   connect(ZadPozovi, &QAction::triggered, this, &TTablo::ZadPozoviClick);
+  connect(ZadSnimi, &QAction::triggered, this, &TTablo::ZadSnimiClick);
   connect(ZadPromijeni, &QAction::triggered, this, &TTablo::ZadPromijeniClick);
   connect(ZadObrisi, &QAction::triggered, this, &TTablo::ZadObrisiClick);
   connect(ZadIzlaz, &QAction::triggered, this, &TTablo::ZadIzlazClick);
@@ -140,6 +143,25 @@ void TTablo::AttachForms(TPozovi& pozovi, TIzmjena& izmjena, TOProgramu& oprogra
   pozovi_ = &pozovi;
   izmjena_ = &izmjena;
   oprogramu_ = &oprogramu;
+  pozovi_->SetLoadTarget([this](const MainWindowTask& task) { LoadTask(task); });
+}
+
+void TTablo::FillPozoviList() { pozovi_->SetEntries(simpleks::FillPozoviList(messages_)); }
+
+void TTablo::FillIzmjenaList() { izmjena_->SetEntries(simpleks::FillIzmjenaList(messages_)); }
+
+void TTablo::LoadTask(const MainWindowTask& task) {
+  Edit1->clear();
+  Edit4->clear();
+  Edit2->clear();
+  Memo3->clear();
+  Memo1->clear();
+  Memo4->clear();
+  Memo2->clear();
+  SetEditText(*Edit1, task.edit1);
+  SetBoxText(*Memo1, task.memo1);
+  SetBoxText(*Memo2, task.memo2);
+  SetEditText(*Edit2, task.edit2);
 }
 
 void TTablo::ZadNoviClick() {
@@ -155,15 +177,41 @@ void TTablo::ZadNoviClick() {
 }
 
 void TTablo::ZadPozoviClick() {
-  RunCommand(messages_, [&] { pozovi_->exec(); });
+  RunCommand(messages_, [&] {
+    FillPozoviList();
+    pozovi_->ClearFields();
+    pozovi_->exec();
+  });
 }
 
-void TTablo::ZadObrisiClick() {
-  RunCommand(messages_, [&] { pozovi_->exec(); });
+// Opens the same dialog as "Pozovi...": loading and deleting share it.
+void TTablo::ZadObrisiClick() { ZadPozoviClick(); }
+
+void TTablo::ZadSnimiClick() {
+  MainWindowTask task{EditText(*Edit1), BoxText(*Memo1), BoxText(*Memo2), EditText(*Edit2)};
+  // The trimmed task number and objective go back into their fields also
+  // when writing the index fails after the task file was written.
+  auto show_trimmed = [&] {
+    if (EditText(*Edit1) != task.edit1) SetEditText(*Edit1, task.edit1);
+    if (EditText(*Edit2) != task.edit2) SetEditText(*Edit2, task.edit2);
+  };
+  RunCommand(messages_, [&] {
+    try {
+      simpleks::ZadSnimiClick(task, messages_);
+    } catch (...) {
+      show_trimmed();
+      throw;
+    }
+    show_trimmed();
+  });
 }
 
 void TTablo::ZadPromijeniClick() {
-  RunCommand(messages_, [&] { izmjena_->exec(); });
+  RunCommand(messages_, [&] {
+    FillIzmjenaList();
+    izmjena_->ClearFields();
+    izmjena_->exec();
+  });
 }
 
 void TTablo::ZadIzlazClick() { QApplication::quit(); }

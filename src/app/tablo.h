@@ -8,6 +8,7 @@
 
 #include "app/widget_solver_window.h"
 #include "solver/message_sink.h"
+#include "store/save_command.h"
 
 class QAction;
 class QGroupBox;
@@ -33,6 +34,10 @@ class TTablo : public QMainWindow {
 
   // The forms created after the main window, which its commands show.
   void AttachForms(TPozovi& pozovi, TIzmjena& izmjena, TOProgramu& oprogramu);
+
+  // Fill the dialogs' lists from the index; used by the commands that open them.
+  void FillPozoviList();
+  void FillIzmjenaList();
 
   QMenuBar* MainMenu1;
   QMenu* Zadatak;
@@ -69,6 +74,7 @@ class TTablo : public QMainWindow {
  private slots:
   void ZadNoviClick();
   void ZadPozoviClick();
+  void ZadSnimiClick();
   void ZadPromijeniClick();
   void ZadObrisiClick();
   void ZadIzlazClick();
@@ -81,6 +87,8 @@ class TTablo : public QMainWindow {
   void CreateMenu();
   void SetTabOrder();
   void InstallKeyFilters();
+  // "Ucitaj" of the load-and-delete dialog.
+  void LoadTask(const MainWindowTask& task);
 
   MessageSink& messages_;
   std::unique_ptr<WidgetSolverWindow> solver_window_;

@@ -1,21 +1,21 @@
 // The change dialog: a stored task's constraints, description and objective
-// edited in place and written back to its file.
+// edited in place and written back to its file ("Snimi promjene").
 #pragma once
 
-#include <QDialog>
-
-#include "solver/message_sink.h"
+#include "store/task_dialog_form.h"
 
 namespace simpleks {
 
-class TIzmjena : public QDialog {
+class TIzmjena : public TaskDialogForm {
   Q_OBJECT
 
  public:
   explicit TIzmjena(MessageSink& messages, QWidget* parent = nullptr);
 
- private:
-  MessageSink& messages_;
+  QPushButton* Button1;  // "Snimi promjene"
+
+ private slots:
+  void Button1Click();
 };
 
 }  // namespace simpleks

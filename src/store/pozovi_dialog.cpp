@@ -1,15 +1,69 @@
 #include "store/pozovi_dialog.h"
 
+#include <filesystem>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 #include "app/form_widgets.h"
+#include "app/widget_text.h"
+#include "solver/command_boundary.h"
+#include "store/task_dialogs.h"
 
 namespace simpleks {
 
 TPozovi::TPozovi(MessageSink& messages, QWidget* parent)
-    : QDialog(parent, TitleBarWithoutMaximize(Qt::Dialog)),
-      messages_(messages) {
-  setObjectName(QStringLiteral("Pozovi"));
-  setWindowTitle(QStringLiteral("Ucitavanje i brisanje snimljenih zadataka..."));
-  PlaceForm(this, QSize(444, 350), QPoint(270, 166));
+    : TaskDialogForm({.name = "Pozovi",
+                      .caption = QStringLiteral("Ucitavanje i brisanje snimljenih zadataka..."),
+                      .client_size = {444, 350},
+                      .screen_position = {270, 166},
+                      .group_box1_width = 241,
+                      .combo_box1_left = 104,
+                      .close_button = {184, 320, 75, 25},
+                      .read_only = true,
+                      .preview = &PreviewPozoviTask},
+                     messages, parent) {
+  Button1 = AddButton(this, "Button1", {264, 32, 75, 25}, QStringLiteral("Ucitaj"),
+                      QStringLiteral("Ucitavanje snimljenih zadataka"));
+  Button2 = AddButton(this, "Button2", {352, 32, 75, 25}, QStringLiteral("Obrisi"),
+                      QStringLiteral("Brise odabrani zadatak"));
+  setTabOrder(Edit1, Button1);
+  setTabOrder(Button1, BitBtn1);
+  setTabOrder(BitBtn1, Button2);
+  connect(Button1, &QPushButton::clicked, this, &TPozovi::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TPozovi::Button2Click);
+}
+
+void TPozovi::Button1Click() {
+  RunCommand(messages_, [&] {
+    load_task_(TaskFromPreview(SelectedName(), BoxText(*Memo1), BoxText(*Memo2),
+                               EditText(*Edit1)));
+  });
+}
+
+void TPozovi::Button2Click() {
+  const int selected = SelectedIndex();
+  auto remove_entry = [&] {
+    ComboBox1->removeItem(selected);
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->clearEditText();
+  };
+  RunCommand(messages_, [&] {
+    DeleteResult result;
+    try {
+      result = DeleteSelectedTask(Entries(), selected, messages_);
+    } catch (...) {
+      // The index could not be written after the task file was deleted: the
+      // list still follows the files.
+      std::string name = SelectedName();
+      if (!name.empty() && !std::filesystem::exists(TaskFile::NameFor(name))) remove_entry();
+      throw;
+    }
+    if (result.task_deleted) remove_entry();
+    if (result.index_rewritten) ClearFields();
+  });
 }
 
 }  // namespace simpleks

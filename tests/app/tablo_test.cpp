@@ -17,57 +17,14 @@
 
 #include <memory>
 
+#include "app/forms.h"
 #include "app/key_filters.h"
 #include "app/message_box.h"
-#include "app/o_programu.h"
 #include "app/recording_sink.h"
-#include "app/tablo.h"
-#include "app/widget_text.h"
 #include "solver/messages.h"
 #include "solver/solver_state.h"
-#include "store/izmjena_dialog.h"
-#include "store/pozovi_dialog.h"
 
 using namespace simpleks;
-
-namespace {
-
-// The four forms, as start-up creates them.
-struct Forms {
-  explicit Forms(MessageSink& messages)
-      : Tablo(messages),
-        Pozovi(messages, &Tablo),
-        Izmjena(messages, &Tablo),
-        OProgramu(&Tablo) {
-    Tablo.AttachForms(Pozovi, Izmjena, OProgramu);
-  }
-  TTablo Tablo;
-  TPozovi Pozovi;
-  TIzmjena Izmjena;
-  TOProgramu OProgramu;
-};
-
-QStringList Lines(const QPlainTextEdit* memo) {
-  QStringList lines;
-  for (int i = 0; i < BoxLineCount(*memo); ++i) lines << ToQString(BoxLine(*memo, i));
-  return lines;
-}
-
-// Runs `close` on the next modal window that opens, once it is up.
-void OnNextModal(std::function<void(QWidget*)> close) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, close] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      close(modal);
-    }
-  });
-  timer->start();
-}
-
-}  // namespace
 
 class TabloTest : public QObject {
   Q_OBJECT

@@ -1,0 +1,17 @@
+# Qt Test executables, one per test file, run under CTest on the offscreen
+# platform. Test files include their helpers relative to tests/.
+include_guard(GLOBAL)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+
+add_library(simpleks_qt_test_support INTERFACE)
+target_include_directories(simpleks_qt_test_support INTERFACE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(simpleks_qt_test_support INTERFACE Qt6::Test)
+
+# simpleks_qt_test(name library...): builds name.cpp linked with the libraries.
+function(simpleks_qt_test name)
+  add_executable(${name} ${name}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${ARGN} simpleks_qt_test_support)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
