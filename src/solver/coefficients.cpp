@@ -1,5 +1,6 @@
 #include "solver/coefficients.h"
 
+#include <array>
 #include <charconv>
 #include <functional>
 #include <string>
@@ -112,6 +113,17 @@ std::optional<ParsedNumber> ParseForm(std::string_view text) {
   return number;
 }
 
+// Up to 19 digits fit an unsigned 64-bit integer, and every power of ten up
+// to 10^27 (5^27 < 2^64) is exact in long double.
+constexpr std::size_t kExactDigits = 19;
+constexpr long long kExactPower = 27;
+constexpr auto kPowersOfTen = [] {
+  std::array<long double, kExactPower + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
 // The value of a parsed number worked out with a 64-bit significand and
 // rounded to float once.
 float ValueOf(const ParsedNumber& number) {
@@ -123,6 +135,18 @@ float ValueOf(const ParsedNumber& number) {
   long long magnitude = static_cast<long long>(digits.size()) + number.exponent;
   if (magnitude > 40) ThrowFloatFault(number.negative ? -INFINITY : INFINITY);
   if (magnitude < -60) return zero;  // below half the smallest float
+  if (digits.size() <= kExactDigits && number.exponent >= -kExactPower &&
+      number.exponent <= kExactPower) {
+    // The digits make an integer below 2^64 and the power of ten is exact
+    // too, so one correctly rounded multiplication or division gives the
+    // 64-bit significand the full conversion below would give.
+    unsigned long long integer = 0;
+    for (char digit : digits) integer = integer * 10 + static_cast<unsigned>(digit - '0');
+    const long double scale = kPowersOfTen[number.exponent < 0 ? -number.exponent : number.exponent];
+    long double value = static_cast<long double>(integer);
+    value = number.exponent < 0 ? value / scale : value * scale;
+    return Store(number.negative ? -value : value);
+  }
   std::string text = digits + "e" + std::to_string(number.exponent);
   long double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

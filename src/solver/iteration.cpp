@@ -1,5 +1,8 @@
 #include "solver/iteration.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "solver/messages.h"
@@ -14,6 +17,42 @@ std::vector<float> BasicCosts(const SolverState& state) {
   for (int i = 0; i < state.RowCount; ++i)
     if (state.Basis[i] < state.Costs.size()) costs[i] = state.Costs[state.Basis[i]];
   return costs;
+}
+
+// Cheaper than std::isfinite on a value just stored from the x87 stack.
+bool IsFinite(float value) {
+  return (std::bit_cast<std::uint32_t>(value) & 0x7F800000u) != 0x7F800000u;
+}
+
+bool IsNegativeZero(float value) { return std::bit_cast<std::uint32_t>(value) == 0x80000000u; }
+
+// The sum of one column's entries times the basic costs, as the reduced cost
+// takes it: rows in increasing order, rounded to float after each step.
+float ColumnSum(const SolverState& state, const std::vector<float>& basic_costs, int j) {
+  float sum = 0.0f;
+  for (int i = 0; i < state.RowCount; ++i)
+    sum = Store(static_cast<long double>(state.Matrix(i, j)) * basic_costs[i] + sum);
+  return sum;
+}
+
+// Every column's ColumnSum at once, row by row, as the matrix is stored:
+// each sum still takes the rows in increasing order and is rounded after
+// each step, so its bits are those of ColumnSum, with two exceptions that
+// the caller settles. A row whose basic cost is 0 adds only zeros and is
+// skipped; that can change the sign of a zero sum, so a zero sum must be
+// taken again by ColumnSum. A sum that overflows is not stopped here: it
+// stays infinite (the products are finite), and the caller throws when it
+// reaches that column, as ColumnSum would have.
+std::vector<float> ColumnSums(const SolverState& state, const std::vector<float>& basic_costs) {
+  std::vector<float> sums(state.ColumnCount, 0.0f);
+  for (int i = 0; i < state.RowCount; ++i) {
+    const long double cost = basic_costs[i];
+    if (cost == 0) continue;
+    std::span<const float> row = state.Matrix.Row(i);
+    for (int j = 0; j < state.ColumnCount; ++j)
+      sums[j] = static_cast<float>(row[j] * cost + sums[j]);
+  }
+  return sums;
 }
 
 bool IsArtificialCost(float cost) {
@@ -36,11 +75,12 @@ void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
   state.BestDelta = 0.0f;
   const std::vector<float> basic_costs = BasicCosts(state);
   const std::vector<bool> basic = BasicColumnFlags(state);
+  const std::vector<float> sums = ColumnSums(state, basic_costs);
   for (int j = 0; j < state.ColumnCount; ++j) {
     if (basic[j]) continue;
-    float sum = 0.0f;
-    for (int i = 0; i < state.RowCount; ++i)
-      sum = Store(static_cast<long double>(state.Matrix(i, j)) * basic_costs[i] + sum);
+    float sum = sums[j];
+    if (sum == 0.0f) sum = ColumnSum(state, basic_costs, j);
+    if (!IsFinite(sum)) ThrowFloatFault(sum);
     const float d = Store(static_cast<long double>(state.Costs[j]) - sum);
     if (observer) observer->ReducedCost(state, j, d);
     const bool improves = sense == Sense::Max ? d > state.BestDelta && d > 0.0f
@@ -94,18 +134,45 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
   }
   if (observer) observer->PivotStarting(state, p);
   const long double pivot = p;
+  const int n = state.ColumnCount;
   std::span<float> pivot_row = state.Matrix.Row(r);
+  // Quotient, then product, then difference: the order is part of the
+  // result. The quotients are the same for every row, so they are worked
+  // out once and kept in extended precision, exactly as each row would
+  // have computed them.
+  std::vector<long double> quotients(n);
+  for (int j = 0; j < n; ++j) quotients[j] = pivot_row[j] / pivot;
+  const long double rhs_quotient = state.Rhs[r] / pivot;
+  // An overflow is thrown once the pivot is done: the state it leaves is
+  // discarded with the command, and every overflow has the same text.
+  bool overflow = false;
   for (int i = 0; i < state.RowCount; ++i) {
     if (i == r) continue;
     std::span<float> row = state.Matrix.Row(i);
     const long double f = row[e];
-    // Quotient, then product, then difference: the order is part of the result.
-    for (int j = 0; j < state.ColumnCount; ++j)
-      row[j] = Store(row[j] - (pivot_row[j] / pivot) * f);
-    state.Rhs[i] = Store(state.Rhs[i] - (state.Rhs[r] / pivot) * f);
+    if (f == 0) {
+      // Every product is a zero, which leaves each entry as it is, except
+      // that it can turn a negative zero into a positive one.
+      for (int j = 0; j < n; ++j)
+        if (IsNegativeZero(row[j])) row[j] = static_cast<float>(row[j] - quotients[j] * f);
+      if (IsNegativeZero(state.Rhs[i]))
+        state.Rhs[i] = static_cast<float>(state.Rhs[i] - rhs_quotient * f);
+      continue;
+    }
+    for (int j = 0; j < n; ++j) {
+      row[j] = static_cast<float>(row[j] - quotients[j] * f);
+      overflow |= !IsFinite(row[j]);
+    }
+    state.Rhs[i] = static_cast<float>(state.Rhs[i] - rhs_quotient * f);
+    overflow |= !IsFinite(state.Rhs[i]);
   }
-  for (int j = 0; j < state.ColumnCount; ++j) pivot_row[j] = Store(pivot_row[j] / pivot);
-  state.Rhs[r] = Store(state.Rhs[r] / pivot);
+  for (int j = 0; j < n; ++j) {
+    pivot_row[j] = static_cast<float>(quotients[j]);
+    overflow |= !IsFinite(pivot_row[j]);
+  }
+  state.Rhs[r] = static_cast<float>(rhs_quotient);
+  overflow |= !IsFinite(state.Rhs[r]);
+  if (overflow) ThrowFloatFault(std::numeric_limits<float>::infinity());
 }
 
 bool Iterate(SolverState& state, SolverWindow& window, IterationObserver* observer) {

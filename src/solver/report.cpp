@@ -45,7 +45,25 @@ std::string IntegerDigits(double magnitude) {
   return std::string(buffer, result.ptr);
 }
 
+// Below this the value times 10^5 fits an unsigned 64-bit integer.
+constexpr double kScaledFitsFrom = 1.8e14;
+
 std::string FixedText(double magnitude) {
+  if (magnitude < kScaledFitsFrom) {
+    // A float has 24 significant bits and 10^5 has 12, so the scaled value
+    // is exact in long double, and so are its whole part and the rest.
+    const long double scaled = static_cast<long double>(magnitude) * 100000.0L;
+    const long double whole = std::floor(scaled);
+    const unsigned long long rounded =
+        static_cast<unsigned long long>(whole) + (scaled - whole >= 0.5L ? 1 : 0);
+    char buffer[32];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
+    std::string digits(buffer, end);
+    const std::size_t decimals = kDecimals;
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    const std::size_t integer_digits = digits.size() - kDecimals;
+    return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+  }
   // A float has at most 149 decimals, so this expansion is exact.
   char buffer[256];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
