@@ -35,22 +35,22 @@ float ColumnSum(const SolverState& state, const std::vector<float>& basic_costs,
   return sum;
 }
 
-// Every column's ColumnSum at once, row by row, as the matrix is stored:
-// each sum still takes the rows in increasing order and is rounded after
-// each step, so its bits are those of ColumnSum, with two exceptions that
-// the caller settles. A row whose basic cost is 0 adds only zeros and is
-// skipped; that can change the sign of a zero sum, so a zero sum must be
-// taken again by ColumnSum. A sum that overflows is not stopped here: it
-// stays infinite (the products are finite), and the caller throws when it
-// reaches that column, as ColumnSum would have.
-std::vector<float> ColumnSums(const SolverState& state, const std::vector<float>& basic_costs) {
+// The ColumnSum of every listed column at once, row by row, as the matrix
+// is stored: each sum still takes the rows in increasing order and is
+// rounded after each step, so its bits are those of ColumnSum, with two
+// exceptions that the caller settles. A row whose basic cost is 0 adds only
+// zeros and is skipped; that can change the sign of a zero sum, so a zero
+// sum must be taken again by ColumnSum. A sum that overflows is not stopped
+// here: it stays infinite (the products are finite), and the caller throws
+// when it reaches that column, as ColumnSum would have.
+std::vector<float> ColumnSums(const SolverState& state, const std::vector<float>& basic_costs,
+                              const std::vector<int>& columns) {
   std::vector<float> sums(state.ColumnCount, 0.0f);
   for (int i = 0; i < state.RowCount; ++i) {
     const long double cost = basic_costs[i];
     if (cost == 0) continue;
     std::span<const float> row = state.Matrix.Row(i);
-    for (int j = 0; j < state.ColumnCount; ++j)
-      sums[j] = static_cast<float>(row[j] * cost + sums[j]);
+    for (int j : columns) sums[j] = static_cast<float>(row[j] * cost + sums[j]);
   }
   return sums;
 }
@@ -75,9 +75,11 @@ void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
   state.BestDelta = 0.0f;
   const std::vector<float> basic_costs = BasicCosts(state);
   const std::vector<bool> basic = BasicColumnFlags(state);
-  const std::vector<float> sums = ColumnSums(state, basic_costs);
-  for (int j = 0; j < state.ColumnCount; ++j) {
-    if (basic[j]) continue;
+  std::vector<int> non_basic;
+  for (int j = 0; j < state.ColumnCount; ++j)
+    if (!basic[j]) non_basic.push_back(j);
+  const std::vector<float> sums = ColumnSums(state, basic_costs, non_basic);
+  for (int j : non_basic) {
     float sum = sums[j];
     if (sum == 0.0f) sum = ColumnSum(state, basic_costs, j);
     if (!IsFinite(sum)) ThrowFloatFault(sum);
@@ -143,6 +145,10 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
   std::vector<long double> quotients(n);
   for (int j = 0; j < n; ++j) quotients[j] = pivot_row[j] / pivot;
   const long double rhs_quotient = state.Rhs[r] / pivot;
+  // Where the pivot row holds a zero, every product is a zero too, which
+  // leaves an entry as it is unless it is a negative zero.
+  std::vector<int> nonzero_columns, zero_columns;
+  for (int j = 0; j < n; ++j) (quotients[j] == 0 ? zero_columns : nonzero_columns).push_back(j);
   // An overflow is thrown once the pivot is done: the state it leaves is
   // discarded with the command, and every overflow has the same text.
   bool overflow = false;
@@ -151,18 +157,19 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
     std::span<float> row = state.Matrix.Row(i);
     const long double f = row[e];
     if (f == 0) {
-      // Every product is a zero, which leaves each entry as it is, except
-      // that it can turn a negative zero into a positive one.
+      // Every product is a zero: the same holds for the whole row.
       for (int j = 0; j < n; ++j)
         if (IsNegativeZero(row[j])) row[j] = static_cast<float>(row[j] - quotients[j] * f);
       if (IsNegativeZero(state.Rhs[i]))
         state.Rhs[i] = static_cast<float>(state.Rhs[i] - rhs_quotient * f);
       continue;
     }
-    for (int j = 0; j < n; ++j) {
+    for (int j : nonzero_columns) {
       row[j] = static_cast<float>(row[j] - quotients[j] * f);
       overflow |= !IsFinite(row[j]);
     }
+    for (int j : zero_columns)
+      if (IsNegativeZero(row[j])) row[j] = static_cast<float>(row[j] - quotients[j] * f);
     state.Rhs[i] = static_cast<float>(state.Rhs[i] - rhs_quotient * f);
     overflow |= !IsFinite(state.Rhs[i]);
   }
