@@ -40,6 +40,16 @@ void PlaceForm(QWidget* form, QSize client_size, QPoint screen_position) {
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
   auto* box = Named(new QGroupBox(caption, parent), name);
   box->setGeometry(geometry);
+  // The caption sits on the frame's top line, so the controls placed just
+  // below it stay inside the frame.
+  box->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+      " left: 7px; padding: 0px 2px; }"
+      // A style sheet stops the form's font from reaching the box's
+      // controls, so it names the font again.
+      "QGroupBox, QGroupBox * { font-family: \"Liberation Sans\", sans-serif;"
+      " font-size: 8pt; }"));
   return box;
 }
 

@@ -10,7 +10,21 @@
 namespace simpleks {
 
 WidgetSolverWindow::WidgetSolverWindow(const SolverFields& fields, MessageSink& messages)
-    : fields_(fields), messages_(messages) {}
+    : fields_(fields), messages_(messages) {
+  for (Field field : {Field::Memo1, Field::Memo3, Field::Memo4}) {
+    QObject::connect(Memo(field), &QPlainTextEdit::textChanged, &lines_guard_,
+                     [this, field] { lines_[static_cast<int>(field)].reset(); });
+  }
+}
+
+const TextBox& WidgetSolverWindow::Lines(Field field) const {
+  std::optional<TextBox>& lines = lines_[static_cast<int>(field)];
+  if (!lines) {
+    lines.emplace();
+    lines->SetText(Text(field));
+  }
+  return *lines;
+}
 
 QPlainTextEdit* WidgetSolverWindow::Memo(Field field) const {
   switch (field) {
@@ -49,9 +63,13 @@ void WidgetSolverWindow::Clear(Field field) {
     Edit(field)->clear();
 }
 
-int WidgetSolverWindow::LineCount(Field field) const { return LineCountOf(Text(field)); }
+int WidgetSolverWindow::LineCount(Field field) const {
+  if (Memo(field)) return Lines(field).LineCount();
+  return LineCountOf(Text(field));
+}
 
 std::string WidgetSolverWindow::Line(Field field, int index) const {
+  if (Memo(field)) return Lines(field).Line(index);
   return LineOf(Text(field), index);
 }
 

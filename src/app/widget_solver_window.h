@@ -2,8 +2,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include <QObject>
 
 #include "solver/solver_window.h"
+#include "solver/text_box.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,9 +43,14 @@ class WidgetSolverWindow : public SolverWindow {
   // only from the memos.
   QPlainTextEdit* Memo(Field field) const;
   QLineEdit* Edit(Field field) const;
+  // A memo's lines, indexed once per change of its text: the solver reads
+  // Memo1 and Memo3 line by line.
+  const TextBox& Lines(Field field) const;
 
   SolverFields fields_;
   MessageSink& messages_;
+  mutable std::array<std::optional<TextBox>, 6> lines_;
+  QObject lines_guard_;  // ends the connections that drop stale lines
 };
 
 }  // namespace simpleks
