@@ -2,7 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "solver/messages.h"
@@ -11,11 +11,10 @@
 namespace simpleks {
 namespace {
 
-// Stores one term's value for 1-based column k; false after a message.
-using StoreTerm = std::function<bool(int k, float value)>;
-// Told each reference's column number when it is found; false after a message.
-using CheckColumn = std::function<bool(int k)>;
-
+// StoreTerm: bool(int k, float value) stores one term's value for 1-based
+// column k; CheckColumn: bool(int k) is told each reference's column number
+// when it is found. Both return false after a message.
+template <typename StoreTerm>
 bool ConvertAndStore(std::string_view text, int k, const StoreTerm& store,
                      SolverWindow& window) {
   std::optional<float> value = ConvertCoefficient(text, window);
@@ -25,6 +24,7 @@ bool ConvertAndStore(std::string_view text, int k, const StoreTerm& store,
 // The scan of one text from its right end, term after term, until the
 // reference at its start has been read. Nothing between terms is skipped: a
 // scan position where no reference ends stops the scan with a message.
+template <typename CheckColumn, typename StoreTerm>
 bool ScanTerms(std::string_view text, SolverWindow& window, const CheckColumn& check,
                const StoreTerm& store) {
   int p = static_cast<int>(text.size());
@@ -73,8 +73,9 @@ bool ScanTerms(std::string_view text, SolverWindow& window, const CheckColumn& c
 
 struct ParsedNumber {
   bool negative = false;
-  std::string digits;  // every mantissa digit, the ones after the point included
-  long long exponent = 0;  // of the last digit
+  std::string_view integer;   // the digits before the point
+  std::string_view fraction;  // the digits after it
+  long long exponent = 0;     // of the last digit
 };
 
 std::optional<ParsedNumber> ParseForm(std::string_view text) {
@@ -84,14 +85,13 @@ std::optional<ParsedNumber> ParseForm(std::string_view text) {
   while (i < n && text[i] == ' ') ++i;
   if (i < n && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
   if (i >= n) return std::nullopt;
-  while (i < n && IsDigit(text[i])) number.digits += text[i++];
-  long long fraction_digits = 0;
+  std::size_t start = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  number.integer = text.substr(start, i - start);
   if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(text[i])) {
-      number.digits += text[i++];
-      ++fraction_digits;
-    }
+    start = ++i;
+    while (i < n && IsDigit(text[i])) ++i;
+    number.fraction = text.substr(start, i - start);
   }
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
@@ -109,7 +109,7 @@ std::optional<ParsedNumber> ParseForm(std::string_view text) {
     }
   }
   if (i != n) return std::nullopt;
-  number.exponent -= fraction_digits;
+  number.exponent -= static_cast<long long>(number.fraction.size());
   return number;
 }
 
@@ -128,26 +128,39 @@ constexpr auto kPowersOfTen = [] {
 // rounded to float once.
 float ValueOf(const ParsedNumber& number) {
   const float zero = number.negative ? -0.0f : 0.0f;
-  std::size_t first = number.digits.find_first_not_of('0');
-  if (first == std::string::npos) return zero;
-  std::string digits = number.digits.substr(first);
+  // The significant digits: those of both parts, without leading zeros.
+  std::string_view integer = number.integer;
+  std::string_view fraction = number.fraction;
+  const std::size_t lead = integer.find_first_not_of('0');
+  if (lead != std::string_view::npos) {
+    integer.remove_prefix(lead);
+  } else {
+    integer = {};
+    const std::size_t first = fraction.find_first_not_of('0');
+    if (first == std::string_view::npos) return zero;
+    fraction.remove_prefix(first);
+  }
+  const std::size_t digit_count = integer.size() + fraction.size();
   // The value lies in [10^(magnitude - 1), 10^magnitude).
-  long long magnitude = static_cast<long long>(digits.size()) + number.exponent;
+  long long magnitude = static_cast<long long>(digit_count) + number.exponent;
   if (magnitude > 40) ThrowFloatFault(number.negative ? -INFINITY : INFINITY);
   if (magnitude < -60) return zero;  // below half the smallest float
-  if (digits.size() <= kExactDigits && number.exponent >= -kExactPower &&
+  if (digit_count <= kExactDigits && number.exponent >= -kExactPower &&
       number.exponent <= kExactPower) {
     // The digits make an integer below 2^64 and the power of ten is exact
     // too, so one correctly rounded multiplication or division gives the
     // 64-bit significand the full conversion below would give.
-    unsigned long long integer = 0;
-    for (char digit : digits) integer = integer * 10 + static_cast<unsigned>(digit - '0');
+    unsigned long long whole = 0;
+    for (std::string_view part : {integer, fraction})
+      for (char digit : part) whole = whole * 10 + static_cast<unsigned>(digit - '0');
     const long double scale = kPowersOfTen[number.exponent < 0 ? -number.exponent : number.exponent];
-    long double value = static_cast<long double>(integer);
+    long double value = static_cast<long double>(whole);
     value = number.exponent < 0 ? value / scale : value * scale;
     return Store(number.negative ? -value : value);
   }
-  std::string text = digits + "e" + std::to_string(number.exponent);
+  std::string text(integer);
+  text += fraction;
+  text += "e" + std::to_string(number.exponent);
   long double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) value = 0;  // unreachable within the bounds above
@@ -169,6 +182,9 @@ std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& win
 }
 
 std::optional<int> ConvertColumnNumber(std::string_view text, SolverWindow& window) {
+  // What ReadTerms hands over: one or two digits.
+  if (!text.empty() && text.size() <= 2 && IsDigit(text.front()) && IsDigit(text.back()))
+    return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
