@@ -210,18 +210,22 @@ void RegisterTask(const std::string& family, const GeneratedTask& task) {
   }
 }
 
-// Keeps the console output and notes each run's time for the table.
+// Keeps the console output and notes each run's time for the table: the
+// median when the runs are repeated (--benchmark_repetitions), which a busy
+// machine disturbs least.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.benchmark_name();
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
+      const std::string name = run.run_name.function_name;
       const std::size_t slash = name.find('/');
       const std::string key = name.substr(slash + 1);
       auto found = rows_by_key.find(key);
       if (found == rows_by_key.end()) continue;
-      const double us = run.GetAdjustedRealTime();
+      // CPU time: the machine may be shared, and both sides run on one thread.
+      const double us = run.GetAdjustedCPUTime();
       (name.starts_with("ours/") ? found->second.ours_us : found->second.glpk_us) = us;
     }
     ConsoleReporter::ReportRuns(runs);
@@ -246,8 +250,8 @@ double GrowthExponent(const std::string& family) {
 }
 
 void PrintTable() {
-  std::printf("\n| task | rows x variables | columns | rows x columns | passes | ours (us) "
-              "| GLPK (us) | ours / GLPK | ns per pass and cell | GLPK iterations | optimum |\n");
+  std::printf("\n| task | rows x variables | columns | rows x columns | passes | ours (us CPU) "
+              "| GLPK (us CPU) | ours / GLPK | ns per pass and cell | GLPK iterations | optimum |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::vector<std::string> families;
   for (const std::string& key : row_order) {
