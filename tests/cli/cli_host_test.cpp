@@ -9,6 +9,8 @@
 namespace simpleks {
 namespace {
 
+using namespace std::string_literals;
+
 struct CliRun {
   int status;
   std::string out;
@@ -70,7 +72,7 @@ TEST(CliHostTest, AStoppedRunPrintsTheMessageOnStderrAndTheFieldsAsLeft) {
 }
 
 TEST(CliHostTest, LineBreaksOfAnyKindAndANulByteEndTheFile) {
-  CliRun run = RunWith({}, std::string("edit1\n7\rmemo1\nx1<=4\r\nmemo2\nedit2\nF=x1\n\0junk", 46));
+  CliRun run = RunWith({}, "edit1\n7\rmemo1\nx1<=4\r\nmemo2\nedit2\nF=x1\n\0junk"s);
   EXPECT_EQ(run.status, kExitReport);
   EXPECT_NE(run.out.find("maxF(X)=   4.00000\n"), std::string::npos);
 }
