@@ -5,11 +5,10 @@ namespace {
 
 constexpr std::string_view kBreak = "\r\n";
 
-// Offsets of the lines' first characters; a break at the very end starts none.
-std::vector<std::size_t> LineStarts(std::string_view text) {
-  std::vector<std::size_t> starts;
-  if (text.empty()) return starts;
-  std::size_t pos = 0;
+// Adds the offsets of the first characters of the lines from `pos` on (a
+// line start, or the end of the text); a break at the very end starts none.
+void AddLineStarts(std::string_view text, std::size_t pos, std::vector<std::size_t>& starts) {
+  if (pos >= text.size()) return;
   while (true) {
     starts.push_back(pos);
     std::size_t next = text.find(kBreak, pos);
@@ -17,6 +16,11 @@ std::vector<std::size_t> LineStarts(std::string_view text) {
     pos = next + kBreak.size();
     if (pos == text.size()) break;
   }
+}
+
+std::vector<std::size_t> LineStarts(std::string_view text) {
+  std::vector<std::size_t> starts;
+  AddLineStarts(text, 0, starts);
   return starts;
 }
 
@@ -82,8 +86,11 @@ std::string TextBox::Line(int index) const {
 }
 
 void TextBox::AppendLine(std::string_view line) {
+  // Only the new line needs indexing: the report appends line after line.
+  std::size_t start = text_.size();
+  if (!text_.empty() && !text_.ends_with(kBreak)) start += kBreak.size();
   AppendLineTo(text_, line);
-  Index();
+  AddLineStarts(text_, start, starts_);
 }
 
 void TextBox::Index() { starts_ = LineStarts(text_); }

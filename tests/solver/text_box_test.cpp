@@ -50,6 +50,9 @@ TEST(TextBoxTest, AppendedLinesCountEvenWhenEmpty) {
   box.AppendLine("");
   box.AppendLine("b");
   EXPECT_EQ(LinesOf(box.Text()), (std::vector<std::string>{"", "a", "", "b"}));
+  // The lines as indexed while appending are the lines of the whole text.
+  ASSERT_EQ(box.LineCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(box.Line(i), LineOf(box.Text(), i));
   box.SetText("x\r\n");
   box.AppendLine("y");
   EXPECT_EQ(box.Text(), "x\r\ny");
