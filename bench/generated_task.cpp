@@ -9,7 +9,7 @@ namespace {
 // generates the same tasks.
 class Sequence {
  public:
-  explicit Sequence(std::uint64_t seed) : state_(seed) {}
+  explicit Sequence(std::uint64_t start) : state_(start) {}
   int Next(int low, int high) {
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
     return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));

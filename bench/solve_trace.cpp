@@ -95,7 +95,7 @@ void Trace(const std::string& name, const std::string& edit1, const std::string&
 // sides and all three relations, up to 99 columns.
 class Random {
  public:
-  explicit Random(std::uint64_t seed) : state_(seed * 2654435761ull + 1) {}
+  explicit Random(std::uint64_t start) : state_(start * 2654435761ull + 1) {}
   int Next(int low, int high) {
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
     return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));
