@@ -1,7 +1,5 @@
 #include "store/pozovi_dialog.h"
 
-#include <filesystem>
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,18 +49,8 @@ void TPozovi::Button2Click() {
     ComboBox1->clearEditText();
   };
   RunCommand(messages_, [&] {
-    DeleteResult result;
-    try {
-      result = DeleteSelectedTask(Entries(), selected, messages_);
-    } catch (...) {
-      // The index could not be written after the task file was deleted: the
-      // list still follows the files.
-      std::string name = SelectedName();
-      if (!name.empty() && !std::filesystem::exists(TaskFile::NameFor(name))) remove_entry();
-      throw;
-    }
-    if (result.task_deleted) remove_entry();
-    if (result.index_rewritten) ClearFields();
+    if (DeleteSelectedTask(Entries(), selected, messages_, remove_entry).index_rewritten)
+      ClearFields();
   });
 }
 

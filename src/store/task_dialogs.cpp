@@ -87,7 +87,7 @@ MainWindowTask TaskFromPreview(std::string_view name, std::string_view memo1,
 }
 
 DeleteResult DeleteSelectedTask(const std::vector<std::string>& entries, int selected,
-                                MessageSink& sink) {
+                                MessageSink& sink, const std::function<void()>& task_deleted) {
   DeleteResult result;
   std::string name = SelectedName(entries, selected);
   // A missing file, an empty entry and an unsafe one all mean: nothing to delete.
@@ -96,6 +96,7 @@ DeleteResult DeleteSelectedTask(const std::vector<std::string>& entries, int sel
     return result;
   }
   result.task_deleted = true;
+  if (task_deleted) task_deleted();
   std::vector<std::string> remaining = entries;
   remaining.erase(remaining.begin() + selected);
 

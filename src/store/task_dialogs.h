@@ -9,6 +9,7 @@
 // file, and no path is ever built from it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +54,12 @@ struct DeleteResult {
 // "Obrisi": deletes the selected entry's task file and rewrites the index
 // from the entries that remain, in list order. If the index was changed by
 // another program meanwhile, its lines that no remaining entry stands for
-// (other than the deleted task's) are kept after them.
+// (other than the deleted task's) are kept after them. `task_deleted` runs
+// as soon as the file is gone, before the index is touched, so the list
+// follows the files even when the index then cannot be written.
 DeleteResult DeleteSelectedTask(const std::vector<std::string>& entries, int selected,
-                                MessageSink& sink);
+                                MessageSink& sink,
+                                const std::function<void()>& task_deleted = {});
 
 // --- TIzmjena ---
 
