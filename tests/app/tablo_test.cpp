@@ -20,7 +20,7 @@
 #include "app/forms.h"
 #include "app/key_filters.h"
 #include "app/message_box.h"
-#include "app/recording_sink.h"
+#include "recording_sink.h"
 #include "solver/messages.h"
 #include "solver/solver_state.h"
 

@@ -2,33 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli_test_support.h"
 
 namespace simpleks {
 namespace {
 
 using namespace std::string_literals;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunWith(std::vector<std::string_view> args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  int status = RunCli(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::string TaskFile(const std::string& constraints, const std::string& objective) {
-  return "edit1\r\n7\r\nmemo1\r\n" + constraints + "\r\nmemo2\r\nopis\r\nedit2\r\n" + objective +
-         "\r\n";
-}
+using testing::CliRun;
+using testing::RunWith;
+using testing::TaskFile;
 
 TEST(CliHostTest, PrintsTheThreeResultFields) {
   CliRun run = RunWith({}, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));

@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "cli/cli_host.h"
+#include "cli_test_support.h"
 
 namespace simpleks {
 namespace {
 
-std::string TaskFile(const std::string& constraints, const std::string& objective) {
-  return "edit1\r\n7\r\nmemo1\r\n" + constraints + "\r\nmemo2\r\nedit2\r\n" + objective + "\r\n";
-}
+using testing::TaskFile;
 
 std::string Output(std::vector<std::string_view> args, const std::string& task) {
-  std::istringstream in(task);
-  std::ostringstream out;
-  std::ostringstream err;
-  RunCli(args, in, out, err);
-  return out.str();
+  return testing::RunWith(std::move(args), task).out;
 }
 
 std::string Section(const std::string& text, const std::string& from, const std::string& to) {

@@ -16,7 +16,7 @@ TEST_F(SaveCommandTest, FirstSaveCreatesTaskFileAndIndexAndTrimsTheFields) {
   MainWindowTask task{" 12 ", "  2x1+3x2<=12\r\n\r\nx1<=4  ", " Opis \r\ndrugi", "  F=5x1+4x2 "};
   RecordingSink sink;
   EXPECT_TRUE(ZadSnimiClick(task, sink));
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(sink.messages.empty());
   // The file name keeps the untrimmed number; line 2 does not.
   EXPECT_EQ(ReadBytes("zad 12 .txt"),
             "edit1\r\n12\r\nmemo1\r\n2x1+3x2<=12\r\n\r\nx1<=4\r\nmemo2\r\nOpis\r\ndrugi\r\n"
@@ -36,7 +36,7 @@ TEST_F(SaveCommandTest, LaterSavesAppendToTheIndex) {
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad2.txt\r\nzad3.txt\r\n");
   // An empty description: "memo2" is followed directly by "edit2".
   EXPECT_EQ(ReadBytes("zad3.txt"), "edit1\r\n3\r\nmemo1\r\nx1<=1\r\nmemo2\r\nedit2\r\nF=x1\r\n");
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
@@ -61,7 +61,7 @@ TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
     MainWindowTask task = c.task;
     RecordingSink sink;
     EXPECT_FALSE(ZadSnimiClick(task, sink));
-    EXPECT_EQ(sink.InformationTexts(), Names{c.message});
+    EXPECT_EQ(InformationTexts(sink), Names{c.message});
     EXPECT_EQ(DirectoryNames(), Names{});
     EXPECT_EQ(task.edit1, c.task.edit1);
     EXPECT_EQ(task.edit2, c.task.edit2);
@@ -85,13 +85,13 @@ TEST_F(SaveCommandTest, DuplicatesAreFoundByExactFileName) {
   // Same number, other constraints: refused, both files as they were.
   MainWindowTask again{"12", "x1<=9", "", " F=x2 "};
   EXPECT_FALSE(ZadSnimiClick(again, sink));
-  EXPECT_EQ(sink.InformationTexts(), Names{"Vec postoji zadatak sa ovim imenom!"});
+  EXPECT_EQ(InformationTexts(sink), Names{"Vec postoji zadatak sa ovim imenom!"});
   EXPECT_EQ(ReadBytes("zad12.txt"), task_bytes);
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
   EXPECT_EQ(again.edit2, " F=x2 ");
 
   // Blanks around the number make another file name, so no duplicate.
-  sink.shown.clear();
+  sink.messages.clear();
   MainWindowTask padded{" 12", "x1<=2", "", "F=x1"};
   EXPECT_TRUE(ZadSnimiClick(padded, sink));
   EXPECT_EQ(ReadBytes("zad 12.txt").substr(0, 11), "edit1\r\n12\r\n");
@@ -100,7 +100,7 @@ TEST_F(SaveCommandTest, DuplicatesAreFoundByExactFileName) {
   MainWindowTask seven{"7", "x1<=2", "", "F=x1"};
   EXPECT_TRUE(ZadSnimiClick(seven, sink));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "ZAD7.txt\r\nzad7.txt\r\n");
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(SaveCommandTest, AnUnlistedTaskFileIsOverwritten) {
@@ -125,9 +125,9 @@ TEST_F(SaveCommandTest, TaskFileThatCannotBeWrittenIsAFaultAndNothingChanges) {
   MainWindowTask task{" 2", "x1<=1", "", " F=x1"};
   RecordingSink sink;
   EXPECT_FALSE(RunCommand(sink, [&] { ZadSnimiClick(task, sink); }));
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].first, MessageKind::Error);
-  EXPECT_NE(sink.shown[0].second.find("zad 2.txt"), std::string::npos) << sink.shown[0].second;
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].first, MessageKind::Error);
+  EXPECT_NE(sink.messages[0].second.find("zad 2.txt"), std::string::npos) << sink.messages[0].second;
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\n");
   EXPECT_EQ(task.edit1, " 2");
   EXPECT_EQ(task.edit2, " F=x1");
@@ -138,9 +138,9 @@ TEST_F(SaveCommandTest, IndexThatCannotBeWrittenLeavesTheTaskSavedButUnlisted) {
   MainWindowTask task{"3", "x1<=1", "", " F=x1 "};
   RecordingSink sink;
   EXPECT_FALSE(RunCommand(sink, [&] { ZadSnimiClick(task, sink); }));
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].first, MessageKind::Error);
-  EXPECT_NE(sink.shown[0].second.find("imenaZad.txt"), std::string::npos);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].first, MessageKind::Error);
+  EXPECT_NE(sink.messages[0].second.find("imenaZad.txt"), std::string::npos);
   EXPECT_TRUE(Exists("zad3.txt"));
   EXPECT_EQ(task.edit2, "F=x1");  // trimmed before the index was written
 }

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/forms.h"
-#include "app/recording_sink.h"
+#include "recording_sink.h"
 
 namespace simpleks {
 

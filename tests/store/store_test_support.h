@@ -1,5 +1,5 @@
 // Shared by the task-store tests: a fresh temporary working directory per
-// test, a sink that records what the user was shown, and raw file bytes.
+// test, the texts a recording sink was shown, and raw file bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,27 +14,19 @@
 #include <utility>
 #include <vector>
 
-#include "solver/message_sink.h"
+#include "recording_sink.h"
 
 namespace simpleks {
 
-class RecordingSink : public MessageSink {
- public:
-  void ShowMessage(MessageKind kind, std::string_view text) override {
-    shown.emplace_back(kind, std::string(text));
+// The texts the sink was shown, all of which must have been Information.
+inline std::vector<std::string> InformationTexts(const RecordingSink& sink) {
+  std::vector<std::string> texts;
+  for (const auto& [kind, text] : sink.messages) {
+    EXPECT_EQ(kind, MessageKind::Information) << text;
+    texts.push_back(text);
   }
-  // The texts shown, all of which must have been Information.
-  std::vector<std::string> InformationTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& [kind, text] : shown) {
-      EXPECT_EQ(kind, MessageKind::Information) << text;
-      texts.push_back(text);
-    }
-    return texts;
-  }
-
-  std::vector<std::pair<MessageKind, std::string>> shown;
-};
+  return texts;
+}
 
 // Every test runs in its own empty folder, since the store works on relative
 // file names in the current directory.

@@ -38,17 +38,17 @@ TEST_F(TaskDialogsTest, ListsFollowTheIndexByEachDialogsRule) {
   WriteBytes("imenaZad.txt", "zad12.txt\r\n12.txt\r\nbez tacke\r\n\r\nzadd3.txt\nabcd.txt");
   EXPECT_EQ(FillPozoviList(sink_), (Names{"12", "12", "", "", "d3", ""}));
   EXPECT_EQ(FillIzmjenaList(sink_), (Names{"12", "", "", "", "d3", "d"}));
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 
   WriteBytes("imenaZad.txt", "");  // an index with no lines is no fault
   EXPECT_EQ(FillPozoviList(sink_), Names{});
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, UnreadableIndexGivesAnEmptyListAndAMessage) {
   EXPECT_EQ(FillPozoviList(sink_), Names{});
   EXPECT_EQ(FillIzmjenaList(sink_), Names{});
-  EXPECT_EQ(sink_.InformationTexts(),
+  EXPECT_EQ(InformationTexts(sink_),
             (Names{"Nema snimljenih zadataka!", "Nema snimljenih zadataka!"}));
 }
 
@@ -65,7 +65,7 @@ TEST_F(TaskDialogsTest, PreviewShowsTheTaskLinesUnchanged) {
   TaskFields bare = PreviewPozoviTask("5", sink_);
   EXPECT_EQ(bare.description, Names{});
   EXPECT_EQ(bare.objective, "");
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, PreviewKeepsBytesThatAreNotUtf8) {
@@ -98,8 +98,8 @@ TEST_F(TaskDialogsTest, PreviewOfNoTaskMissingTaskAndUnsafeName) {
     RecordingSink pozovi, izmjena;
     TaskFields a = PreviewPozoviTask(c.name, pozovi);
     TaskFields b = PreviewIzmjenaTask(c.name, izmjena);
-    EXPECT_EQ(pozovi.InformationTexts(), c.pozovi);
-    EXPECT_EQ(izmjena.InformationTexts(), c.izmjena);
+    EXPECT_EQ(InformationTexts(pozovi), c.pozovi);
+    EXPECT_EQ(InformationTexts(izmjena), c.izmjena);
     for (const TaskFields* task : {&a, &b}) {
       EXPECT_TRUE(task->constraints.empty() && task->description.empty() && task->objective.empty());
     }
@@ -114,7 +114,7 @@ TEST_F(TaskDialogsTest, MalformedTaskFileKeepsWhatWasReadAndSaysSo) {
   EXPECT_EQ(one.description, Names{"opis"});
   TaskFields two = PreviewIzmjenaTask("2", sink_);
   EXPECT_EQ(two.constraints, (Names{"x1<=2", "x2<=2"}));
-  EXPECT_EQ(sink_.InformationTexts(),
+  EXPECT_EQ(InformationTexts(sink_),
             (Names{"Fajl zadatka nije ispravan!", "Fajl zadatka nije ispravan!"}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(TaskDialogsTest, DeleteRemovesTheFileAndRebuildsTheIndexFromTheList) {
   EXPECT_TRUE(second.task_deleted && second.index_rewritten);
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad3.txt\r\n");
   EXPECT_EQ(DirectoryNames(), (Names{"imenaZad.txt", "zad1.txt", "zad3.txt"}));
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, DeletingTheLastTaskLeavesAnEmptyIndex) {
@@ -156,7 +156,7 @@ TEST_F(TaskDialogsTest, DeletingTheLastTaskLeavesAnEmptyIndex) {
   EXPECT_TRUE(Exists("imenaZad.txt"));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "");
   EXPECT_EQ(FillPozoviList(sink_), Names{});
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, DeleteWritesEveryRemainingLineInTheIndexForm) {
@@ -166,7 +166,7 @@ TEST_F(TaskDialogsTest, DeleteWritesEveryRemainingLineInTheIndexForm) {
   ASSERT_EQ(entries, (Names{"1", "abc", "", "", "d3"}));
   DeleteSelectedTask(entries, 0, sink_);
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zadabc.txt\r\nzad.txt\r\nzad.txt\r\nzadd3.txt\r\n");
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, DeleteRefusalsLeaveFilesAsTheyWere) {
@@ -179,7 +179,7 @@ TEST_F(TaskDialogsTest, DeleteRefusalsLeaveFilesAsTheyWere) {
     RecordingSink sink;
     DeleteResult result = DeleteSelectedTask(entries, selected, sink);
     EXPECT_FALSE(result.task_deleted || result.index_rewritten);
-    EXPECT_EQ(sink.InformationTexts(), Names{"Izaberite zadatak koji zelite obrisati!"});
+    EXPECT_EQ(InformationTexts(sink), Names{"Izaberite zadatak koji zelite obrisati!"});
   }
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad9.txt\r\nbez tacke\r\nzadq/1.txt\r\n");
   EXPECT_EQ(ReadBytes("zadq/1.txt"), kTask12);
@@ -194,7 +194,7 @@ TEST_F(TaskDialogsTest, DeleteWhenTheIndexIsGoneKeepsItGone) {
   EXPECT_FALSE(result.index_rewritten);
   EXPECT_FALSE(Exists("zad1.txt"));
   EXPECT_FALSE(Exists("imenaZad.txt"));
-  EXPECT_EQ(sink_.InformationTexts(),
+  EXPECT_EQ(InformationTexts(sink_),
             Names{"Ili nema snimljenih zadataka ili je fajl \"imenaZad.txt\" obrisan!"});
 }
 
@@ -223,7 +223,7 @@ TEST_F(TaskDialogsTest, DeleteAfterAnotherProgramChangedTheIndexLosesNoOtherLine
     EXPECT_TRUE(DeleteSelectedTask(entries, c.selected, sink_).index_rewritten);
     EXPECT_EQ(ReadBytes("imenaZad.txt"), c.index_after);
   }
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, SaveChangesWritesTheChangeCommandsLines) {
@@ -241,7 +241,7 @@ TEST_F(TaskDialogsTest, SaveChangesWritesTheChangeCommandsLines) {
   EXPECT_EQ(ReadBytes("zadd3.txt"),
             "edit1\r\nd3\r\nmemo1\r\nx1<=1\r\nmemo2\r\nopis\r\nedit2\r\nF=x1\r\n");
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, SaveChangesRefusals) {
@@ -266,7 +266,7 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
     SCOPED_TRACE(c.name);
     RecordingSink sink;
     EXPECT_FALSE(SaveTaskChanges(c.task, c.edit1, c.memo1, c.memo2, sink));
-    EXPECT_EQ(sink.InformationTexts(), Names{c.message});
+    EXPECT_EQ(InformationTexts(sink), Names{c.message});
   }
   EXPECT_EQ(DirectoryNames(), Names{"zadq"});
   EXPECT_EQ(ReadBytes("zadq/1.txt"), kTask12);
@@ -275,9 +275,9 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
 TEST_F(TaskDialogsTest, SaveChangesThatCannotWriteIsAFault) {
   std::filesystem::create_directory("zad5.txt");
   EXPECT_FALSE(RunCommand(sink_, [&] { SaveTaskChanges("5", "F=x1", "x1<=1", "opis", sink_); }));
-  ASSERT_EQ(sink_.shown.size(), 1u);
-  EXPECT_EQ(sink_.shown[0].first, MessageKind::Error);
-  EXPECT_NE(sink_.shown[0].second.find("zad5.txt"), std::string::npos);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].first, MessageKind::Error);
+  EXPECT_NE(sink_.messages[0].second.find("zad5.txt"), std::string::npos);
 }
 
 // Save in the main window, list and preview it, load it, change it and see
@@ -303,7 +303,7 @@ TEST_F(TaskDialogsTest, RoundTrip) {
   ASSERT_TRUE(SaveTaskChanges(izmjena[0], "F=x1", TextOfLines(before.constraints) + "\r\nx2<=1",
                               "opis", sink_));
   EXPECT_EQ(PreviewPozoviTask("12", sink_).constraints, (Names{"2x1+3x2<=12", "x1<=4", "x2<=1"}));
-  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 }  // namespace
