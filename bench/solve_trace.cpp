@@ -49,7 +49,7 @@ class Tracer : public IterationObserver {
   void PassStarted(const SolverState&, int pass, PassRule rule) override {
     std::printf(" P%d%s", pass, rule == PassRule::Bland ? "b" : "");
   }
-  void ReducedCost(const SolverState&, int column, float d) override {
+  void ReducedCost(const SolverState&, int column, const float& d) override {
     std::printf(" d%d:%08x", column, Bits(d));
   }
   void EnteringChosen(const SolverState& state) override {
@@ -58,11 +58,11 @@ class Tracer : public IterationObserver {
   void RowSkipped(const SolverState&, int row, RowSkip why) override {
     std::printf(" s%d:%d", row, static_cast<int>(why));
   }
-  void RatioComputed(const SolverState&, int row, float ratio) override {
+  void RatioComputed(const SolverState&, int row, const float& ratio) override {
     std::printf(" r%d:%08x", row, Bits(ratio));
   }
   void LeavingChosen(const SolverState& state) override { std::printf(" L%d", state.LeavingRow); }
-  void PivotStarting(const SolverState& state, float p) override {
+  void PivotStarting(const SolverState& state, const float& p) override {
     std::printf(" p%08x:%016llx", Bits(p), static_cast<unsigned long long>(Digest(state)));
   }
   void Ended(const SolverState& state, IterationEnd how) override {
@@ -77,8 +77,9 @@ void Trace(const std::string& name, const std::string& edit1, const std::string&
   MemoryWindow window(edit1, memo1, edit2, sense);
   Tracer tracer;
   std::printf("steps:");
+  bool replaced = false;
   try {
-    IzracunajClick(window, &tracer);
+    replaced = IzracunajClick(window, &tracer).exact_replaced;
     std::printf("\n");
   } catch (const SolverFault& fault) {
     std::printf("\nfault: %s\n", fault.what());
@@ -89,6 +90,8 @@ void Trace(const std::string& name, const std::string& edit1, const std::string&
   }
   for (const auto& [kind, text] : window.Messages())
     std::printf("message %d: %s\n", static_cast<int>(kind), text.c_str());
+  // The fields above are then the exact method's; the steps stay the 32-bit run's.
+  if (replaced) std::printf("exact result shown\n");
 }
 
 // Tasks with decimal, negative and zero coefficients, zero right-hand

@@ -37,7 +37,7 @@ constexpr Size kMixedSizes[] = {{3, 3},   {6, 6},   {12, 12}, {18, 18},
 
 class PassCounter : public IterationObserver {
  public:
-  void PivotStarting(const SolverState&, float) override { ++passes; }
+  void PivotStarting(const SolverState&, const float&) override { ++passes; }
   int passes = 0;
 };
 

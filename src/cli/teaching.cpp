@@ -115,7 +115,7 @@ void TeachingObserver::PassStarted(const SolverState& state, int pass, PassRule 
   Add("Redukovani troskovi nebaznih kolona (c_j - z_j):");
 }
 
-void TeachingObserver::ReducedCost(const SolverState& state, int column, float reduced_cost) {
+void TeachingObserver::ReducedCost(const SolverState& state, int column, const float& reduced_cost) {
   pass_reduced_costs_[column] = reduced_cost;
   std::string text = ReducedCostText(state, column, reduced_cost);
   const std::string stored = TrimmedNumberText(reduced_cost);
@@ -149,7 +149,7 @@ void TeachingObserver::RowSkipped(const SolverState& state, int row, RowSkip why
            : "desna strana " + TrimmedNumberText(state.Rhs[row]) + " je negativna"));
 }
 
-void TeachingObserver::RatioComputed(const SolverState& state, int row, float ratio) {
+void TeachingObserver::RatioComputed(const SolverState& state, int row, const float& ratio) {
   Add("  red " + std::to_string(row + 1) + " (" + Name(state.Basis[row]) +
       "): " + TrimmedNumberText(state.Rhs[row]) + " / " +
       TrimmedNumberText(state.Matrix(row, state.EnteringColumn)) + " = " +
@@ -165,7 +165,7 @@ void TeachingObserver::LeavingChosen(const SolverState& state) {
            : std::string(", a medju jednakima prvi red.")));
 }
 
-void TeachingObserver::PivotStarting(const SolverState& state, float pivot_element) {
+void TeachingObserver::PivotStarting(const SolverState& state, const float& pivot_element) {
   Add("Pivot element: " + TrimmedNumberText(pivot_element) + " (red " +
       std::to_string(state.LeavingRow + 1) + ", kolona " + Name(state.EnteringColumn) + ").");
 }

@@ -19,12 +19,12 @@ class TeachingObserver : public IterationObserver {
   TeachingObserver(Sense sense, bool record_steps) : sense_(sense), record_steps_(record_steps) {}
 
   void PassStarted(const SolverState& state, int pass, PassRule rule) override;
-  void ReducedCost(const SolverState& state, int column, float reduced_cost) override;
+  void ReducedCost(const SolverState& state, int column, const float& reduced_cost) override;
   void EnteringChosen(const SolverState& state) override;
   void RowSkipped(const SolverState& state, int row, RowSkip why) override;
-  void RatioComputed(const SolverState& state, int row, float ratio) override;
+  void RatioComputed(const SolverState& state, int row, const float& ratio) override;
   void LeavingChosen(const SolverState& state) override;
-  void PivotStarting(const SolverState& state, float pivot_element) override;
+  void PivotStarting(const SolverState& state, const float& pivot_element) override;
   void Ended(const SolverState& state, IterationEnd end) override;
 
   // The steps, line by line; empty unless steps are recorded.

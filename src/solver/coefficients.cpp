@@ -2,31 +2,34 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
+#include "solver/iteration.h"
 #include "solver/messages.h"
 #include "solver/text_chars.h"
 
 namespace simpleks {
 namespace {
 
-// StoreTerm: bool(int k, float value) stores one term's value for 1-based
-// column k; CheckColumn: bool(int k) is told each reference's column number
-// when it is found. Both return false after a message.
-template <typename StoreTerm>
-bool ConvertAndStore(std::string_view text, int k, const StoreTerm& store,
-                     SolverWindow& window) {
-  std::optional<float> value = ConvertCoefficient(text, window);
+// Convert: std::optional<Number>(std::string_view) converts one coefficient
+// text, showing its message when it refuses one. StoreTerm: bool(int k,
+// Number value) stores one term's value for 1-based column k; CheckColumn:
+// bool(int k) is told each reference's column number when it is found. Both
+// return false after a message.
+template <typename Number, typename Convert, typename StoreTerm>
+bool ConvertAndStore(std::string_view text, int k, const Convert& convert, const StoreTerm& store) {
+  std::optional<Number> value = convert(text);
   return value && store(k, *value);
 }
 
 // The scan of one text from its right end, term after term, until the
 // reference at its start has been read. Nothing between terms is skipped: a
 // scan position where no reference ends stops the scan with a message.
-template <typename CheckColumn, typename StoreTerm>
-bool ScanTerms(std::string_view text, SolverWindow& window, const CheckColumn& check,
-               const StoreTerm& store) {
+template <typename Number, typename Convert, typename CheckColumn, typename StoreTerm>
+bool ScanTerms(std::string_view text, SolverWindow& window, const Convert& convert,
+               const CheckColumn& check, const StoreTerm& store) {
   int p = static_cast<int>(text.size());
   while (true) {
     int k;
@@ -49,21 +52,21 @@ bool ScanTerms(std::string_view text, SolverWindow& window, const CheckColumn& c
     if (!check(k)) return false;
 
     const int q = letter - 1;
-    if (q == 0) return store(k, 1.0f);
+    if (q == 0) return store(k, Number(1));
 
     int s = q;
     while (s >= 1 && (IsDigit(CharAt(text, s)) || CharAt(text, s) == '.')) --s;
     std::string_view run = text.substr(s, q - s);  // positions s + 1 to q
-    if (s == 0) return ConvertAndStore(run, k, store, window);
+    if (s == 0) return ConvertAndStore<Number>(run, k, convert, store);
 
     const char c = CharAt(text, s);
     bool stored;
     if ((c == '+' || c == '-') && run.empty()) {
-      stored = store(k, c == '+' ? 1.0f : -1.0f);
+      stored = store(k, c == '+' ? Number(1) : Number(-1));
     } else if (IsLetterX(c) && s == 1) {
-      stored = store(k, 1.0f);
+      stored = store(k, Number(1));
     } else {
-      stored = ConvertAndStore(text.substr(s - 1, q - s + 1), k, store, window);
+      stored = ConvertAndStore<Number>(text.substr(s - 1, q - s + 1), k, convert, store);
     }
     if (!stored) return false;
     if (s == 1) return true;
@@ -167,6 +170,121 @@ float ValueOf(const ParsedNumber& number) {
   return Store(number.negative ? -value : value);
 }
 
+// Beyond this many decimal places or digits an exact value is not worked
+// out: such a number cannot come from a person, and its rational would be
+// too large to compute with.
+constexpr long long kExactExponentLimit = 1000;
+
+std::optional<Rational> ExactValueOf(const ParsedNumber& number) {
+  std::string digits(number.integer);
+  digits += number.fraction;
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return Rational(0);
+  if (number.exponent > kExactExponentLimit || number.exponent < -kExactExponentLimit)
+    return std::nullopt;
+  mpz_class whole(digits.substr(first), 10);
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(number.exponent)));
+  Rational value = number.exponent < 0 ? Rational(whole, power) : Rational(whole * power);
+  value.canonicalize();
+  if (number.negative) value = -value;
+  return value;
+}
+
+template <typename State, typename Convert>
+bool ReadRhsWith(State& state, SolverWindow& window, const Convert& convert) {
+  state.Rhs.assign(state.RowCount, typename State::Number{});
+  for (int r = 0; r < state.RowCount; ++r) {
+    std::string line = window.Line(Field::Memo3, r);
+    std::size_t equals = line.find('=');
+    std::string_view right =
+        equals == std::string::npos ? std::string_view(line) : std::string_view(line).substr(equals + 1);
+    auto value = convert(right);
+    if (!value) return false;
+    state.Rhs[r] = *value;
+  }
+  return true;
+}
+
+template <typename Number, typename Convert>
+bool ReadTermsWith(std::string_view text, std::span<Number> row, SolverWindow& window,
+                   const Convert& convert) {
+  auto check = [&](int k) {
+    if (k <= static_cast<int>(row.size())) return true;
+    window.ShowMessage(MessageKind::Information, msg::kBadColumnNumber);
+    return false;
+  };
+  auto store = [&](int k, const Number& value) {
+    row[k - 1] = value;
+    return true;
+  };
+  return ScanTerms<Number>(text, window, convert, check, store);
+}
+
+template <typename State, typename Convert>
+bool ReadMatrixWith(State& state, SolverWindow& window, const Convert& convert) {
+  state.Matrix.Allocate(state.RowCount, state.ColumnCount);
+  for (int r = 0; r < state.RowCount; ++r) {
+    std::string line = window.Line(Field::Memo3, r);
+    std::string_view left = std::string_view(line).substr(0, line.find('='));
+    if (!ReadTermsWith(left, state.Matrix.Row(r), window, convert)) return false;
+  }
+  return true;
+}
+
+template <typename State, typename Convert>
+bool ReadObjectiveWith(State& state, SolverWindow& window, const Convert& convert) {
+  using Cost = typename State::Cost;
+  std::string text = window.Text(Field::Edit2);
+  std::size_t equals = text.find('=');
+  if (equals == std::string::npos) {
+    window.ShowMessage(MessageKind::Information, msg::kMissingObjectiveEquals);
+    return false;
+  }
+  // With columns in the model, the objective part has one cell per decision
+  // variable, so that the added variables' costs line up with their columns.
+  const bool sized_by_model = state.ColumnCount > 0;
+  state.Costs.clear();
+  if (sized_by_model) {
+    int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
+    state.Costs.assign(decision_count > 0 ? decision_count : 0, Cost{});
+  }
+  bool first = true;
+  auto check = [&](int k) {
+    if (first && !sized_by_model) state.Costs.assign(k, Cost{});
+    first = false;
+    if (k <= static_cast<int>(state.Costs.size())) return true;
+    window.ShowMessage(MessageKind::Information, msg::kUnknownObjectiveVariable);
+    return false;
+  };
+  auto store = [&](int k, const typename State::Number& value) {
+    state.Costs[k - 1] = Cost(value);
+    return true;
+  };
+  return ScanTerms<typename State::Number>(std::string_view(text).substr(equals + 1), window,
+                                           convert, check, store);
+}
+
+template <typename State>
+void AppendExtraCostsOf(State& state) {
+  state.Costs.insert(state.Costs.end(), state.ExtraCosts.begin(), state.ExtraCosts.end());
+  // Only a model that fails before the iteration can leave fewer costs than
+  // columns; keep the arrays in step all the same.
+  if (static_cast<int>(state.Costs.size()) < state.ColumnCount)
+    state.Costs.resize(state.ColumnCount, typename State::Cost{});
+}
+
+// The 32-bit conversion, which shows its message on a refused text.
+auto FloatConversion(SolverWindow& window) {
+  return [&window](std::string_view text) { return ConvertCoefficient(text, window); };
+}
+
+std::optional<Rational> ExactCoefficient(std::string_view text) {
+  std::optional<ParsedNumber> number = ParseForm(text);
+  if (!number) return std::nullopt;
+  return ExactValueOf(*number);
+}
+
 }  // namespace
 
 std::optional<float> ParseCoefficient(std::string_view text) {
@@ -196,85 +314,45 @@ std::optional<int> ConvertColumnNumber(std::string_view text, SolverWindow& wind
 }
 
 bool ReadRhs(SolverState& state, SolverWindow& window) {
-  state.Rhs.assign(state.RowCount, 0.0f);
-  for (int r = 0; r < state.RowCount; ++r) {
-    std::string line = window.Line(Field::Memo3, r);
-    std::size_t equals = line.find('=');
-    std::string_view right =
-        equals == std::string::npos ? std::string_view(line) : std::string_view(line).substr(equals + 1);
-    std::optional<float> value = ConvertCoefficient(right, window);
-    if (!value) return false;
-    state.Rhs[r] = *value;
-  }
-  return true;
+  return ReadRhsWith(state, window, FloatConversion(window));
 }
 
 bool ReadTerms(std::string_view text, std::span<float> row, SolverWindow& window) {
-  auto check = [&](int k) {
-    if (k <= static_cast<int>(row.size())) return true;
-    window.ShowMessage(MessageKind::Information, msg::kBadColumnNumber);
-    return false;
-  };
-  auto store = [&](int k, float value) {
-    row[k - 1] = value;
-    return true;
-  };
-  return ScanTerms(text, window, check, store);
+  return ReadTermsWith(text, row, window, FloatConversion(window));
 }
 
 bool ReadMatrix(SolverState& state, SolverWindow& window) {
-  state.Matrix.Allocate(state.RowCount, state.ColumnCount);
-  for (int r = 0; r < state.RowCount; ++r) {
-    std::string line = window.Line(Field::Memo3, r);
-    std::string_view left = std::string_view(line).substr(0, line.find('='));
-    if (!ReadTerms(left, state.Matrix.Row(r), window)) return false;
-  }
-  return true;
+  return ReadMatrixWith(state, window, FloatConversion(window));
 }
 
 bool ReadObjective(SolverState& state, SolverWindow& window) {
-  std::string text = window.Text(Field::Edit2);
-  std::size_t equals = text.find('=');
-  if (equals == std::string::npos) {
-    window.ShowMessage(MessageKind::Information, msg::kMissingObjectiveEquals);
-    return false;
-  }
-  // With columns in the model, the objective part has one cell per decision
-  // variable, so that the added variables' costs line up with their columns.
-  const bool sized_by_model = state.ColumnCount > 0;
-  state.Costs.clear();
-  if (sized_by_model) {
-    int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
-    state.Costs.assign(decision_count > 0 ? decision_count : 0, 0.0f);
-  }
-  bool first = true;
-  auto check = [&](int k) {
-    if (first && !sized_by_model) state.Costs.assign(k, 0.0f);
-    first = false;
-    if (k <= static_cast<int>(state.Costs.size())) return true;
-    window.ShowMessage(MessageKind::Information, msg::kUnknownObjectiveVariable);
-    return false;
-  };
-  auto store = [&](int k, float value) {
-    state.Costs[k - 1] = value;
-    return true;
-  };
-  return ScanTerms(std::string_view(text).substr(equals + 1), window, check, store);
+  return ReadObjectiveWith(state, window, FloatConversion(window));
 }
 
-void AppendExtraCosts(SolverState& state) {
-  state.Costs.insert(state.Costs.end(), state.ExtraCosts.begin(), state.ExtraCosts.end());
-  // Only a model that fails before the iteration can leave fewer costs than
-  // columns; keep the arrays in step all the same.
-  if (static_cast<int>(state.Costs.size()) < state.ColumnCount)
-    state.Costs.resize(state.ColumnCount, 0.0f);
-}
+void AppendExtraCosts(SolverState& state) { AppendExtraCostsOf(state); }
 
 bool ReadCoefficients(SolverState& state, SolverWindow& window) {
   if (!ReadRhs(state, window)) return false;
   if (!ReadMatrix(state, window)) return false;
   if (!ReadObjective(state, window)) return false;
   AppendExtraCosts(state);
+  return true;
+}
+
+std::optional<Rational> ParseExactCoefficient(std::string_view text) {
+  return ExactCoefficient(text);
+}
+
+bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
+                           SolverWindow& window) {
+  auto convert = [](std::string_view text) { return ExactCoefficient(text); };
+  if (!ReadRhsWith(state, window, convert)) return false;
+  if (!ReadMatrixWith(state, window, convert)) return false;
+  // The objective is sized by the same added columns as in the 32-bit run.
+  state.ExtraCosts.clear();
+  for (float cost : extra_costs) state.ExtraCosts.emplace_back(Rational(0), Rational(MSign(cost)));
+  if (!ReadObjectiveWith(state, window, convert)) return false;
+  AppendExtraCostsOf(state);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "solver/iteration_rules.h"
 #include "solver/messages.h"
 
 namespace simpleks {
@@ -55,73 +56,26 @@ std::vector<float> ColumnSums(const SolverState& state, const std::vector<float>
   return sums;
 }
 
-bool IsArtificialCost(float cost) {
-  return static_cast<long double>(cost) > kMLimit || static_cast<long double>(cost) < -kMLimit;
-}
-
-// Whether an artificial variable with a value other than 0 is still basic.
-bool ArtificialStaysPositive(const SolverState& state) {
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (state.Basis[i] >= state.Costs.size()) continue;
-    if (IsArtificialCost(state.Costs[state.Basis[i]]) && state.Rhs[i] != 0.0f) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
                           IterationObserver* observer) {
   state.BestDelta = 0.0f;
   const std::vector<float> basic_costs = BasicCosts(state);
-  const std::vector<bool> basic = BasicColumnFlags(state);
-  std::vector<int> non_basic;
-  for (int j = 0; j < state.ColumnCount; ++j)
-    if (!basic[j]) non_basic.push_back(j);
+  const std::vector<int> non_basic = rules::NonBasicColumns(state);
   const std::vector<float> sums = ColumnSums(state, basic_costs, non_basic);
-  for (int j : non_basic) {
+  rules::SelectEnteringColumn(state, sense, rule, observer, non_basic, [&](int j) {
     float sum = sums[j];
     if (sum == 0.0f) sum = ColumnSum(state, basic_costs, j);
     if (!IsFinite(sum)) ThrowFloatFault(sum);
-    const float d = Store(static_cast<long double>(state.Costs[j]) - sum);
-    if (observer) observer->ReducedCost(state, j, d);
-    const bool improves = sense == Sense::Max ? d > state.BestDelta && d > 0.0f
-                                              : d < state.BestDelta && d < 0.0f;
-    if (improves) {
-      state.EnteringColumn = j;
-      state.BestDelta = d;
-      // Bland's rule takes the lowest-numbered improving column.
-      if (rule == PassRule::Bland) return;
-    }
-  }
+    return Store(static_cast<long double>(state.Costs[j]) - sum);
+  });
 }
 
 bool ChooseLeavingRow(SolverState& state, PassRule rule, IterationObserver* observer) {
-  const int e = state.EnteringColumn;
-  bool found = false;
-  float best = 0.0f;
-  for (int i = 0; i < state.RowCount; ++i) {
-    const float entry = state.Matrix(i, e);
-    // Only a positive entry over a right-hand side of 0 or more keeps every
-    // basic variable non-negative; a zero ratio qualifies.
-    if (!(entry > 0.0f) || state.Rhs[i] < 0.0f) {
-      if (observer)
-        observer->RowSkipped(state, i,
-                             entry > 0.0f ? RowSkip::RhsNegative : RowSkip::EntryNotPositive);
-      continue;
-    }
-    const float ratio = Store(static_cast<long double>(state.Rhs[i]) / entry);
-    if (observer) observer->RatioComputed(state, i, ratio);
-    bool better = !found || ratio < best;
-    if (rule == PassRule::Bland && found && ratio == best)
-      better = state.Basis[i] < state.Basis[state.LeavingRow];
-    if (better) {
-      found = true;
-      best = ratio;
-      state.LeavingRow = i;
-    }
-  }
-  return found;
+  return rules::SelectLeavingRow(state, rule, observer, [](float rhs, float entry) {
+    return Store(static_cast<long double>(rhs) / entry);
+  });
 }
 
 void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer) {
@@ -182,43 +136,25 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
   if (overflow) ThrowFloatFault(std::numeric_limits<float>::infinity());
 }
 
-bool Iterate(SolverState& state, SolverWindow& window, IterationObserver* observer) {
-  auto end = [&](IterationEnd how) {
-    if (observer) observer->Ended(state, how);
-    return how == IterationEnd::Optimal;
-  };
-  const Sense sense = window.SelectedSense();
-  int pivots = 0;
-  int degenerate_in_a_row = 0;
-  state.BestDelta = 1.0f;
-  while (state.BestDelta != 0.0f) {
-    // Long runs of degenerate passes can cycle; Bland's rule cannot.
-    const PassRule rule = degenerate_in_a_row >= kDegeneratePassesBeforeBland
-                              ? PassRule::Bland
-                              : PassRule::Normal;
-    if (observer) observer->PassStarted(state, pivots + 1, rule);
-    ChooseEnteringColumn(state, sense, rule, observer);
-    if (state.BestDelta == 0.0f) break;
-    if (observer) observer->EnteringChosen(state);
-    if (pivots == kPassLimit) {
-      window.ShowMessage(MessageKind::Information, msg::kPassLimit);
-      return end(IterationEnd::PassLimit);
-    }
-    if (!ChooseLeavingRow(state, rule, observer)) {
-      const bool infeasible = ArtificialStaysPositive(state);
-      window.ShowMessage(MessageKind::Information,
-                         infeasible ? msg::kInfeasibleOrUnbounded : msg::kUnbounded);
-      return end(infeasible ? IterationEnd::InfeasibleOrUnbounded : IterationEnd::Unbounded);
-    }
-    if (observer) observer->LeavingChosen(state);
-    const bool degenerate = state.Rhs[state.LeavingRow] == 0.0f;
-    state.Basis[state.LeavingRow] = static_cast<std::uint8_t>(state.EnteringColumn);
-    Pivot(state, window, observer);
-    ++pivots;
-    if (state.PivotFailed) return end(IterationEnd::PivotFailed);
-    degenerate_in_a_row = degenerate ? degenerate_in_a_row + 1 : 0;
+IterationEnd Iterate(SolverState& state, SolverWindow& window, IterationObserver* observer) {
+  return rules::RunPasses(state, window.SelectedSense(), window, observer);
+}
+
+const char* EndMessage(IterationEnd end) {
+  switch (end) {
+    case IterationEnd::Unbounded: return msg::kUnbounded;
+    case IterationEnd::InfeasibleOrUnbounded: return msg::kInfeasibleOrUnbounded;
+    case IterationEnd::PassLimit: return msg::kPassLimit;
+    case IterationEnd::Optimal:
+    case IterationEnd::PivotFailed: break;
   }
-  return end(IterationEnd::Optimal);
+  return nullptr;
+}
+
+int MSign(float cost) {
+  if (static_cast<long double>(cost) > kMLimit) return 1;
+  if (static_cast<long double>(cost) < -kMLimit) return -1;
+  return 0;
 }
 
 }  // namespace simpleks

@@ -1,6 +1,8 @@
-// The simplex iteration on the dense tableau of SolverState: choose the
-// entering column, choose the leaving row, pivot, until no column improves
-// the objective for the selected sense.
+// The simplex iteration on a dense tableau: choose the entering column,
+// choose the leaving row, pivot, until no column improves the objective for
+// the selected sense. The rules are written once, in iteration_rules.h, and
+// run in both arithmetics: the specified 32-bit one (SolverState) and the
+// exact one (ExactState).
 #pragma once
 
 #include "solver/iteration_observer.h"
@@ -13,17 +15,35 @@ namespace simpleks {
 // EnteringColumn.
 void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule = PassRule::Normal,
                           IterationObserver* observer = nullptr);
+void ChooseEnteringColumn(ExactState& state, Sense sense, PassRule rule = PassRule::Normal,
+                          ExactIterationObserver* observer = nullptr);
 // Sets LeavingRow by the minimum-ratio rule and returns true, or returns
 // false when no row qualifies.
 bool ChooseLeavingRow(SolverState& state, PassRule rule = PassRule::Normal,
                       IterationObserver* observer = nullptr);
+bool ChooseLeavingRow(ExactState& state, PassRule rule = PassRule::Normal,
+                      ExactIterationObserver* observer = nullptr);
 // Eliminates the entering column from every other row, then normalises the
 // pivot row. Shows the zero-pivot message and sets PivotFailed on a zero
 // pivot element.
 void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer = nullptr);
+void Pivot(ExactState& state, MessageSink& sink, ExactIterationObserver* observer = nullptr);
 
-// The loop. Returns true when the basis is optimal and the report follows,
-// false after a message.
-bool Iterate(SolverState& state, SolverWindow& window, IterationObserver* observer = nullptr);
+// The loop. Returns how it ended; the caller shows the message of an end
+// other than Optimal (EndMessage), except the zero-pivot one, which Pivot
+// has shown.
+IterationEnd Iterate(SolverState& state, SolverWindow& window,
+                     IterationObserver* observer = nullptr);
+IterationEnd Iterate(ExactState& state, Sense sense, MessageSink& sink,
+                     ExactIterationObserver* observer = nullptr);
+
+// The message that tells the user how a run without a report ended; null for
+// Optimal and PivotFailed.
+const char* EndMessage(IterationEnd end);
+
+// +1 for a cost that carries +M (an artificial column of a min task), -1 for
+// -M, 0 for an ordinary cost.
+int MSign(float cost);
+int MSign(const BigMValue& cost);
 
 }  // namespace simpleks

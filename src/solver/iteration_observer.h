@@ -1,8 +1,11 @@
 // A window onto the iteration, pass by pass, for hosts that show the steps.
 // Every call reports what the solving code itself computed or decided; with
-// no observer the iteration runs exactly as it does with one.
+// no observer the iteration runs exactly as it does with one. The same calls
+// come from the 32-bit method (SolverState: floats) and from the exact
+// method (ExactState: rationals, with costs as big-M pairs).
 #pragma once
 
+#include "solver/exact_state.h"
 #include "solver/solver_state.h"
 
 namespace simpleks {
@@ -17,22 +20,29 @@ enum class RowSkip { EntryNotPositive, RhsNegative };
 // How the iteration ended.
 enum class IterationEnd { Optimal, Unbounded, InfeasibleOrUnbounded, PassLimit, PivotFailed };
 
-class IterationObserver {
+template <typename State>
+class BasicIterationObserver {
  public:
-  virtual ~IterationObserver() = default;
+  using Number = typename State::Number;
+  using Cost = typename State::Cost;
+
+  virtual ~BasicIterationObserver() = default;
   // The tableau as the pass finds it; `pass` counts from 1.
-  virtual void PassStarted(const SolverState& /*state*/, int /*pass*/, PassRule /*rule*/) {}
+  virtual void PassStarted(const State& /*state*/, int /*pass*/, PassRule /*rule*/) {}
   // The reduced cost of a non-basic column, as stored for the comparison.
-  virtual void ReducedCost(const SolverState& /*state*/, int /*column*/, float /*reduced_cost*/) {}
+  virtual void ReducedCost(const State& /*state*/, int /*column*/, const Cost& /*reduced_cost*/) {}
   // EnteringColumn and BestDelta are set.
-  virtual void EnteringChosen(const SolverState& /*state*/) {}
-  virtual void RowSkipped(const SolverState& /*state*/, int /*row*/, RowSkip /*why*/) {}
-  virtual void RatioComputed(const SolverState& /*state*/, int /*row*/, float /*ratio*/) {}
+  virtual void EnteringChosen(const State& /*state*/) {}
+  virtual void RowSkipped(const State& /*state*/, int /*row*/, RowSkip /*why*/) {}
+  virtual void RatioComputed(const State& /*state*/, int /*row*/, const Number& /*ratio*/) {}
   // LeavingRow is set.
-  virtual void LeavingChosen(const SolverState& /*state*/) {}
+  virtual void LeavingChosen(const State& /*state*/) {}
   // Before the elimination, with the pivot element.
-  virtual void PivotStarting(const SolverState& /*state*/, float /*pivot_element*/) {}
-  virtual void Ended(const SolverState& /*state*/, IterationEnd /*end*/) {}
+  virtual void PivotStarting(const State& /*state*/, const Number& /*pivot_element*/) {}
+  virtual void Ended(const State& /*state*/, IterationEnd /*end*/) {}
 };
+
+using IterationObserver = BasicIterationObserver<SolverState>;
+using ExactIterationObserver = BasicIterationObserver<ExactState>;
 
 }  // namespace simpleks

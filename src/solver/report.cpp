@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "solver/iteration.h"
+
 namespace simpleks {
 namespace {
 
@@ -48,6 +50,26 @@ std::string IntegerDigits(double magnitude) {
 // Below this the value times 10^5 fits an unsigned 64-bit integer.
 constexpr double kScaledFitsFrom = 1.8e14;
 
+// The scaled digits (the value times 10^5, rounded) with the point put back.
+std::string PointedText(std::string digits) {
+  const std::size_t decimals = kDecimals;
+  if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  const std::size_t integer_digits = digits.size() - kDecimals;
+  return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+}
+
+std::string ManyDigitsText(std::string integer_digits) {
+  RoundToSignificant(integer_digits, kSignificantDigits);
+  return integer_digits + "." + std::string(kDecimals, '0');
+}
+
+std::string ExponentText(std::string digits) {
+  RoundToSignificant(digits, kSignificantDigits);
+  const std::size_t exponent = digits.size() - 1;  // a carry may have added a digit
+  return digits.substr(0, 1) + "." + digits.substr(1, kSignificantDigits - 1) + "E+" +
+         std::to_string(exponent);
+}
+
 std::string FixedText(double magnitude) {
   if (magnitude < kScaledFitsFrom) {
     // A float has 24 significant bits and 10^5 has 12, so the scaled value
@@ -58,11 +80,7 @@ std::string FixedText(double magnitude) {
         static_cast<unsigned long long>(whole) + (scaled - whole >= 0.5L ? 1 : 0);
     char buffer[32];
     char* end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
-    std::string digits(buffer, end);
-    const std::size_t decimals = kDecimals;
-    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    const std::size_t integer_digits = digits.size() - kDecimals;
-    return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+    return PointedText(std::string(buffer, end));
   }
   // A float has at most 149 decimals, so this expansion is exact.
   char buffer[256];
@@ -72,29 +90,71 @@ std::string FixedText(double magnitude) {
   const std::size_t point = exact.find('.');
   std::string digits = exact.substr(0, point) + exact.substr(point + 1, kDecimals);
   if (exact[point + 1 + kDecimals] >= '5') IncrementDigits(digits);
-  const std::size_t integer_digits = digits.size() - kDecimals;
-  return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+  return PointedText(digits);
 }
 
-std::string ExponentText(double magnitude) {
-  std::string digits = IntegerDigits(magnitude);
-  RoundToSignificant(digits, kSignificantDigits);
-  const std::size_t exponent = digits.size() - 1;  // a carry may have added a digit
-  return digits.substr(0, 1) + "." + digits.substr(1, kSignificantDigits - 1) + "E+" +
-         std::to_string(exponent);
+std::string Padded(std::string text) {
+  if (text.size() < kFieldWidth) text.insert(0, kFieldWidth - text.size(), ' ');
+  return text;
+}
+
+// The ordinary part of the extreme value, summed as the report sums it.
+void AddToValue(float& value, float rhs, float cost) {
+  value = Store(static_cast<long double>(rhs) * cost + value);
+}
+void AddToValue(Rational& value, const Rational& rhs, const BigMValue& cost) {
+  value += rhs * cost.real;
+}
+
+// The extreme value without its M-terms: rows in order, a row whose basic
+// column has no cost entry left out.
+template <typename State>
+typename State::Number OrdinaryValue(const State& state) {
+  typename State::Number value{};
+  for (int i = 0; i < state.RowCount; ++i) {
+    if (state.Basis[i] >= state.Costs.size()) continue;
+    const typename State::Cost& cost = state.Costs[state.Basis[i]];
+    if (MSign(cost) == 0) AddToValue(value, state.Rhs[i], cost);
+  }
+  return value;
+}
+
+template <typename State>
+void WriteReport(const State& state, SolverWindow& window) {
+  window.Clear(Field::Memo4);
+  window.AppendLine(Field::Memo4, "Bazne promjenljive su:");
+  for (int i = 0; i < state.RowCount; ++i) {
+    window.AppendLine(Field::Memo4, VariableName(state.Basis[i]) + "=" +
+                                        TrimmedNumberText(state.Rhs[i]));
+  }
+  window.AppendLine(Field::Memo4, "dok su nebazne:");
+  const std::vector<bool> basic = BasicColumnFlags(state);
+  for (int j = 0; j < state.ColumnCount; ++j)
+    if (!basic[j]) window.AppendLine(Field::Memo4, VariableName(j) + "=0");
+
+  window.Clear(Field::Edit4);
+  const typename State::Number value = OrdinaryValue(state);
+  std::string m_terms;
+  for (int i = 0; i < state.RowCount; ++i) {
+    if (state.Basis[i] >= state.Costs.size()) continue;
+    if (const int m = MSign(state.Costs[state.Basis[i]]); m != 0)
+      m_terms += (m > 0 ? "+M*" : "-M*") + TrimmedNumberText(state.Rhs[i]);
+  }
+  const char* label = window.SelectedSense() == Sense::Max ? "maxF(X)=" : "minF(X)=";
+  window.SetText(Field::Edit4, label + NumberText(value) + m_terms);
 }
 
 }  // namespace
+
+std::string VariableName(int column) { return "X" + std::to_string(column + 1); }
 
 std::string TrimmedNumberText(float value) {
   const double magnitude = std::fabs(static_cast<double>(value));
   std::string text;
   if (magnitude >= kExponentFormFrom) {
-    text = ExponentText(magnitude);
+    text = ExponentText(IntegerDigits(magnitude));
   } else if (magnitude >= kManyDigitsFrom) {
-    text = IntegerDigits(magnitude);
-    RoundToSignificant(text, kSignificantDigits);
-    text += "." + std::string(kDecimals, '0');
+    text = ManyDigitsText(IntegerDigits(magnitude));
   } else {
     text = FixedText(magnitude);
   }
@@ -104,40 +164,32 @@ std::string TrimmedNumberText(float value) {
   return text;
 }
 
-std::string NumberText(float value) {
-  std::string text = TrimmedNumberText(value);
-  if (text.size() < kFieldWidth) text.insert(0, kFieldWidth - text.size(), ' ');
+std::string TrimmedNumberText(const Rational& value) {
+  const Rational magnitude = abs(value);
+  static const Rational many_digits_from(mpz_class("1000000000000000000"));
+  static const Rational exponent_form_from(
+      mpz_class("1000000000000000000000000000000000000"));
+  std::string text;
+  if (magnitude >= many_digits_from) {
+    const mpz_class whole = magnitude.get_num() / magnitude.get_den();
+    text = magnitude >= exponent_form_from ? ExponentText(whole.get_str())
+                                           : ManyDigitsText(whole.get_str());
+  } else {
+    // Halves away from zero: the magnitude times 10^5, plus one half, rounded down.
+    const Rational scaled = magnitude * 100000 + Rational(1, 2);
+    const mpz_class rounded = scaled.get_num() / scaled.get_den();
+    text = PointedText(rounded.get_str());
+  }
+  if (sgn(value) < 0) text.insert(text.begin(), '-');
   return text;
 }
 
-void WriteResultReport(const SolverState& state, SolverWindow& window) {
-  window.Clear(Field::Memo4);
-  window.AppendLine(Field::Memo4, "Bazne promjenljive su:");
-  for (int i = 0; i < state.RowCount; ++i) {
-    window.AppendLine(Field::Memo4, "X" + std::to_string(state.Basis[i] + 1) + "=" +
-                                        TrimmedNumberText(state.Rhs[i]));
-  }
-  window.AppendLine(Field::Memo4, "dok su nebazne:");
-  const std::vector<bool> basic = BasicColumnFlags(state);
-  for (int j = 0; j < state.ColumnCount; ++j)
-    if (!basic[j]) window.AppendLine(Field::Memo4, "X" + std::to_string(j + 1) + "=0");
+std::string NumberText(float value) { return Padded(TrimmedNumberText(value)); }
+std::string NumberText(const Rational& value) { return Padded(TrimmedNumberText(value)); }
 
-  std::string m_terms;
-  window.Clear(Field::Edit4);
-  float value = 0.0f;
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (state.Basis[i] >= state.Costs.size()) continue;
-    const float cost = state.Costs[state.Basis[i]];
-    if (static_cast<long double>(cost) > kMLimit) {
-      m_terms += "+M*" + TrimmedNumberText(state.Rhs[i]);
-    } else if (static_cast<long double>(cost) < -kMLimit) {
-      m_terms += "-M*" + TrimmedNumberText(state.Rhs[i]);
-    } else {
-      value = Store(static_cast<long double>(state.Rhs[i]) * cost + value);
-    }
-  }
-  const char* label = window.SelectedSense() == Sense::Max ? "maxF(X)=" : "minF(X)=";
-  window.SetText(Field::Edit4, label + NumberText(value) + m_terms);
-}
+float ExtremeValue(const SolverState& state) { return OrdinaryValue(state); }
+
+void WriteResultReport(const SolverState& state, SolverWindow& window) { WriteReport(state, window); }
+void WriteResultReport(const ExactState& state, SolverWindow& window) { WriteReport(state, window); }
 
 }  // namespace simpleks

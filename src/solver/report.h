@@ -4,17 +4,29 @@
 
 #include <string>
 
+#include "solver/exact_state.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
 
 void WriteResultReport(const SolverState& state, SolverWindow& window);
+// The same report of an exact final tableau, each value rounded from its
+// exact rational as a float's value is rounded.
+void WriteResultReport(const ExactState& state, SolverWindow& window);
 
-// A float in fixed notation with 5 decimals, halves rounded away from zero,
+// A value in fixed notation with 5 decimals, halves rounded away from zero,
 // right-aligned in 10 characters.
 std::string NumberText(float value);
+std::string NumberText(const Rational& value);
 // The same without the leading blanks.
 std::string TrimmedNumberText(float value);
+std::string TrimmedNumberText(const Rational& value);
+
+// The extreme value that the report prints before its M-terms.
+float ExtremeValue(const SolverState& state);
+
+// The name of column `column` (from 0): "X1", "X2", ...
+std::string VariableName(int column);
 
 }  // namespace simpleks

@@ -1,5 +1,8 @@
 #include "solver/solve_command.h"
 
+#include <optional>
+#include <string>
+
 #include "solver/coefficients.h"
 #include "solver/extension.h"
 #include "solver/iteration.h"
@@ -17,13 +20,53 @@ bool AnyRhsNegative(const SolverState& state) {
   return false;
 }
 
+bool IsReport(SolveOutcome outcome) {
+  return outcome == SolveOutcome::Optimum || outcome == SolveOutcome::NoFeasibleSolution;
+}
+
+const char* MessageOf(SolveOutcome outcome) {
+  switch (outcome) {
+    case SolveOutcome::Unbounded: return EndMessage(IterationEnd::Unbounded);
+    case SolveOutcome::InfeasibleOrUnbounded:
+      return EndMessage(IterationEnd::InfeasibleOrUnbounded);
+    // The exact run has no overflow; should it fail all the same, it says
+    // that the calculation stopped.
+    case SolveOutcome::PassLimit:
+    case SolveOutcome::Fault: return EndMessage(IterationEnd::PassLimit);
+    case SolveOutcome::Stopped: return msg::kNegativeRhs;
+    case SolveOutcome::Optimum:
+    case SolveOutcome::NoFeasibleSolution: break;
+  }
+  return nullptr;
+}
+
+// Shows a result: the report of `state` or the message of `outcome`.
+template <typename State>
+void ShowResult(const State& state, SolveOutcome outcome, SolverWindow& window) {
+  if (IsReport(outcome)) {
+    WriteResultReport(state, window);
+  } else {
+    window.ShowMessage(MessageKind::Information, MessageOf(outcome));
+  }
+}
+
+// The exact starting tableau, as the extension phase left the 32-bit one.
+std::optional<ExactState> ExactStart(const SolverState& scanned, SolverWindow& window) {
+  ExactState start;
+  start.RowCount = scanned.RowCount;
+  start.ColumnCount = scanned.ColumnCount;
+  start.Basis = scanned.Basis;
+  if (!ReadExactCoefficients(start, scanned.ExtraCosts, window)) return std::nullopt;
+  return start;
+}
+
 }  // namespace
 
-void IzracunajClick(SolverWindow& window, IterationObserver* observer) {
+SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
   if (window.Text(Field::Edit1).empty() || window.Text(Field::Memo1).empty() ||
       window.Text(Field::Edit2).empty()) {
     window.ShowMessage(MessageKind::Information, msg::kEnterTask);
-    return;
+    return {};
   }
   window.Clear(Field::Memo3);
   window.Clear(Field::Memo4);
@@ -35,16 +78,71 @@ void IzracunajClick(SolverWindow& window, IterationObserver* observer) {
   state.RowCount = window.LineCount(Field::Memo1);
   state.Basis.assign(state.RowCount, 0);
 
-  if (!ScanConstraints(state, window)) return;
-  if (!ReadCoefficients(state, window)) return;
+  if (!ScanConstraints(state, window)) return {};
+  const std::vector<std::uint8_t> starting_basis = state.Basis;
+  if (!ReadCoefficients(state, window)) return {};
   // A negative right-hand side makes the starting basis infeasible, and
   // nothing in the iteration would repair it.
   if (AnyRhsNegative(state)) {
     window.ShowMessage(MessageKind::Information, msg::kNegativeRhs);
-    return;
+    return {};
   }
-  if (!Iterate(state, window, observer)) return;
-  if (!state.PivotFailed) WriteResultReport(state, window);
+
+  SolverState scanned;
+  scanned.RowCount = state.RowCount;
+  scanned.ColumnCount = state.ColumnCount;
+  scanned.Basis = starting_basis;
+  scanned.ExtraCosts = state.ExtraCosts;
+  const Sense sense = window.SelectedSense();
+
+  if (options.exact_only) {
+    std::optional<ExactState> start = ExactStart(scanned, window);
+    if (!start) throw SolverFault(kInvalidFault);
+    ExactRun run = RunExactMethod(*start, sense, options.exact_observer);
+    ShowResult(run.state, run.outcome, window);
+    return {run.outcome, false};
+  }
+
+  // The specified 32-bit run. Its result is shown only once the exact
+  // method has agreed with it.
+  SolveOutcome outcome;
+  std::optional<SolverFault> fault;
+  try {
+    const IterationEnd end = Iterate(state, window, options.observer);
+    if (end == IterationEnd::PivotFailed) return {};  // Pivot has shown its message
+    outcome = OutcomeOf(state, end);
+    if (IsReport(outcome)) WriteResultReport(state, window);
+  } catch (const SolverFault& thrown) {
+    fault = thrown;
+    outcome = SolveOutcome::Fault;
+  }
+
+  std::optional<ExactState> start = ExactStart(scanned, window);
+  if (!start) {
+    // A number too long to work with exactly: nothing to check against.
+    if (fault) throw *fault;
+    if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
+    return {outcome, false};
+  }
+  std::optional<ExactRun> run;
+  if (options.exact_observer) run = RunExactMethod(*start, sense, options.exact_observer);
+  bool stands;
+  if (IsReport(outcome)) {
+    stands = ReportStands(*start, state, sense);
+  } else {
+    if (!run) run = RunExactMethod(*start, sense);
+    stands = outcome != SolveOutcome::Fault && run->outcome == outcome;
+  }
+  if (stands) {
+    if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
+    return {outcome, false};
+  }
+  if (!run) run = RunExactMethod(*start, sense);
+  window.Clear(Field::Memo4);
+  window.Clear(Field::Edit4);
+  ShowResult(run->state, run->outcome, window);
+  window.ShowMessage(MessageKind::Information, kExactResultNote);
+  return {run->outcome, true};
 }
 
 }  // namespace simpleks

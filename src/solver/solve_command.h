@@ -2,15 +2,41 @@
 // model, the solution and the extreme value.
 #pragma once
 
+#include "solver/exact_check.h"
 #include "solver/iteration_observer.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
 
-// One solve run on the window's fields. Bad input ends it after a message;
-// a SolverFault escapes to the caller's command boundary, with the fields
-// as far as they were written.
-// An observer, when given, watches every pass of the iteration.
-void IzracunajClick(SolverWindow& window, IterationObserver* observer = nullptr);
+inline constexpr const char* kExactResultNote =
+    "Racunanje s 32-bitnim brojevima dalo je pogresan rezultat zbog zaokruzivanja; "
+    "prikazan je tacan rezultat.";
+
+struct SolveOptions {
+  // Watches every pass of the 32-bit run.
+  IterationObserver* observer = nullptr;
+  // Watches every pass of the exact run; when given, the exact method runs
+  // from the start on every task that reaches the iteration, whatever the
+  // check needs.
+  ExactIterationObserver* exact_observer = nullptr;
+  // The exact method alone, in place of the 32-bit run and its check.
+  bool exact_only = false;
+};
+
+struct SolveResult {
+  SolveOutcome outcome = SolveOutcome::Stopped;
+  // The exact run's result replaced a wrong 32-bit one.
+  bool exact_replaced = false;
+};
+
+// One solve run on the window's fields: the specified 32-bit method, then
+// the exact check of its result. Bad input ends it after a message. A fault
+// of the 32-bit arithmetic while reading the numbers escapes to the caller's
+// command boundary, with the fields as far as they were written; one during
+// the iteration or the report is settled by the exact method.
+SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options);
+inline SolveResult IzracunajClick(SolverWindow& window, IterationObserver* observer = nullptr) {
+  return RunSolveCommand(window, {.observer = observer});
+}
 
 }  // namespace simpleks

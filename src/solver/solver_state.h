@@ -52,20 +52,21 @@ inline float Store(long double value) {
   return stored;
 }
 
-// RowCount rows of ColumnCount floats, row after row.
-class Tableau {
+// RowCount rows of ColumnCount numbers, row after row.
+template <typename Number>
+class BasicTableau {
  public:
   void Allocate(int rows, int columns) {
     columns_ = columns;
-    cells_.assign(static_cast<std::size_t>(rows) * columns, 0.0f);
+    cells_.assign(static_cast<std::size_t>(rows) * columns, Number(0));
   }
-  float& operator()(int row, int column) { return cells_[Offset(row, column)]; }
-  float operator()(int row, int column) const { return cells_[Offset(row, column)]; }
-  std::span<float> Row(int row) {
-    return std::span<float>(cells_).subspan(Offset(row, 0), columns_);
+  Number& operator()(int row, int column) { return cells_[Offset(row, column)]; }
+  const Number& operator()(int row, int column) const { return cells_[Offset(row, column)]; }
+  std::span<Number> Row(int row) {
+    return std::span<Number>(cells_).subspan(Offset(row, 0), columns_);
   }
-  std::span<const float> Row(int row) const {
-    return std::span<const float>(cells_).subspan(Offset(row, 0), columns_);
+  std::span<const Number> Row(int row) const {
+    return std::span<const Number>(cells_).subspan(Offset(row, 0), columns_);
   }
 
  private:
@@ -73,14 +74,24 @@ class Tableau {
     return static_cast<std::size_t>(row) * columns_ + column;
   }
   int columns_ = 0;
-  std::vector<float> cells_;
+  std::vector<Number> cells_;
 };
+using Tableau = BasicTableau<float>;
 
-struct SolverState;
 // Entry j tells whether some row's basic variable is column j.
-std::vector<bool> BasicColumnFlags(const SolverState& state);
+template <typename State>
+std::vector<bool> BasicColumnFlags(const State& state) {
+  std::vector<bool> basic(state.ColumnCount, false);
+  for (std::uint8_t column : state.Basis)
+    if (column < state.ColumnCount) basic[column] = true;
+  return basic;
+}
 
+// The 32-bit tableau of the specified method.
 struct SolverState {
+  using Number = float;  // Matrix, Rhs and ratios
+  using Cost = float;    // Costs and reduced costs
+
   std::int32_t RowCount = 0;
   std::int32_t ColumnCount = 0;
   std::vector<std::uint8_t> Basis;

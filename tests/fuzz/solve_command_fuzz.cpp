@@ -70,7 +70,7 @@ class CheckingObserver : public IterationObserver {
     last_row_ = -1;
     FUZZ_CHECK(static_cast<int>(state.Costs.size()) >= state.ColumnCount);
   }
-  void ReducedCost(const SolverState& state, int column, float) override {
+  void ReducedCost(const SolverState& state, int column, const float&) override {
     FUZZ_CHECK(column > last_column_ && column < state.ColumnCount);
     for (std::uint8_t basic : state.Basis) FUZZ_CHECK(basic != column);
     last_column_ = column;
@@ -80,14 +80,14 @@ class CheckingObserver : public IterationObserver {
     FUZZ_CHECK(sense_ == Sense::Max ? state.BestDelta > 0.0f : state.BestDelta < 0.0f);
   }
   void RowSkipped(const SolverState& state, int row, RowSkip) override { Row(state, row); }
-  void RatioComputed(const SolverState& state, int row, float ratio) override {
+  void RatioComputed(const SolverState& state, int row, const float& ratio) override {
     Row(state, row);
     FUZZ_CHECK(ratio >= 0.0f);
   }
   void LeavingChosen(const SolverState& state) override {
     FUZZ_CHECK(state.LeavingRow >= 0 && state.LeavingRow < state.RowCount);
   }
-  void PivotStarting(const SolverState&, float pivot_element) override {
+  void PivotStarting(const SolverState&, const float& pivot_element) override {
     FUZZ_CHECK(pivot_element > 0.0f);
   }
   void Ended(const SolverState&, IterationEnd) override {
@@ -192,10 +192,16 @@ void Check(const Input& input, const Outcome& outcome) {
     FUZZ_CHECK(outcome.edit4.empty());
     return;
   }
-  FUZZ_CHECK(outcome.messages.size() <= 1);
-  if (outcome.messages.size() == 1) {
-    FUZZ_CHECK(outcome.messages[0].first == MessageKind::Information);
-    FUZZ_CHECK(IsSolverMessage(outcome.messages[0].second));
+  // A result the exact method put in place of the 32-bit one ends with the note.
+  std::vector<std::pair<MessageKind, std::string>> messages = outcome.messages;
+  if (!messages.empty() && messages.back().second == kExactResultNote) {
+    FUZZ_CHECK(messages.back().first == MessageKind::Information);
+    messages.pop_back();
+  }
+  FUZZ_CHECK(messages.size() <= 1);
+  if (messages.size() == 1) {
+    FUZZ_CHECK(messages[0].first == MessageKind::Information);
+    FUZZ_CHECK(IsSolverMessage(messages[0].second));
     FUZZ_CHECK(outcome.memo4.empty() && outcome.edit4.empty());
     return;
   }

@@ -36,7 +36,7 @@ TEST(IterationTest, WorkedExamplePivotsOnceToTheOptimum) {
   ASSERT_TRUE(ChooseLeavingRow(state));
   EXPECT_EQ(state.LeavingRow, 0);
 
-  EXPECT_TRUE(Iterate(state, window));
+  EXPECT_EQ(Iterate(state, window), IterationEnd::Optimal);
   EXPECT_EQ(state.Basis, (std::vector<std::uint8_t>{0, 3}));
   EXPECT_EQ(state.Rhs, (std::vector<float>{4, 2}));
   EXPECT_EQ(state.Matrix(0, 0), 1.0f);
@@ -74,7 +74,7 @@ TEST(IterationTest, EnteringColumnTiesGoToTheLowestColumn) {
 TEST(IterationTest, NoImprovingColumnLeavesTheStartingBasis) {
   SolverState state = Tableau({{1, 1, 1}}, {4}, {-1, -2, 0}, {2});
   MemoryWindow window;
-  EXPECT_TRUE(Iterate(state, window));
+  EXPECT_EQ(Iterate(state, window), IterationEnd::Optimal);
   EXPECT_EQ(state.Basis, (std::vector<std::uint8_t>{2}));
   EXPECT_EQ(state.Rhs, (std::vector<float>{4}));
 }
@@ -151,21 +151,24 @@ TEST(IterationTest, AColumnWithNoRowToLeaveEndsWithTheFittingMessage) {
   struct Case {
     const char* name;
     SolverState state;
+    IterationEnd end;
     const char* message;
   };
   const float m = -kBigM;
   Case cases[] = {
       // Maximise x1+x2 under x1-x2<=1.
-      {"unbounded", Tableau({{1, -1, 1}}, {1}, {1, 1, 0}, {2}), msg::kUnbounded},
+      {"unbounded", Tableau({{1, -1, 1}}, {1}, {1, 1, 0}, {2}), IterationEnd::Unbounded,
+       msg::kUnbounded},
       // An artificial variable with the value 1 is still basic.
       {"artificial_still_basic", Tableau({{0, 0, 1}, {-1, 1, 0}}, {1, 2}, {1, 0, m}, {2, 1}),
-       msg::kInfeasibleOrUnbounded},
+       IterationEnd::InfeasibleOrUnbounded, msg::kInfeasibleOrUnbounded},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryWindow window;
-    EXPECT_FALSE(Iterate(c.state, window));
-    EXPECT_EQ(MessageTexts(window), std::vector<std::string>{c.message});
+    EXPECT_EQ(Iterate(c.state, window), c.end);
+    EXPECT_TRUE(window.Messages().empty());  // the command shows it
+    EXPECT_EQ(EndMessage(c.end), std::string(c.message));
   }
 }
 
@@ -187,7 +190,7 @@ class TraceObserver : public IterationObserver {
   void PassStarted(const SolverState&, int pass, PassRule rule) override {
     trace.push_back("pass " + std::to_string(pass) + (rule == PassRule::Bland ? " bland" : ""));
   }
-  void ReducedCost(const SolverState&, int column, float d) override {
+  void ReducedCost(const SolverState&, int column, const float& d) override {
     trace.push_back("d" + std::to_string(column) + "=" + std::to_string(d));
   }
   void EnteringChosen(const SolverState& s) override {
@@ -197,13 +200,13 @@ class TraceObserver : public IterationObserver {
     trace.push_back("skip " + std::to_string(row) +
                     (why == RowSkip::RhsNegative ? " rhs" : " entry"));
   }
-  void RatioComputed(const SolverState&, int row, float ratio) override {
+  void RatioComputed(const SolverState&, int row, const float& ratio) override {
     trace.push_back("ratio " + std::to_string(row) + "=" + std::to_string(ratio));
   }
   void LeavingChosen(const SolverState& s) override {
     trace.push_back("leave " + std::to_string(s.LeavingRow));
   }
-  void PivotStarting(const SolverState&, float p) override {
+  void PivotStarting(const SolverState&, const float& p) override {
     trace.push_back("pivot " + std::to_string(p));
   }
   void Ended(const SolverState&, IterationEnd end) override {
@@ -215,7 +218,7 @@ TEST(IterationObserverTest, SeesEveryStepTheIterationTakes) {
   SolverState state = Tableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {3, 2, 0, 0}, {2, 3});
   MemoryWindow window;
   TraceObserver observer;
-  EXPECT_TRUE(Iterate(state, window, &observer));
+  EXPECT_EQ(Iterate(state, window, &observer), IterationEnd::Optimal);
   EXPECT_EQ(observer.trace,
             (std::vector<std::string>{"pass 1", "d0=3.000000", "d1=2.000000", "enter 0",
                                       "ratio 0=4.000000", "ratio 1=6.000000", "leave 0",

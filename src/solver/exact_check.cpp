@@ -1,0 +1,235 @@
+#include "solver/exact_check.h"
+
+#include <optional>
+#include <vector>
+
+#include "solver/coefficients.h"
+#include "solver/iteration.h"
+#include "solver/report.h"
+
+namespace simpleks {
+namespace {
+
+using Matrix = std::vector<std::vector<Rational>>;
+
+// Discards messages: the exact run shows nothing itself.
+class SilentSink : public MessageSink {
+ public:
+  void ShowMessage(MessageKind, std::string_view) override {}
+};
+
+// Solves the square system a * z = b for every column of b exactly, by
+// Gaussian elimination that skips zeros; nothing when a is singular.
+std::optional<Matrix> SolveSquare(Matrix a, Matrix b) {
+  const std::size_t n = a.size();
+  const std::size_t k = n > 0 ? b[0].size() : 0;
+  Rational factor;
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t p = c;
+    while (p < n && sgn(a[p][c]) == 0) ++p;
+    if (p == n) return std::nullopt;
+    std::swap(a[p], a[c]);
+    std::swap(b[p], b[c]);
+    for (std::size_t i = c + 1; i < n; ++i) {
+      if (sgn(a[i][c]) == 0) continue;
+      factor = a[i][c] / a[c][c];
+      for (std::size_t j = c + 1; j < n; ++j)
+        if (sgn(a[c][j]) != 0) a[i][j] -= factor * a[c][j];
+      for (std::size_t j = 0; j < k; ++j)
+        if (sgn(b[c][j]) != 0) b[i][j] -= factor * b[c][j];
+      a[i][c] = 0;
+    }
+  }
+  for (std::size_t c = n; c-- > 0;) {
+    for (std::size_t j = 0; j < k; ++j) {
+      for (std::size_t t = c + 1; t < n; ++t)
+        if (sgn(a[c][t]) != 0 && sgn(b[t][j]) != 0) b[c][j] -= a[c][t] * b[t][j];
+      b[c][j] /= a[c][c];
+    }
+  }
+  return b;
+}
+
+// The basis of a final tableau solved exactly from the starting one: the
+// value of every row's basic variable, and the reduced cost of every column.
+struct BasisSolution {
+  std::vector<Rational> values;          // by row
+  std::vector<BigMValue> reduced_costs;  // by column; 0 for basic columns
+};
+
+std::optional<BasisSolution> SolveBasis(const ExactState& start,
+                                        const std::vector<std::uint8_t>& basis) {
+  const int m = start.RowCount;
+  const int n = start.ColumnCount;
+  const auto& a = start.Matrix;
+  const BigMValue no_cost;
+  auto cost_of = [&](int column) -> const BigMValue& {
+    return column < static_cast<int>(start.Costs.size()) ? start.Costs[column] : no_cost;
+  };
+  std::vector<bool> is_basic(n, false);
+  for (std::uint8_t column : basis) {
+    if (column >= n || is_basic[column]) return std::nullopt;
+    is_basic[column] = true;
+  }
+  // A basic column with one nonzero entry (a slack, surplus or artificial
+  // column, or a decision column like one) settles its row at once; the
+  // rest form a smaller square system.
+  std::vector<int> claimed_by(m, -1);  // row -> position in basis
+  std::vector<int> core_positions;     // positions in basis of the other columns
+  for (int position = 0; position < m; ++position) {
+    const int column = basis[position];
+    int row = -1;
+    int nonzeros = 0;
+    for (int i = 0; i < m && nonzeros < 2; ++i)
+      if (sgn(a(i, column)) != 0) row = i, ++nonzeros;
+    if (nonzeros == 0) return std::nullopt;
+    if (nonzeros == 1 && claimed_by[row] < 0) {
+      claimed_by[row] = position;
+    } else {
+      core_positions.push_back(position);
+    }
+  }
+  std::vector<int> core_rows;
+  for (int i = 0; i < m; ++i)
+    if (claimed_by[i] < 0) core_rows.push_back(i);
+  const std::size_t core = core_rows.size();
+
+  // Values: the core system first, then each settled row.
+  Matrix system(core, std::vector<Rational>(core));
+  Matrix rhs(core, std::vector<Rational>(1));
+  for (std::size_t r = 0; r < core; ++r) {
+    for (std::size_t c = 0; c < core; ++c) system[r][c] = a(core_rows[r], basis[core_positions[c]]);
+    rhs[r][0] = start.Rhs[core_rows[r]];
+  }
+  std::optional<Matrix> core_values = SolveSquare(system, rhs);
+  if (!core_values) return std::nullopt;
+  BasisSolution solution;
+  solution.values.assign(m, Rational(0));
+  for (std::size_t c = 0; c < core; ++c) solution.values[core_positions[c]] = (*core_values)[c][0];
+  for (int row = 0; row < m; ++row) {
+    const int position = claimed_by[row];
+    if (position < 0) continue;
+    Rational value = start.Rhs[row];
+    for (std::size_t c = 0; c < core; ++c)
+      value -= a(row, basis[core_positions[c]]) * (*core_values)[c][0];
+    solution.values[position] = value / a(row, basis[position]);
+  }
+
+  // Prices: y B = c_B, the settled rows first, then the core transposed.
+  std::vector<BigMValue> prices(m);
+  for (int row = 0; row < m; ++row) {
+    const int position = claimed_by[row];
+    if (position < 0) continue;
+    const Rational& entry = a(row, basis[position]);
+    const BigMValue& cost = cost_of(basis[position]);
+    prices[row] = BigMValue(cost.real / entry, cost.m / entry);
+  }
+  Matrix transposed(core, std::vector<Rational>(core));
+  Matrix cost_rhs(core, std::vector<Rational>(2));
+  for (std::size_t c = 0; c < core; ++c) {
+    const int column = basis[core_positions[c]];
+    for (std::size_t r = 0; r < core; ++r) transposed[c][r] = a(core_rows[r], column);
+    BigMValue rest = cost_of(column);
+    for (int row = 0; row < m; ++row) {
+      if (claimed_by[row] < 0 || sgn(a(row, column)) == 0) continue;
+      rest.real -= prices[row].real * a(row, column);
+      rest.m -= prices[row].m * a(row, column);
+    }
+    cost_rhs[c][0] = rest.real;
+    cost_rhs[c][1] = rest.m;
+  }
+  std::optional<Matrix> core_prices = SolveSquare(transposed, cost_rhs);
+  if (!core_prices) return std::nullopt;
+  for (std::size_t r = 0; r < core; ++r)
+    prices[core_rows[r]] = BigMValue((*core_prices)[r][0], (*core_prices)[r][1]);
+
+  solution.reduced_costs.assign(n, BigMValue());
+  for (int j = 0; j < n; ++j) {
+    if (is_basic[j]) continue;
+    BigMValue d = cost_of(j);
+    for (int i = 0; i < m; ++i) {
+      if (sgn(a(i, j)) == 0) continue;
+      d.real -= prices[i].real * a(i, j);
+      d.m -= prices[i].m * a(i, j);
+    }
+    solution.reduced_costs[j] = d;
+  }
+  return solution;
+}
+
+template <typename State>
+bool ArtificialAboveZero(const State& state) {
+  for (int i = 0; i < state.RowCount; ++i) {
+    if (state.Basis[i] >= state.Costs.size()) continue;
+    if (MSign(state.Costs[state.Basis[i]]) != 0 && state.Rhs[i] != 0) return true;
+  }
+  return false;
+}
+
+template <typename State>
+SolveOutcome Outcome(const State& state, IterationEnd end) {
+  switch (end) {
+    case IterationEnd::Optimal:
+      return ArtificialAboveZero(state) ? SolveOutcome::NoFeasibleSolution : SolveOutcome::Optimum;
+    case IterationEnd::Unbounded: return SolveOutcome::Unbounded;
+    case IterationEnd::InfeasibleOrUnbounded: return SolveOutcome::InfeasibleOrUnbounded;
+    case IterationEnd::PassLimit: return SolveOutcome::PassLimit;
+    case IterationEnd::PivotFailed: break;
+  }
+  return SolveOutcome::Stopped;
+}
+
+}  // namespace
+
+SolveOutcome OutcomeOf(const SolverState& state, IterationEnd end) { return Outcome(state, end); }
+SolveOutcome OutcomeOf(const ExactState& state, IterationEnd end) { return Outcome(state, end); }
+
+ExactRun RunExactMethod(const ExactState& start, Sense sense, ExactIterationObserver* observer) {
+  ExactRun run;
+  run.state = start;
+  for (const Rational& rhs : run.state.Rhs) {
+    if (sgn(rhs) < 0) {
+      run.outcome = SolveOutcome::Stopped;
+      return run;
+    }
+  }
+  SilentSink sink;
+  run.outcome = OutcomeOf(run.state, Iterate(run.state, sense, sink, observer));
+  return run;
+}
+
+bool WithinPrintedTolerance(const std::string& printed, const Rational& exact) {
+  std::optional<Rational> value = ParseExactCoefficient(printed);
+  if (!value) return false;
+  static const Rational relative(1, 1000000);
+  static const Rational absolute(5, 1000000);
+  return abs(*value - exact) <= relative * abs(exact) + absolute;
+}
+
+bool ReportStands(const ExactState& start, const SolverState& final32, Sense sense) {
+  std::optional<BasisSolution> solution = SolveBasis(start, final32.Basis);
+  if (!solution) return false;
+  for (const Rational& value : solution->values)
+    if (sgn(value) < 0) return false;
+  for (const BigMValue& d : solution->reduced_costs)
+    if (sense == Sense::Max ? Sign(d) > 0 : Sign(d) < 0) return false;
+
+  Rational ordinary_value = 0;
+  for (int i = 0; i < final32.RowCount; ++i) {
+    const Rational& exact = solution->values[i];
+    if (!WithinPrintedTolerance(TrimmedNumberText(final32.Rhs[i]), exact)) return false;
+    const int column = final32.Basis[i];
+    if (column >= static_cast<int>(final32.Costs.size())) continue;
+    const int m = MSign(final32.Costs[column]);
+    if (m != MSign(start.Costs[column])) return false;
+    if (m != 0) {
+      // An artificial variable is above 0 in both arithmetics or in neither.
+      if ((final32.Rhs[i] != 0.0f) != (sgn(exact) != 0)) return false;
+    } else {
+      ordinary_value += start.Costs[column].real * exact;
+    }
+  }
+  return WithinPrintedTolerance(NumberText(ExtremeValue(final32)), ordinary_value);
+}
+
+}  // namespace simpleks

@@ -1,0 +1,138 @@
+// The rules of a simplex pass, written once for both arithmetics: which
+// column enters, which row leaves, when Bland's rule takes over, when the
+// run stops and how it ended. The arithmetic itself (a reduced cost, a
+// ratio, a pivot) comes from overloads for SolverState and ExactState.
+// Only iteration.cpp and exact_iteration.cpp include this.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/iteration.h"
+
+namespace simpleks::rules {
+
+inline bool IsPositive(float value) { return value > 0.0f; }
+inline bool IsNegative(float value) { return value < 0.0f; }  // a negative zero is not below 0
+inline bool IsZero(float value) { return value == 0.0f; }
+inline bool IsPositive(const Rational& value) { return sgn(value) > 0; }
+inline bool IsNegative(const Rational& value) { return sgn(value) < 0; }
+inline bool IsZero(const Rational& value) { return sgn(value) == 0; }
+inline bool IsPositive(const BigMValue& value) { return Sign(value) > 0; }
+inline bool IsNegative(const BigMValue& value) { return Sign(value) < 0; }
+inline bool IsZero(const BigMValue& value) { return value.IsZero(); }
+
+// The largest positive reduced cost enters for max, the most negative for min.
+template <typename Cost>
+bool Improves(Sense sense, const Cost& reduced_cost, const Cost& best) {
+  return sense == Sense::Max ? reduced_cost > best && IsPositive(reduced_cost)
+                             : reduced_cost < best && IsNegative(reduced_cost);
+}
+
+// Runs the entering-column search over the non-basic columns in increasing
+// order; `reduced_cost(j)` works out column j's reduced cost.
+template <typename State, typename ReducedCostOf>
+void SelectEnteringColumn(State& state, Sense sense, PassRule rule,
+                          BasicIterationObserver<State>* observer,
+                          const std::vector<int>& non_basic, const ReducedCostOf& reduced_cost) {
+  for (int j : non_basic) {
+    const typename State::Cost d = reduced_cost(j);
+    if (observer) observer->ReducedCost(state, j, d);
+    if (Improves(sense, d, state.BestDelta)) {
+      state.EnteringColumn = j;
+      state.BestDelta = d;
+      // Bland's rule takes the lowest-numbered improving column.
+      if (rule == PassRule::Bland) return;
+    }
+  }
+}
+
+template <typename State>
+std::vector<int> NonBasicColumns(const State& state) {
+  const std::vector<bool> basic = BasicColumnFlags(state);
+  std::vector<int> non_basic;
+  for (int j = 0; j < state.ColumnCount; ++j)
+    if (!basic[j]) non_basic.push_back(j);
+  return non_basic;
+}
+
+// The minimum-ratio rule. `ratio_of(rhs, entry)` divides in the state's
+// arithmetic.
+template <typename State, typename RatioOf>
+bool SelectLeavingRow(State& state, PassRule rule, BasicIterationObserver<State>* observer,
+                      const RatioOf& ratio_of) {
+  const int e = state.EnteringColumn;
+  bool found = false;
+  typename State::Number best{};
+  for (int i = 0; i < state.RowCount; ++i) {
+    const typename State::Number& entry = state.Matrix(i, e);
+    // Only a positive entry over a right-hand side of 0 or more keeps every
+    // basic variable non-negative; a zero ratio qualifies.
+    if (!IsPositive(entry) || IsNegative(state.Rhs[i])) {
+      if (observer)
+        observer->RowSkipped(state, i,
+                             IsPositive(entry) ? RowSkip::RhsNegative : RowSkip::EntryNotPositive);
+      continue;
+    }
+    const typename State::Number ratio = ratio_of(state.Rhs[i], entry);
+    if (observer) observer->RatioComputed(state, i, ratio);
+    bool better = !found || ratio < best;
+    if (rule == PassRule::Bland && found && ratio == best)
+      better = state.Basis[i] < state.Basis[state.LeavingRow];
+    if (better) {
+      found = true;
+      best = ratio;
+      state.LeavingRow = i;
+    }
+  }
+  return found;
+}
+
+// Whether an artificial variable with a value other than 0 is still basic.
+template <typename State>
+bool ArtificialStaysPositive(const State& state) {
+  for (int i = 0; i < state.RowCount; ++i) {
+    if (state.Basis[i] >= state.Costs.size()) continue;
+    if (MSign(state.Costs[state.Basis[i]]) != 0 && !IsZero(state.Rhs[i])) return true;
+  }
+  return false;
+}
+
+// The loop: passes until no column improves, with Bland's rule after a long
+// run of degenerate passes and a limit on the number of pivots.
+template <typename State, typename Sink>
+IterationEnd RunPasses(State& state, Sense sense, Sink& sink,
+                       BasicIterationObserver<State>* observer) {
+  auto end = [&](IterationEnd how) {
+    if (observer) observer->Ended(state, how);
+    return how;
+  };
+  int pivots = 0;
+  int degenerate_in_a_row = 0;
+  state.BestDelta = typename State::Cost(1);
+  while (!IsZero(state.BestDelta)) {
+    // Long runs of degenerate passes can cycle; Bland's rule cannot.
+    const PassRule rule = degenerate_in_a_row >= kDegeneratePassesBeforeBland
+                              ? PassRule::Bland
+                              : PassRule::Normal;
+    if (observer) observer->PassStarted(state, pivots + 1, rule);
+    ChooseEnteringColumn(state, sense, rule, observer);
+    if (IsZero(state.BestDelta)) break;
+    if (observer) observer->EnteringChosen(state);
+    if (pivots == kPassLimit) return end(IterationEnd::PassLimit);
+    if (!ChooseLeavingRow(state, rule, observer)) {
+      return end(ArtificialStaysPositive(state) ? IterationEnd::InfeasibleOrUnbounded
+                                                : IterationEnd::Unbounded);
+    }
+    if (observer) observer->LeavingChosen(state);
+    const bool degenerate = IsZero(state.Rhs[state.LeavingRow]);
+    state.Basis[state.LeavingRow] = static_cast<std::uint8_t>(state.EnteringColumn);
+    Pivot(state, sink, observer);
+    ++pivots;
+    if (state.PivotFailed) return end(IterationEnd::PivotFailed);
+    degenerate_in_a_row = degenerate ? degenerate_in_a_row + 1 : 0;
+  }
+  return end(IterationEnd::Optimal);
+}
+
+}  // namespace simpleks::rules
