@@ -127,7 +127,9 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   window.SetText(Field::Edit2, task->objective);
   TeachingObserver teaching(sense, steps);
   const bool watched = steps || explain;
-  RunCommand(window, [&] { IzracunajClick(window, watched ? &teaching : nullptr); });
+  SolveResult result;
+  const bool finished =
+      RunCommand(window, [&] { result = IzracunajClick(window, watched ? &teaching : nullptr); });
 
   out << "Prosireni model zadatka LP:\n";
   PrintLines(out, window.Text(Field::Memo3));
@@ -146,7 +148,11 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     for (const std::string& line : teaching.Explanation(messages, window.Text(Field::Edit4)))
       out << line << '\n';
   }
-  return window.Messages().empty() ? kExitReport : kExitStopped;
+  // The exit status is that of the result shown: a report, or a message
+  // (the exact method's note alone does not count as one).
+  const bool report = finished && (result.outcome == SolveOutcome::Optimum ||
+                                   result.outcome == SolveOutcome::NoFeasibleSolution);
+  return report ? kExitReport : kExitStopped;
 }
 
 }  // namespace simpleks
