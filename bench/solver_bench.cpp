@@ -74,7 +74,7 @@ Solution SolveOurs(const GeneratedTask& task) {
   PassCounter counter;
   Solution solution;
   try {
-    IzracunajClick(window, &counter);
+    RunSolveCommand(window, {.observer = &counter, .unchecked = true});
   } catch (const SolverFault& fault) {
     solution.trouble = fault.what();
     return solution;
@@ -145,7 +145,9 @@ struct Row {
   int columns = 0;
   int passes = 0;
   int glpk_iterations = 0;
-  double ours_us = NAN;
+  double ours_us = NAN;     // the 32-bit run alone
+  double checked_us = NAN;  // the solve command: the 32-bit run and its exact check
+  double exact_us = NAN;    // the exact method alone
   double glpk_us = NAN;
   std::string check;
 };
@@ -165,22 +167,27 @@ void RegisterTask(const std::string& family, const GeneratedTask& task) {
   row.rows = task.rows;
   row.columns = task.Columns();
 
-  benchmark::RegisterBenchmark(("ours/" + key).c_str(), [task](benchmark::State& state) {
-    const Solution check = SolveOurs(task);
-    if (!check.objective) {
-      state.SkipWithError(check.trouble.c_str());
-      return;
-    }
-    const std::string memo1 = task.Memo1();
-    const std::string edit2 = task.Edit2();
-    for (auto _ : state) {
-      MemoryWindow window("1", memo1, edit2, task.sense);
-      IzracunajClick(window);
-      benchmark::DoNotOptimize(window);
-    }
-    state.counters["passes"] = check.passes;
-    state.counters["rows_x_columns"] = task.rows * task.Columns();
-  })->Unit(benchmark::kMicrosecond);
+  // The whole solve command, text in and report out, as a user pays for it.
+  const std::pair<const char*, SolveOptions> kVariants[] = {
+      {"ours/", {.unchecked = true}}, {"checked/", {}}, {"exact/", {.exact_only = true}}};
+  for (const auto& [prefix, options] : kVariants) {
+    benchmark::RegisterBenchmark((prefix + key).c_str(), [task, options](benchmark::State& state) {
+      const Solution check = SolveOurs(task);
+      if (!check.objective) {
+        state.SkipWithError(check.trouble.c_str());
+        return;
+      }
+      const std::string memo1 = task.Memo1();
+      const std::string edit2 = task.Edit2();
+      for (auto _ : state) {
+        MemoryWindow window("1", memo1, edit2, task.sense);
+        RunSolveCommand(window, options);
+        benchmark::DoNotOptimize(window);
+      }
+      state.counters["passes"] = check.passes;
+      state.counters["rows_x_columns"] = task.rows * task.Columns();
+    })->Unit(benchmark::kMicrosecond);
+  }
 
   benchmark::RegisterBenchmark(("glpk/" + key).c_str(), [task](benchmark::State& state) {
     const GlpkSolution check = SolveGlpk(task);
@@ -226,7 +233,11 @@ class TableReporter : public benchmark::ConsoleReporter {
       if (found == rows_by_key.end()) continue;
       // CPU time: the machine may be shared, and both sides run on one thread.
       const double us = run.GetAdjustedCPUTime();
-      (name.starts_with("ours/") ? found->second.ours_us : found->second.glpk_us) = us;
+      Row& row = found->second;
+      (name.starts_with("ours/")      ? row.ours_us
+       : name.starts_with("checked/") ? row.checked_us
+       : name.starts_with("exact/")   ? row.exact_us
+                                      : row.glpk_us) = us;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -251,18 +262,20 @@ double GrowthExponent(const std::string& family) {
 
 void PrintTable() {
   std::printf("\n| task | rows x variables | columns | rows x columns | passes | ours (us CPU) "
-              "| GLPK (us CPU) | ours / GLPK | ns per pass and cell | GLPK iterations | optimum |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+              "| GLPK (us CPU) | ours / GLPK | ns per pass and cell | GLPK iterations | optimum "
+              "| checked (us CPU) | checked / ours | exact alone (us CPU) |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::vector<std::string> families;
   for (const std::string& key : row_order) {
     const Row& row = rows_by_key[key];
     if (families.empty() || families.back() != row.family) families.push_back(row.family);
     const double cells = static_cast<double>(row.rows) * row.columns;
-    std::printf("| %s | %s | %d | %.0f | %d | %.1f | %.1f | %.2f | %.2f | %d | %s |\n",
+    std::printf("| %s | %s | %d | %.0f | %d | %.1f | %.1f | %.2f | %.2f | %d | %s | %.1f | %.2f | %.1f |\n",
                 row.family.c_str(), row.size.c_str(), row.columns, cells, row.passes,
                 row.ours_us, row.glpk_us, row.ours_us / row.glpk_us,
                 row.passes > 0 ? row.ours_us * 1000 / (row.passes * cells) : NAN,
-                row.glpk_iterations, row.check.c_str());
+                row.glpk_iterations, row.check.c_str(), row.checked_us,
+                row.checked_us / row.ours_us, row.exact_us);
   }
   std::printf("\nTime of ours ~ (rows x columns)^k:");
   for (const std::string& family : families)

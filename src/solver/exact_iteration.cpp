@@ -1,6 +1,16 @@
-// The exact arithmetic of a pass: reduced costs as big-M pairs, ratios and
-// the pivot in rationals. The rules of the pass are those of
-// iteration_rules.h, shared with the 32-bit method.
+// The exact arithmetic of a pass. The rules of the pass are those of
+// iteration_rules.h, shared with the 32-bit method; only the numbers differ.
+//
+// Why the tableau is held fraction-free: rationals would have to find a
+// greatest common divisor at every step of every cell, which costs more than
+// the rest of the pivot together. Instead every cell is an integer over one
+// denominator shared by the whole tableau (the determinant of the basis, as
+// in Bareiss' elimination), and each pivot is two products, a difference and
+// an exact division per cell. The values are the same rationals; only their
+// representation differs, and every rule sees exactly the values a rational
+// tableau would give it.
+#include <optional>
+
 #include "solver/iteration.h"
 #include "solver/iteration_rules.h"
 #include "solver/messages.h"
@@ -9,71 +19,264 @@ namespace simpleks {
 
 int MSign(const BigMValue& cost) { return sgn(cost.m); }
 
-void ChooseEnteringColumn(ExactState& state, Sense sense, PassRule rule,
-                          ExactIterationObserver* observer) {
-  state.BestDelta = BigMValue();
-  const std::vector<int> non_basic = rules::NonBasicColumns(state);
-  const BigMValue no_cost;
-  auto cost_of = [&](int column) -> const BigMValue& {
-    return column < static_cast<int>(state.Costs.size()) ? state.Costs[column] : no_cost;
-  };
-  rules::SelectEnteringColumn(state, sense, rule, observer, non_basic, [&](int j) {
-    // c_j - sum over the rows of c_B(i) * a(i, j).
-    BigMValue d = cost_of(j);
+namespace {
+
+Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
+  Rational value(numerator, denominator);
+  value.canonicalize();
+  return value;
+}
+
+mpz_class DenominatorLcm(const mpz_class& so_far, const Rational& value) {
+  mpz_class lcm;
+  mpz_lcm(lcm.get_mpz_t(), so_far.get_mpz_t(), value.get_den().get_mpz_t());
+  return lcm;
+}
+
+// The tableau of an ExactState with every column j multiplied by its scale
+// L_j (which clears the denominators of the column; 1 for a unit column)
+// and the right-hand sides by L_b. Cell (i, j) of the rational tableau is
+// Matrix(i, j) * L_k / (det * L_j), with k the basic column of row i;
+// Rhs[i] stands for Rhs[i] * L_k / (det * L_b). The reduced costs are two
+// more rows, their real and M parts: d_j = RealRow[j] / (det * S_real * L_j).
+struct FractionFreeTableau {
+  using Number = mpz_class;
+  using Ratio = Rational;  // Rhs / entry, up to a factor common to every row
+  using Cost = BigMValue;
+
+  std::int32_t RowCount = 0;
+  std::int32_t ColumnCount = 0;
+  std::vector<std::uint8_t> Basis;
+  std::vector<BigMValue> Costs;
+  BasicTableau<mpz_class> Matrix;
+  std::vector<mpz_class> Rhs;
+  std::vector<mpz_class> RealRow;
+  std::vector<mpz_class> MRow;
+  std::int32_t EnteringColumn = 0;
+  std::int32_t LeavingRow = 0;
+  BigMValue BestDelta;
+  bool PivotFailed = false;
+
+  mpz_class det = 1;  // always positive
+  int pivots = 0;
+  std::vector<mpz_class> column_scale;
+  std::vector<mpz_class> row_scale;  // the column scale of each row's variable
+  mpz_class rhs_scale = 1;
+  mpz_class real_scale = 1;
+  mpz_class m_scale = 1;
+
+  Rational Entry(int i, int j) const {
+    return Fraction(Matrix(i, j) * row_scale[i], det * column_scale[j]);
+  }
+  Rational Value(int i) const { return Fraction(Rhs[i] * row_scale[i], det * rhs_scale); }
+  BigMValue ReducedCost(int j) const {
+    return BigMValue(Fraction(RealRow[j], det * real_scale * column_scale[j]),
+                     Fraction(MRow[j], det * m_scale * column_scale[j]));
+  }
+  // The true ratio of row i from the one the rule compares.
+  Rational TrueRatio(const Rational& ratio) const {
+    return ratio * Fraction(column_scale[EnteringColumn], rhs_scale);
+  }
+};
+
+const BigMValue& CostOf(const std::vector<BigMValue>& costs, int column) {
+  static const BigMValue no_cost;
+  return column < static_cast<int>(costs.size()) ? costs[column] : no_cost;
+}
+
+// c_j - sum over the rows of c_B(i) * a(i, j).
+std::vector<BigMValue> ReducedCosts(const ExactState& state) {
+  std::vector<BigMValue> reduced(state.ColumnCount);
+  for (int j = 0; j < state.ColumnCount; ++j) {
+    BigMValue& d = reduced[j];
+    d = CostOf(state.Costs, j);
     for (int i = 0; i < state.RowCount; ++i) {
       const Rational& entry = state.Matrix(i, j);
       if (sgn(entry) == 0) continue;
-      const BigMValue& basic_cost = cost_of(state.Basis[i]);
+      const BigMValue& basic_cost = CostOf(state.Costs, state.Basis[i]);
       if (sgn(basic_cost.real) != 0) d.real -= basic_cost.real * entry;
       if (sgn(basic_cost.m) != 0) d.m -= basic_cost.m * entry;
     }
-    return d;
+  }
+  return reduced;
+}
+
+// From a tableau in rationals. Its basic columns must be unit columns, as
+// every simplex tableau's are.
+FractionFreeTableau FromRationals(const ExactState& state) {
+  FractionFreeTableau t;
+  t.RowCount = state.RowCount;
+  t.ColumnCount = state.ColumnCount;
+  t.Basis = state.Basis;
+  t.Costs = state.Costs;
+  t.EnteringColumn = state.EnteringColumn;
+  t.LeavingRow = state.LeavingRow;
+  t.column_scale.assign(t.ColumnCount, mpz_class(1));
+  for (int j = 0; j < t.ColumnCount; ++j)
+    for (int i = 0; i < t.RowCount; ++i)
+      t.column_scale[j] = DenominatorLcm(t.column_scale[j], state.Matrix(i, j));
+  for (const Rational& rhs : state.Rhs) t.rhs_scale = DenominatorLcm(t.rhs_scale, rhs);
+  t.row_scale.assign(t.RowCount, mpz_class(1));
+  for (int i = 0; i < t.RowCount; ++i)
+    if (state.Basis[i] < t.ColumnCount) t.row_scale[i] = t.column_scale[state.Basis[i]];
+
+  t.Matrix.Allocate(t.RowCount, t.ColumnCount);
+  t.Rhs.resize(t.RowCount);
+  for (int i = 0; i < t.RowCount; ++i) {
+    for (int j = 0; j < t.ColumnCount; ++j) {
+      const Rational scaled = state.Matrix(i, j) * t.column_scale[j] / t.row_scale[i];
+      t.Matrix(i, j) = scaled.get_num();
+    }
+    const Rational scaled = state.Rhs[i] * t.rhs_scale / t.row_scale[i];
+    t.Rhs[i] = scaled.get_num();
+  }
+  const std::vector<BigMValue> reduced = ReducedCosts(state);
+  std::vector<Rational> real(t.ColumnCount), m(t.ColumnCount);
+  for (int j = 0; j < t.ColumnCount; ++j) {
+    real[j] = reduced[j].real * t.column_scale[j];
+    m[j] = reduced[j].m * t.column_scale[j];
+    t.real_scale = DenominatorLcm(t.real_scale, real[j]);
+    t.m_scale = DenominatorLcm(t.m_scale, m[j]);
+  }
+  t.RealRow.resize(t.ColumnCount);
+  t.MRow.resize(t.ColumnCount);
+  for (int j = 0; j < t.ColumnCount; ++j) {
+    t.RealRow[j] = Rational(real[j] * t.real_scale).get_num();
+    t.MRow[j] = Rational(m[j] * t.m_scale).get_num();
+  }
+  return t;
+}
+
+// Back to rationals, into `state` (whose Costs stay).
+void ToRationals(const FractionFreeTableau& t, ExactState& state) {
+  state.Basis = t.Basis;
+  state.Matrix.Allocate(t.RowCount, t.ColumnCount);
+  state.Rhs.resize(t.RowCount);
+  for (int i = 0; i < t.RowCount; ++i) {
+    for (int j = 0; j < t.ColumnCount; ++j) state.Matrix(i, j) = t.Entry(i, j);
+    state.Rhs[i] = t.Value(i);
+  }
+  state.EnteringColumn = t.EnteringColumn;
+  state.LeavingRow = t.LeavingRow;
+  state.BestDelta = t.BestDelta;
+  state.PivotFailed = t.PivotFailed;
+}
+
+void ChooseEnteringColumn(FractionFreeTableau& t, Sense sense, PassRule rule,
+                          BasicIterationObserver<FractionFreeTableau>* observer) {
+  t.BestDelta = BigMValue();
+  rules::SelectEnteringColumn(t, sense, rule, observer, rules::NonBasicColumns(t),
+                              [&](int j) { return t.ReducedCost(j); });
+}
+
+bool ChooseLeavingRow(FractionFreeTableau& t, PassRule rule,
+                      BasicIterationObserver<FractionFreeTableau>* observer) {
+  // Rhs[i] / Matrix(i, e) is the true ratio times L_b / L_e for every row.
+  return rules::SelectLeavingRow(t, rule, observer, [](const mpz_class& rhs, const mpz_class& entry) {
+    return Fraction(rhs, entry);
   });
 }
 
-bool ChooseLeavingRow(ExactState& state, PassRule rule, ExactIterationObserver* observer) {
-  return rules::SelectLeavingRow(state, rule, observer, [](const Rational& rhs, const Rational& entry) {
-    return Rational(rhs / entry);
-  });
+// new = (p * cell - f * pivot_row_cell) / det, exactly.
+void Eliminate(mpz_class& cell, const mpz_class& p, const mpz_class& f, const mpz_class& pivot_cell,
+               const mpz_class& det, mpz_class& scratch) {
+  mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
+  mpz_mul(scratch.get_mpz_t(), f.get_mpz_t(), pivot_cell.get_mpz_t());
+  mpz_sub(cell.get_mpz_t(), cell.get_mpz_t(), scratch.get_mpz_t());
+  mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), det.get_mpz_t());
 }
 
-void Pivot(ExactState& state, MessageSink& sink, ExactIterationObserver* observer) {
-  state.PivotFailed = false;
-  const int r = state.LeavingRow;
-  const int e = state.EnteringColumn;
-  const Rational p = state.Matrix(r, e);
+void Pivot(FractionFreeTableau& t, MessageSink& sink,
+           BasicIterationObserver<FractionFreeTableau>* observer) {
+  t.PivotFailed = false;
+  const int r = t.LeavingRow;
+  const int e = t.EnteringColumn;
+  const mpz_class p = t.Matrix(r, e);
   if (sgn(p) == 0) {
     sink.ShowMessage(MessageKind::Information, msg::kZeroPivot);
-    state.PivotFailed = true;
+    t.PivotFailed = true;
     return;
   }
-  if (observer) observer->PivotStarting(state, p);
-  // The pivot row first: in exact arithmetic the order of the steps does not
-  // change the result.
-  std::span<Rational> pivot_row = state.Matrix.Row(r);
-  for (Rational& cell : pivot_row)
-    if (sgn(cell) != 0) cell /= p;
-  state.Rhs[r] /= p;
-  std::vector<int> nonzero_columns;
-  for (int j = 0; j < state.ColumnCount; ++j)
-    if (sgn(pivot_row[j]) != 0) nonzero_columns.push_back(j);
-  Rational product;
-  for (int i = 0; i < state.RowCount; ++i) {
+  if (observer) observer->PivotStarting(t, p);
+  // Only a positive entry leaves, so the new determinant stays positive.
+  std::span<const mpz_class> pivot_row = t.Matrix.Row(r);
+  mpz_class scratch;
+  for (int i = 0; i < t.RowCount; ++i) {
     if (i == r) continue;
-    std::span<Rational> row = state.Matrix.Row(i);
-    if (sgn(row[e]) == 0) continue;
-    const Rational f = row[e];
-    for (int j : nonzero_columns) {
-      product = pivot_row[j] * f;
-      row[j] -= product;
-    }
-    if (sgn(state.Rhs[r]) != 0) state.Rhs[i] -= state.Rhs[r] * f;
+    std::span<mpz_class> row = t.Matrix.Row(i);
+    const mpz_class f = row[e];
+    for (int j = 0; j < t.ColumnCount; ++j) Eliminate(row[j], p, f, pivot_row[j], t.det, scratch);
+    Eliminate(t.Rhs[i], p, f, t.Rhs[r], t.det, scratch);
   }
+  for (std::vector<mpz_class>* costs : {&t.RealRow, &t.MRow}) {
+    const mpz_class f = (*costs)[e];
+    for (int j = 0; j < t.ColumnCount; ++j)
+      Eliminate((*costs)[j], p, f, pivot_row[j], t.det, scratch);
+  }
+  t.det = p;
+  t.row_scale[r] = t.column_scale[e];
+  ++t.pivots;
 }
+
+// Shows the fraction-free passes to an observer of rational tableaux.
+class RationalView : public BasicIterationObserver<FractionFreeTableau> {
+ public:
+  RationalView(ExactIterationObserver& target, const ExactState& start)
+      : target_(target), snapshot_(start) {}
+
+  void PassStarted(const FractionFreeTableau& t, int pass, PassRule rule) override {
+    target_.PassStarted(Snapshot(t), pass, rule);
+  }
+  void ReducedCost(const FractionFreeTableau& t, int column, const BigMValue& d) override {
+    target_.ReducedCost(Snapshot(t), column, d);
+  }
+  void EnteringChosen(const FractionFreeTableau& t) override { target_.EnteringChosen(Snapshot(t)); }
+  void RowSkipped(const FractionFreeTableau& t, int row, RowSkip why) override {
+    target_.RowSkipped(Snapshot(t), row, why);
+  }
+  void RatioComputed(const FractionFreeTableau& t, int row, const Rational& ratio) override {
+    target_.RatioComputed(Snapshot(t), row, t.TrueRatio(ratio));
+  }
+  void LeavingChosen(const FractionFreeTableau& t) override { target_.LeavingChosen(Snapshot(t)); }
+  void PivotStarting(const FractionFreeTableau& t, const mpz_class& p) override {
+    const int r = t.LeavingRow;
+    target_.PivotStarting(Snapshot(t), Fraction(p * t.row_scale[r], t.det * t.column_scale[t.EnteringColumn]));
+  }
+  void Ended(const FractionFreeTableau& t, IterationEnd end) override {
+    target_.Ended(Snapshot(t), end);
+  }
+
+ private:
+  // The rational tableau the observer would have seen; its cells are made
+  // afresh only after a pivot.
+  const ExactState& Snapshot(const FractionFreeTableau& t) {
+    if (t.pivots != converted_pivots_) {
+      ToRationals(t, snapshot_);
+      converted_pivots_ = t.pivots;
+    }
+    snapshot_.Basis = t.Basis;
+    snapshot_.EnteringColumn = t.EnteringColumn;
+    snapshot_.LeavingRow = t.LeavingRow;
+    snapshot_.BestDelta = t.BestDelta;
+    snapshot_.PivotFailed = t.PivotFailed;
+    return snapshot_;
+  }
+
+  ExactIterationObserver& target_;
+  ExactState snapshot_;
+  int converted_pivots_ = 0;
+};
+
+}  // namespace
 
 IterationEnd Iterate(ExactState& state, Sense sense, MessageSink& sink,
                      ExactIterationObserver* observer) {
-  return rules::RunPasses(state, sense, sink, observer);
+  FractionFreeTableau t = FromRationals(state);
+  std::optional<RationalView> view;
+  if (observer) view.emplace(*observer, state);
+  const IterationEnd end = rules::RunPasses(t, sense, sink, view ? &*view : nullptr);
+  ToRationals(t, state);
+  return end;
 }
 
 }  // namespace simpleks

@@ -12,6 +12,7 @@ namespace simpleks {
 
 struct ExactState {
   using Number = Rational;
+  using Ratio = Rational;
   using Cost = BigMValue;
 
   std::int32_t RowCount = 0;

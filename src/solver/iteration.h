@@ -15,21 +15,17 @@ namespace simpleks {
 // EnteringColumn.
 void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule = PassRule::Normal,
                           IterationObserver* observer = nullptr);
-void ChooseEnteringColumn(ExactState& state, Sense sense, PassRule rule = PassRule::Normal,
-                          ExactIterationObserver* observer = nullptr);
 // Sets LeavingRow by the minimum-ratio rule and returns true, or returns
 // false when no row qualifies.
 bool ChooseLeavingRow(SolverState& state, PassRule rule = PassRule::Normal,
                       IterationObserver* observer = nullptr);
-bool ChooseLeavingRow(ExactState& state, PassRule rule = PassRule::Normal,
-                      ExactIterationObserver* observer = nullptr);
 // Eliminates the entering column from every other row, then normalises the
 // pivot row. Shows the zero-pivot message and sets PivotFailed on a zero
 // pivot element.
 void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer = nullptr);
-void Pivot(ExactState& state, MessageSink& sink, ExactIterationObserver* observer = nullptr);
 
-// The loop. Returns how it ended; the caller shows the message of an end
+// The loop. The exact one works on a fraction-free copy of the tableau and
+// leaves the final tableau in `state`. Returns how it ended; the caller shows the message of an end
 // other than Optimal (EndMessage), except the zero-pivot one, which Pivot
 // has shown.
 IterationEnd Iterate(SolverState& state, SolverWindow& window,

@@ -24,6 +24,7 @@ template <typename State>
 class BasicIterationObserver {
  public:
   using Number = typename State::Number;
+  using Ratio = typename State::Ratio;
   using Cost = typename State::Cost;
 
   virtual ~BasicIterationObserver() = default;
@@ -34,7 +35,7 @@ class BasicIterationObserver {
   // EnteringColumn and BestDelta are set.
   virtual void EnteringChosen(const State& /*state*/) {}
   virtual void RowSkipped(const State& /*state*/, int /*row*/, RowSkip /*why*/) {}
-  virtual void RatioComputed(const State& /*state*/, int /*row*/, const Number& /*ratio*/) {}
+  virtual void RatioComputed(const State& /*state*/, int /*row*/, const Ratio& /*ratio*/) {}
   // LeavingRow is set.
   virtual void LeavingChosen(const State& /*state*/) {}
   // Before the elimination, with the pivot element.

@@ -18,6 +18,9 @@ inline bool IsZero(float value) { return value == 0.0f; }
 inline bool IsPositive(const Rational& value) { return sgn(value) > 0; }
 inline bool IsNegative(const Rational& value) { return sgn(value) < 0; }
 inline bool IsZero(const Rational& value) { return sgn(value) == 0; }
+inline bool IsPositive(const mpz_class& value) { return sgn(value) > 0; }
+inline bool IsNegative(const mpz_class& value) { return sgn(value) < 0; }
+inline bool IsZero(const mpz_class& value) { return sgn(value) == 0; }
 inline bool IsPositive(const BigMValue& value) { return Sign(value) > 0; }
 inline bool IsNegative(const BigMValue& value) { return Sign(value) < 0; }
 inline bool IsZero(const BigMValue& value) { return value.IsZero(); }
@@ -63,7 +66,7 @@ bool SelectLeavingRow(State& state, PassRule rule, BasicIterationObserver<State>
                       const RatioOf& ratio_of) {
   const int e = state.EnteringColumn;
   bool found = false;
-  typename State::Number best{};
+  typename State::Ratio best{};
   for (int i = 0; i < state.RowCount; ++i) {
     const typename State::Number& entry = state.Matrix(i, e);
     // Only a positive entry over a right-hand side of 0 or more keeps every
@@ -74,7 +77,7 @@ bool SelectLeavingRow(State& state, PassRule rule, BasicIterationObserver<State>
                              IsPositive(entry) ? RowSkip::RhsNegative : RowSkip::EntryNotPositive);
       continue;
     }
-    const typename State::Number ratio = ratio_of(state.Rhs[i], entry);
+    const typename State::Ratio ratio = ratio_of(state.Rhs[i], entry);
     if (observer) observer->RatioComputed(state, i, ratio);
     bool better = !found || ratio < best;
     if (rule == PassRule::Bland && found && ratio == best)

@@ -117,9 +117,11 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
     outcome = SolveOutcome::Fault;
   }
 
-  std::optional<ExactState> start = ExactStart(scanned, window);
+  std::optional<ExactState> start;
+  if (!options.unchecked) start = ExactStart(scanned, window);
   if (!start) {
-    // A number too long to work with exactly: nothing to check against.
+    // Unchecked, or a number too long to work with exactly: nothing to
+    // check against.
     if (fault) throw *fault;
     if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
     return {outcome, false};

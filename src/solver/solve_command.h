@@ -21,6 +21,8 @@ struct SolveOptions {
   ExactIterationObserver* exact_observer = nullptr;
   // The exact method alone, in place of the 32-bit run and its check.
   bool exact_only = false;
+  // The 32-bit run alone, with no check: for measuring what the check costs.
+  bool unchecked = false;
 };
 
 struct SolveResult {

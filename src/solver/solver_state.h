@@ -89,7 +89,8 @@ std::vector<bool> BasicColumnFlags(const State& state) {
 
 // The 32-bit tableau of the specified method.
 struct SolverState {
-  using Number = float;  // Matrix, Rhs and ratios
+  using Number = float;  // Matrix and Rhs
+  using Ratio = float;
   using Cost = float;    // Costs and reduced costs
 
   std::int32_t RowCount = 0;
