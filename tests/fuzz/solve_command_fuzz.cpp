@@ -3,9 +3,11 @@
 // byte 0x1F (the last field takes any further separators).
 //
 // Every run must end in exactly one of: a report, one Information message
-// with empty result fields, or a SolverFault with no message before it.
-// Nothing else may escape. A second run of the same texts, watched by an
-// observer, must leave every field exactly as the first did.
+// with empty result fields, or a SolverFault with no message before it; a
+// result the exact method put in place of the 32-bit one is followed by its
+// note. Nothing else may escape. A second run of the same texts, watched by
+// an observer of both methods, must leave every field exactly as the first
+// did.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -108,11 +110,33 @@ class CheckingObserver : public IterationObserver {
   bool ended_ = false;
 };
 
-Outcome Run(const Input& input, IterationObserver* observer) {
+// Checks that the exact run shows tableaux of the right shape, ratios that
+// are not negative and pivot elements above 0.
+class CheckingExactObserver : public ExactIterationObserver {
+ public:
+  void PassStarted(const ExactState& state, int, PassRule) override { Shape(state); }
+  void RatioComputed(const ExactState& state, int row, const Rational& ratio) override {
+    FUZZ_CHECK(row >= 0 && row < state.RowCount && sgn(ratio) >= 0);
+  }
+  void PivotStarting(const ExactState& state, const Rational& pivot_element) override {
+    Shape(state);
+    FUZZ_CHECK(sgn(pivot_element) > 0);
+    FUZZ_CHECK(pivot_element == state.Matrix(state.LeavingRow, state.EnteringColumn));
+  }
+
+ private:
+  static void Shape(const ExactState& state) {
+    FUZZ_CHECK(static_cast<int>(state.Rhs.size()) == state.RowCount);
+    FUZZ_CHECK(static_cast<int>(state.Basis.size()) == state.RowCount);
+  }
+};
+
+Outcome Run(const Input& input, IterationObserver* observer,
+            ExactIterationObserver* exact_observer = nullptr) {
   MemoryWindow window(input.edit1, input.memo1, input.edit2, input.sense);
   Outcome outcome;
   try {
-    IzracunajClick(window, observer);
+    RunSolveCommand(window, {.observer = observer, .exact_observer = exact_observer});
   } catch (const SolverFault& fault) {
     outcome.faulted = true;
     outcome.fault = fault.what();
@@ -215,7 +239,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome first = Run(input, nullptr);
   Check(input, first);
   CheckingObserver observer(input.sense);
-  const Outcome watched = Run(input, &observer);
+  CheckingExactObserver exact_observer;
+  const Outcome watched = Run(input, &observer, &exact_observer);
   FUZZ_CHECK(watched == first);
   return 0;
 }
