@@ -57,6 +57,24 @@ TEST(CliHostTest, AStoppedRunPrintsTheMessageOnStderrAndTheFieldsAsLeft) {
   EXPECT_NE(fault.err.find("Prekoracenje"), std::string::npos);
 }
 
+TEST(CliHostTest, AnExactResultInPlaceOfAWrongOneKeepsTheExitStatusOfWhatIsShown) {
+  // 32-bit rounding reports 0 here; the exact maximum is 16.8.
+  CliRun report = RunWith({}, TaskFile("-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3"));
+  EXPECT_EQ(report.status, kExitReport);
+  EXPECT_EQ(report.err,
+            "Racunanje s 32-bitnim brojevima dalo je pogresan rezultat zbog zaokruzivanja; "
+            "prikazan je tacan rezultat.\n");
+  EXPECT_NE(report.out.find("maxF(X)=  16.80000\n"), std::string::npos);
+
+  // A false overflow: the task is unbounded.
+  CliRun message = RunWith(
+      {}, TaskFile("x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
+                   "F=-9x1+2.3x2+3.2x3+2.1x4"));
+  EXPECT_EQ(message.status, kExitStopped);
+  EXPECT_EQ(message.err.find("Funkcija cilja je neogranicena"), 0u);
+  EXPECT_NE(message.err.find("prikazan je tacan rezultat."), std::string::npos);
+}
+
 TEST(CliHostTest, LineBreaksOfAnyKindAndANulByteEndTheFile) {
   CliRun run = RunWith({}, "edit1\n7\rmemo1\nx1<=4\r\nmemo2\nedit2\nF=x1\n\0junk"s);
   EXPECT_EQ(run.status, kExitReport);
