@@ -150,6 +150,7 @@ struct Row {
   double exact_us = NAN;    // the exact method alone
   double glpk_us = NAN;
   std::string check;
+  bool exact_shown = false;  // the checked solve shows the exact result
 };
 std::map<std::string, Row> rows_by_key;  // key: family/size, kept in order by index
 std::vector<std::string> row_order;
@@ -201,6 +202,8 @@ void RegisterTask(const std::string& family, const GeneratedTask& task) {
 
   const Solution ours = SolveOurs(task);
   const GlpkSolution glpk = SolveGlpk(task);
+  MemoryWindow checked("1", task.Memo1(), task.Edit2(), task.sense);
+  row.exact_shown = IzracunajClick(checked).exact_replaced;
   row.passes = ours.passes;
   row.glpk_iterations = glpk.iterations;
   char text[160];
@@ -263,19 +266,19 @@ double GrowthExponent(const std::string& family) {
 void PrintTable() {
   std::printf("\n| task | rows x variables | columns | rows x columns | passes | ours (us CPU) "
               "| GLPK (us CPU) | ours / GLPK | ns per pass and cell | GLPK iterations | optimum "
-              "| checked (us CPU) | checked / ours | exact alone (us CPU) |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+              "| checked (us CPU) | checked / ours | result shown | exact alone (us CPU) |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::vector<std::string> families;
   for (const std::string& key : row_order) {
     const Row& row = rows_by_key[key];
     if (families.empty() || families.back() != row.family) families.push_back(row.family);
     const double cells = static_cast<double>(row.rows) * row.columns;
-    std::printf("| %s | %s | %d | %.0f | %d | %.1f | %.1f | %.2f | %.2f | %d | %s | %.1f | %.2f | %.1f |\n",
+    std::printf("| %s | %s | %d | %.0f | %d | %.1f | %.1f | %.2f | %.2f | %d | %s | %.1f | %.2f | %s | %.1f |\n",
                 row.family.c_str(), row.size.c_str(), row.columns, cells, row.passes,
                 row.ours_us, row.glpk_us, row.ours_us / row.glpk_us,
                 row.passes > 0 ? row.ours_us * 1000 / (row.passes * cells) : NAN,
                 row.glpk_iterations, row.check.c_str(), row.checked_us,
-                row.checked_us / row.ours_us, row.exact_us);
+                row.checked_us / row.ours_us, row.exact_shown ? "exact" : "32-bit", row.exact_us);
   }
   std::printf("\nTime of ours ~ (rows x columns)^k:");
   for (const std::string& family : families)
