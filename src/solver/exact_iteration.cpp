@@ -27,6 +27,15 @@ Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
   return value;
 }
 
+// out = a * b / (c * d), in place: no temporaries once `out` has its room.
+void SetFraction(Rational& out, const mpz_class& a, const mpz_class& b, const mpz_class& c,
+                 const mpz_class& d) {
+  mpq_ptr q = out.get_mpq_t();
+  mpz_mul(mpq_numref(q), a.get_mpz_t(), b.get_mpz_t());
+  mpz_mul(mpq_denref(q), c.get_mpz_t(), d.get_mpz_t());
+  mpq_canonicalize(q);
+}
+
 mpz_class DenominatorLcm(const mpz_class& so_far, const Rational& value) {
   mpz_class lcm;
   mpz_lcm(lcm.get_mpz_t(), so_far.get_mpz_t(), value.get_den().get_mpz_t());
@@ -65,10 +74,6 @@ struct FractionFreeTableau {
   mpz_class real_scale = 1;
   mpz_class m_scale = 1;
 
-  Rational Entry(int i, int j) const {
-    return Fraction(Matrix(i, j) * row_scale[i], det * column_scale[j]);
-  }
-  Rational Value(int i) const { return Fraction(Rhs[i] * row_scale[i], det * rhs_scale); }
   BigMValue ReducedCost(int j) const {
     return BigMValue(Fraction(RealRow[j], det * real_scale * column_scale[j]),
                      Fraction(MRow[j], det * m_scale * column_scale[j]));
@@ -150,11 +155,16 @@ FractionFreeTableau FromRationals(const ExactState& state) {
 // Back to rationals, into `state` (whose Costs stay).
 void ToRationals(const FractionFreeTableau& t, ExactState& state) {
   state.Basis = t.Basis;
-  state.Matrix.Allocate(t.RowCount, t.ColumnCount);
+  if (state.RowCount != t.RowCount || state.ColumnCount != t.ColumnCount) {
+    state.RowCount = t.RowCount;
+    state.ColumnCount = t.ColumnCount;
+    state.Matrix.Allocate(t.RowCount, t.ColumnCount);
+  }
   state.Rhs.resize(t.RowCount);
   for (int i = 0; i < t.RowCount; ++i) {
-    for (int j = 0; j < t.ColumnCount; ++j) state.Matrix(i, j) = t.Entry(i, j);
-    state.Rhs[i] = t.Value(i);
+    for (int j = 0; j < t.ColumnCount; ++j)
+      SetFraction(state.Matrix(i, j), t.Matrix(i, j), t.row_scale[i], t.det, t.column_scale[j]);
+    SetFraction(state.Rhs[i], t.Rhs[i], t.row_scale[i], t.det, t.rhs_scale);
   }
   state.EnteringColumn = t.EnteringColumn;
   state.LeavingRow = t.LeavingRow;
