@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "cli/teaching.h"
 #include "solver/command_boundary.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
 #include "store/line_list.h"
 #include "store/task_file.h"
+#include "teaching/lesson.h"
 
 namespace simpleks {
 namespace {
@@ -31,6 +31,8 @@ constexpr std::string_view kUsage =
     "              promjenljivu i pivot element\n"
     "  --explain   na kraju ispisuje tumacenje rezultata (optimum, nedopustiv ili\n"
     "              neogranicen zadatak, degenerisan optimum, druga optimalna rjesenja)\n"
+    "  --exact     rjesava samo tacnim racunanjem s razlomcima; --steps tada\n"
+    "              ispisuje razlomke (7/3) i M simbolicki (2/3+M*5/3)\n"
     "  --help      ispisuje ovu pomoc\n"
     "  --version   ispisuje verziju programa\n"
     "\n"
@@ -66,6 +68,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   Sense sense = Sense::Max;
   bool steps = false;
   bool explain = false;
+  bool exact = false;
   std::optional<std::string_view> file;
   bool options_done = false;
   for (std::string_view arg : args) {
@@ -85,6 +88,8 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
       steps = true;
     } else if (!options_done && arg == "--explain") {
       explain = true;
+    } else if (!options_done && arg == "--exact") {
+      exact = true;
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -125,33 +130,29 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   window.SetText(Field::Edit1, task->task_number);
   window.SetText(Field::Memo1, JoinLines(task->constraints));
   window.SetText(Field::Edit2, task->objective);
-  TeachingObserver teaching(sense, steps);
-  const bool watched = steps || explain;
-  SolveResult result;
-  const bool finished =
-      RunCommand(window, [&] { result = IzracunajClick(window, watched ? &teaching : nullptr); });
+  const Lesson lesson = RunLesson(window, {.exact_only = exact,
+                                          .decimal_steps = steps && !exact,
+                                          .fraction_steps = steps && exact,
+                                          .explain = explain});
+  const StepModel& shown_steps = exact ? lesson.fractions : lesson.decimal;
 
   out << "Prosireni model zadatka LP:\n";
   PrintLines(out, window.Text(Field::Memo3));
   if (steps) {
     out << "Koraci simpleks metode:\n";
-    if (teaching.Steps().empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
-    for (const std::string& line : teaching.Steps()) out << line << '\n';
+    if (shown_steps.pages.empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
+    for (const std::string& line : StepLines(shown_steps)) out << line << '\n';
   }
   out << "Optimalno rjesenje zadatka:\n";
   PrintLines(out, window.Text(Field::Memo4));
   out << "Ekstremna vrijednost funkcije cilja:\n";
   out << window.Text(Field::Edit4) << '\n';
-  if (explain) {
-    std::vector<std::string> messages;
-    for (const auto& [kind, text] : window.Messages()) messages.push_back(text);
-    for (const std::string& line : teaching.Explanation(messages, window.Text(Field::Edit4)))
-      out << line << '\n';
-  }
+  if (explain)
+    for (const std::string& line : lesson.verdict) out << line << '\n';
   // The exit status is that of the result shown: a report, or a message
   // (the exact method's note alone does not count as one).
-  const bool report = finished && (result.outcome == SolveOutcome::Optimum ||
-                                   result.outcome == SolveOutcome::NoFeasibleSolution);
+  const bool report = lesson.finished && (lesson.result.outcome == SolveOutcome::Optimum ||
+                                   lesson.result.outcome == SolveOutcome::NoFeasibleSolution);
   return report ? kExitReport : kExitStopped;
 }
 

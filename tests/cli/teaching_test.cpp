@@ -1,5 +1,3 @@
-#include "cli/teaching.h"
-
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,0 +1,89 @@
+#include "teaching/lesson.h"
+
+#include "solver/command_boundary.h"
+#include "solver/extension.h"
+#include "solver/memory_window.h"
+#include "teaching/step_recorder.h"
+
+namespace simpleks {
+namespace {
+
+// Passes every call on to the window and keeps the texts of the messages.
+class MessageLog : public SolverWindow {
+ public:
+  explicit MessageLog(SolverWindow& window) : window_(window) {}
+  std::string Text(Field field) const override { return window_.Text(field); }
+  void SetText(Field field, std::string_view text) override { window_.SetText(field, text); }
+  void Clear(Field field) override { window_.Clear(field); }
+  int LineCount(Field field) const override { return window_.LineCount(field); }
+  std::string Line(Field field, int index) const override { return window_.Line(field, index); }
+  void AppendLine(Field field, std::string_view line) override { window_.AppendLine(field, line); }
+  Sense SelectedSense() const override { return window_.SelectedSense(); }
+  void ShowMessage(MessageKind kind, std::string_view text) override {
+    messages_.emplace_back(text);
+    window_.ShowMessage(kind, text);
+  }
+  const std::vector<std::string>& Messages() const { return messages_; }
+
+ private:
+  SolverWindow& window_;
+  std::vector<std::string> messages_;
+};
+
+std::vector<std::string> LinesOf(const SolverWindow& window, Field field) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < window.LineCount(field); ++i) lines.push_back(window.Line(field, i));
+  return lines;
+}
+
+// The decision variables as the extension phase counts them, without its messages.
+int DecisionVariables(const SolverWindow& window) {
+  MemoryWindow quiet;
+  quiet.SetText(Field::Memo1, window.Text(Field::Memo1));
+  return CountDecisionVariables(quiet).value_or(0);
+}
+
+}  // namespace
+
+bool Lesson::PathsDiffer() const {
+  return !decimal.pages.empty() && HasExactRun() && simpleks::PathsDiffer(decimal, fractions);
+}
+
+Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
+  Lesson lesson;
+  lesson.sense = window.SelectedSense();
+  DecimalStepRecorder decimal(lesson.sense, options.decimal_steps);
+  FractionStepRecorder fractions(lesson.sense, options.fraction_steps);
+  const bool watch_decimal = !options.exact_only && (options.decimal_steps || options.explain);
+  const bool watch_exact = options.fraction_steps || options.explain;
+  const SolveOptions solve{.observer = watch_decimal ? &decimal : nullptr,
+                           .exact_observer = watch_exact ? &fractions : nullptr,
+                           .exact_only = options.exact_only};
+  MessageLog log(window);
+  lesson.finished = RunCommand(log, [&] { lesson.result = RunSolveCommand(log, solve); });
+
+  lesson.constraints = LinesOf(window, Field::Memo1);
+  lesson.objective = window.Text(Field::Edit2);
+  if (fractions.Finished() || decimal.Finished()) lesson.decision_variables = DecisionVariables(window);
+  lesson.messages = log.Messages();
+  lesson.report = LinesOf(window, Field::Memo4);
+  lesson.extreme_value = window.Text(Field::Edit4);
+  lesson.decimal = decimal.Model();
+  lesson.fractions = fractions.Model();
+
+  // The explanation is that of the run whose result is shown.
+  const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
+  if (options.explain) {
+    // The exact method's note tells how the result was found, not how the run ended.
+    std::vector<std::string> ending;
+    for (const std::string& text : lesson.messages)
+      if (text != kExactResultNote) ending.push_back(text);
+    lesson.verdict = exact_shown ? fractions.Explanation(ending, lesson.extreme_value)
+                                 : decimal.Explanation(ending, lesson.extreme_value);
+    if (exact_shown) lesson.verdict.push_back(options.exact_only ? kExactOnlyVerdict
+                                                                 : kExactReplacedVerdict);
+  }
+  return lesson;
+}
+
+}  // namespace simpleks

@@ -1,0 +1,63 @@
+// One solve run watched for teaching: the pages of the 32-bit run in
+// decimals, the pages of the exact run in fractions, the result shown and
+// what it means. The command-line host prints it; the window's steps and
+// picture show it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/solve_command.h"
+#include "solver/solver_window.h"
+#include "teaching/step_model.h"
+
+namespace simpleks {
+
+// Said after the explanation when the result shown came from the exact run.
+inline constexpr const char* kExactReplacedVerdict =
+    "Prikazani rezultat dalo je tacno racunanje s razlomcima, jer je racunanje s 32-bitnim "
+    "brojevima zbog zaokruzivanja dalo pogresan rezultat.";
+inline constexpr const char* kExactOnlyVerdict =
+    "Prikazani rezultat dalo je tacno racunanje s razlomcima.";
+// On the first page when the two runs chose different columns or rows.
+inline constexpr const char* kPathsDifferNote =
+    "Racunanje s 32-bitnim brojevima i tacno racunanje s razlomcima islo je razlicitim "
+    "koracima: decimalni brojevi pokazuju 32-bitno racunanje, razlomci tacno.";
+
+struct LessonOptions {
+  bool exact_only = false;  // the exact method alone
+  bool decimal_steps = true;  // record the 32-bit run's pages
+  bool fraction_steps = true;  // record the exact run's pages
+  bool explain = true;  // watch the runs for the explanation
+};
+
+struct Lesson {
+  Sense sense = Sense::Max;
+  std::vector<std::string> constraints;  // Memo1's lines
+  std::string objective;                 // Edit2
+  int decision_variables = 0;            // 0 when the task was not read
+
+  SolveResult result;
+  bool finished = false;  // no fault escaped the solve command
+  std::vector<std::string> messages;  // every message shown, in order
+  std::vector<std::string> report;    // Memo4's lines
+  std::string extreme_value;          // Edit4
+
+  StepModel decimal;    // the 32-bit run
+  StepModel fractions;  // the exact run
+  // "Tumacenje rezultata:" and the explanation of the result shown.
+  std::vector<std::string> verdict;
+
+  bool HasExactRun() const { return !fractions.pages.empty(); }
+  // The run whose result is shown: the 32-bit one unless the exact one replaced it.
+  const StepModel& ShownRun() const {
+    return result.exact_replaced || decimal.pages.empty() ? fractions : decimal;
+  }
+  bool PathsDiffer() const;
+};
+
+// Runs the solve command on `window` inside the command boundary (a fault
+// is shown as a message, as every command shows it) and records it.
+Lesson RunLesson(SolverWindow& window, const LessonOptions& options = {});
+
+}  // namespace simpleks

@@ -1,0 +1,236 @@
+#include "teaching/plane_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace simpleks {
+namespace {
+
+// Coordinates are compared to this share of their size: a corner worked out
+// from two lines lies on them up to rounding.
+constexpr double kTolerance = 1e-9;
+
+bool Holds(const PlaneConstraint& c, PlanePoint p) {
+  const double lhs = c.a1 * p.x1 + c.a2 * p.x2;
+  const double slack = kTolerance * (1 + std::fabs(c.rhs) + std::fabs(c.a1 * p.x1) +
+                                     std::fabs(c.a2 * p.x2));
+  switch (c.relation) {
+    case RelationKind::LessEqual: return lhs <= c.rhs + slack;
+    case RelationKind::GreaterEqual: return lhs >= c.rhs - slack;
+    case RelationKind::Equal: return std::fabs(lhs - c.rhs) <= slack;
+  }
+  return false;
+}
+
+// a1*x1 + a2*x2 <= rhs, every constraint as one or two of these.
+struct HalfPlane {
+  double a1, a2, rhs;
+};
+
+std::vector<HalfPlane> HalfPlanes(const std::vector<PlaneConstraint>& constraints) {
+  std::vector<HalfPlane> planes;
+  for (const PlaneConstraint& c : constraints) {
+    if (c.relation != RelationKind::GreaterEqual) planes.push_back({c.a1, c.a2, c.rhs});
+    if (c.relation != RelationKind::LessEqual) planes.push_back({-c.a1, -c.a2, -c.rhs});
+  }
+  return planes;
+}
+
+// Sutherland-Hodgman: the part of a convex polygon where the half-plane holds.
+std::vector<PlanePoint> Clip(const std::vector<PlanePoint>& polygon, const HalfPlane& h) {
+  std::vector<PlanePoint> out;
+  const double slack = kTolerance * (1 + std::fabs(h.rhs));
+  auto excess = [&](PlanePoint p) { return h.a1 * p.x1 + h.a2 * p.x2 - h.rhs; };
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const PlanePoint a = polygon[i];
+    const PlanePoint b = polygon[(i + 1) % polygon.size()];
+    const double ea = excess(a);
+    const double eb = excess(b);
+    if (ea <= slack) out.push_back(a);
+    if ((ea <= slack) != (eb <= slack) && ea != eb) {
+      const double t = ea / (ea - eb);
+      out.push_back({a.x1 + t * (b.x1 - a.x1), a.x2 + t * (b.x2 - a.x2)});
+    }
+  }
+  return out;
+}
+
+bool Near(PlanePoint a, PlanePoint b, double scale) {
+  return std::fabs(a.x1 - b.x1) <= 1e-9 * scale && std::fabs(a.x2 - b.x2) <= 1e-9 * scale;
+}
+
+// Where two lines meet; nothing for parallel lines.
+std::optional<PlanePoint> Meet(const PlaneConstraint& p, const PlaneConstraint& q) {
+  const double det = p.a1 * q.a2 - p.a2 * q.a1;
+  if (std::fabs(det) < 1e-12 * (std::fabs(p.a1 * q.a2) + std::fabs(p.a2 * q.a1) + 1e-300))
+    return std::nullopt;
+  return PlanePoint{(p.rhs * q.a2 - p.a2 * q.rhs) / det, (p.a1 * q.rhs - p.rhs * q.a1) / det};
+}
+
+std::vector<PlaneConstraint> WithAxes(const std::vector<PlaneConstraint>& constraints) {
+  std::vector<PlaneConstraint> all = constraints;
+  all.push_back({1, 0, 0, RelationKind::GreaterEqual, "x1>=0"});
+  all.push_back({0, 1, 0, RelationKind::GreaterEqual, "x2>=0"});
+  return all;
+}
+
+// The relation of row `row` of the starting tableau, told by the columns the
+// extension added: a surplus column (-1) for >=, an artificial one alone for =.
+RelationKind RelationOf(const StartingModel& start, int row, int decision_variables) {
+  bool artificial = false;
+  for (std::size_t j = decision_variables; j < start.matrix[row].size(); ++j) {
+    const double entry = start.matrix[row][j];
+    if (entry == 0) continue;
+    if (start.artificial[j]) {
+      artificial = true;
+    } else if (entry < 0) {
+      return RelationKind::GreaterEqual;
+    }
+  }
+  return artificial ? RelationKind::Equal : RelationKind::LessEqual;
+}
+
+double RoundUp(double value, double step) { return std::ceil(value / step - 1e-9) * step; }
+
+}  // namespace
+
+double TickStep(double span) {
+  if (!(span > 0) || !std::isfinite(span)) return 1;
+  const double raw = span / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double factor : {1.0, 2.0, 5.0, 10.0})
+    if (raw <= factor * power * (1 + 1e-9)) return factor * power;
+  return 10 * power;
+}
+
+std::vector<PlanePoint> FeasibleVertices(const std::vector<PlaneConstraint>& constraints) {
+  const std::vector<PlaneConstraint> all = WithAxes(constraints);
+  std::vector<PlanePoint> vertices;
+  for (std::size_t p = 0; p < all.size(); ++p) {
+    for (std::size_t q = p + 1; q < all.size(); ++q) {
+      std::optional<PlanePoint> at = Meet(all[p], all[q]);
+      if (!at || !std::all_of(all.begin(), all.end(),
+                              [&](const PlaneConstraint& c) { return Holds(c, *at); }))
+        continue;
+      const double scale = 1 + std::fabs(at->x1) + std::fabs(at->x2);
+      if (std::none_of(vertices.begin(), vertices.end(),
+                       [&](PlanePoint v) { return Near(v, *at, scale); }))
+        vertices.push_back(*at);
+    }
+  }
+  return vertices;
+}
+
+std::vector<PlanePoint> FeasibleRegion(const std::vector<PlaneConstraint>& constraints,
+                                       PlanePoint extent) {
+  std::vector<PlanePoint> region = {{0, 0}, {extent.x1, 0}, {extent.x1, extent.x2}, {0, extent.x2}};
+  for (const HalfPlane& h : HalfPlanes(constraints)) {
+    region = Clip(region, h);
+    if (region.empty()) return region;
+  }
+  // A corner on which two clipping lines meet comes out twice.
+  const double scale = 1 + extent.x1 + extent.x2;
+  std::vector<PlanePoint> corners;
+  for (PlanePoint p : region)
+    if (corners.empty() || !Near(corners.back(), p, scale)) corners.push_back(p);
+  while (corners.size() > 1 && Near(corners.front(), corners.back(), scale)) corners.pop_back();
+  return corners;
+}
+
+std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double a2, double rhs,
+                                                             PlanePoint extent) {
+  if (a1 == 0 && a2 == 0) return std::nullopt;
+  // The line as the degenerate region where a1*x1 + a2*x2 = rhs.
+  std::vector<PlanePoint> segment =
+      FeasibleRegion({{a1, a2, rhs, RelationKind::Equal, ""}}, extent);
+  if (segment.empty()) return std::nullopt;
+  auto along = [&](PlanePoint p) { return -a2 * p.x1 + a1 * p.x2; };
+  auto [low, high] = std::minmax_element(
+      segment.begin(), segment.end(),
+      [&](PlanePoint p, PlanePoint q) { return along(p) < along(q); });
+  return std::make_pair(*low, *high);
+}
+
+PlanePicture DrawPlane(const Lesson& lesson) {
+  PlanePicture picture;
+  const StepModel& run = lesson.ShownRun();
+  if (run.pages.empty()) {
+    picture.shape = PlaneShape::NotSolved;
+    picture.sentence = kNothingToDraw;
+    return picture;
+  }
+  if (lesson.decision_variables != 2) {
+    picture.shape = PlaneShape::NotTwoVariables;
+    picture.sentence = kNeedsTwoVariables;
+    return picture;
+  }
+  const StartingModel& start = run.start;
+  for (std::size_t i = 0; i < start.rhs.size(); ++i) {
+    picture.constraints.push_back(
+        {start.matrix[i][0], start.matrix[i][1], start.rhs[i],
+         RelationOf(start, static_cast<int>(i), 2),
+         i < lesson.constraints.size() ? lesson.constraints[i] : std::string()});
+  }
+  picture.c1 = start.costs[0];
+  picture.c2 = start.costs[1];
+  const double length = std::hypot(picture.c1, picture.c2);
+  if (length > 0) {
+    const double sign = lesson.sense == Sense::Max ? 1 : -1;
+    picture.improving = {sign * picture.c1 / length, sign * picture.c2 / length};
+  }
+  for (const StepPage& page : run.pages)
+    picture.path.push_back({{page.solution[0], page.solution[1]}, page.artificial_positive});
+
+  switch (lesson.result.outcome) {
+    case SolveOutcome::Optimum:
+      picture.shape = PlaneShape::Bounded;
+      picture.optimum = picture.path.back().at;
+      picture.objective_value =
+          picture.c1 * picture.optimum->x1 + picture.c2 * picture.optimum->x2;
+      break;
+    case SolveOutcome::Unbounded:
+      picture.shape = PlaneShape::Unbounded;
+      picture.sentence = kUnboundedRegion;
+      break;
+    case SolveOutcome::NoFeasibleSolution:
+    case SolveOutcome::InfeasibleOrUnbounded:
+      picture.shape = PlaneShape::Empty;
+      picture.sentence = kEmptyRegion;
+      break;
+    default:
+      picture.shape = PlaneShape::Stopped;
+      break;
+  }
+
+  // The axes take in every corner of the region, the path and where each
+  // line meets an axis; an unbounded region gets room to show it goes on.
+  double most_x1 = 0;
+  double most_x2 = 0;
+  auto take = [&](PlanePoint p) {
+    most_x1 = std::max(most_x1, p.x1);
+    most_x2 = std::max(most_x2, p.x2);
+  };
+  const std::vector<PlanePoint> vertices = FeasibleVertices(picture.constraints);
+  for (PlanePoint v : vertices) take(v);
+  for (const PathPoint& p : picture.path) take(p.at);
+  if (vertices.empty()) {
+    for (const PlaneConstraint& c : picture.constraints) {
+      if (c.a1 != 0 && c.rhs / c.a1 > 0) take({c.rhs / c.a1, 0});
+      if (c.a2 != 0 && c.rhs / c.a2 > 0) take({0, c.rhs / c.a2});
+    }
+  }
+  const double room = picture.shape == PlaneShape::Unbounded ? 2.0 : 1.25;
+  most_x1 = std::max(most_x1 * room, 1.0);
+  most_x2 = std::max(most_x2 * room, 1.0);
+  picture.tick_x1 = TickStep(most_x1);
+  picture.tick_x2 = TickStep(most_x2);
+  picture.extent = {RoundUp(most_x1, picture.tick_x1), RoundUp(most_x2, picture.tick_x2)};
+  picture.region = FeasibleRegion(picture.constraints, picture.extent);
+  if (picture.region.size() < 1 && picture.shape != PlaneShape::Empty) {
+    picture.shape = PlaneShape::Empty;
+    picture.sentence = kEmptyRegion;
+  }
+  return picture;
+}
+
+}  // namespace simpleks

@@ -1,0 +1,80 @@
+// The graphical method for a task with two decision variables, as plain
+// geometry: the constraints as lines in the plane x1-x2, the feasible
+// region, the objective line through the optimum and the simplex path. The
+// window only paints what this computes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solver/extension.h"
+#include "teaching/lesson.h"
+
+namespace simpleks {
+
+struct PlanePoint {
+  double x1 = 0;
+  double x2 = 0;
+};
+
+// a1*x1 + a2*x2 (relation) rhs.
+struct PlaneConstraint {
+  double a1 = 0;
+  double a2 = 0;
+  double rhs = 0;
+  RelationKind relation = RelationKind::LessEqual;
+  std::string label;  // the constraint as typed
+};
+
+struct PathPoint {
+  PlanePoint at;
+  bool artificial_positive = false;  // outside the region: an artificial variable is still basic
+};
+
+enum class PlaneShape { NotTwoVariables, NotSolved, Empty, Bounded, Unbounded, Stopped };
+
+struct PlanePicture {
+  PlaneShape shape = PlaneShape::NotSolved;
+  // Said in place of the picture, or beside it for an empty region.
+  std::string sentence;
+  std::vector<PlaneConstraint> constraints;
+  double c1 = 0;
+  double c2 = 0;
+  PlanePoint extent;  // the axes run from 0 to these
+  double tick_x1 = 1;
+  double tick_x2 = 1;
+  std::vector<PlanePoint> region;  // the feasible region within the extent, its corners in order
+  std::vector<PathPoint> path;     // the basic solution at the start of each pass
+  std::optional<PlanePoint> optimum;
+  double objective_value = 0;
+  PlanePoint improving;  // unit vector in which the objective improves
+};
+
+inline constexpr const char* kNeedsTwoVariables =
+    "Graficka metoda trazi zadatak s tacno dvije promjenljive odlucivanja (x1 i x2).";
+inline constexpr const char* kNothingToDraw = "Zadatak nije rijesen, pa nema sta da se nacrta.";
+inline constexpr const char* kEmptyRegion =
+    "Skup dopustivih rjesenja je prazan: nijedna tacka ne zadovoljava sva ogranicenja.";
+inline constexpr const char* kUnboundedRegion =
+    "Oblast dopustivih rjesenja je neogranicena: funkcija cilja raste u smjeru strelice bez "
+    "granice.";
+
+PlanePicture DrawPlane(const Lesson& lesson);
+
+// The corners of the region where every constraint and 0 <= x1 <= extent.x1,
+// 0 <= x2 <= extent.x2 hold, in order around it; empty when there is none.
+std::vector<PlanePoint> FeasibleRegion(const std::vector<PlaneConstraint>& constraints,
+                                       PlanePoint extent);
+// The corners of the feasible region itself: the points where two of the
+// lines (the axes among them) meet and every constraint holds.
+std::vector<PlanePoint> FeasibleVertices(const std::vector<PlaneConstraint>& constraints);
+// The part of the line a1*x1 + a2*x2 = rhs inside the axes' extent.
+std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double a2, double rhs,
+                                                             PlanePoint extent);
+// A tick step of 1, 2 or 5 times a power of ten that cuts `span` into at
+// most about five parts.
+double TickStep(double span);
+
+}  // namespace simpleks

@@ -1,0 +1,78 @@
+#include "teaching/step_model.h"
+
+#include <algorithm>
+
+namespace simpleks {
+namespace {
+
+// Lays out rows of cells as right-aligned columns separated by " | ".
+std::vector<std::string> AlignedTable(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    if (widths.size() < row.size()) widths.resize(row.size(), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+  }
+  std::vector<std::string> lines;
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) line += " | ";
+      line += std::string(widths[c] - row[c].size(), ' ') + row[c];
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+CellMark MarkOf(const StepPage& page, int row, int column) {
+  const bool in_column = column == page.entering_column;
+  const bool in_row = row == page.leaving_row;
+  if (in_column && in_row) return CellMark::Pivot;
+  if (in_column) return CellMark::EnteringColumn;
+  if (in_row) return CellMark::LeavingRow;
+  return CellMark::None;
+}
+
+std::vector<std::string> TableauLines(const StepPage& page) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> costs = {"c_j", "", ""};
+  std::vector<std::string> header = {"Baza", "c_B", "B"};
+  costs.insert(costs.end(), page.costs.begin(), page.costs.end());
+  header.insert(header.end(), page.columns.begin(), page.columns.end());
+  rows.push_back(costs);
+  rows.push_back(header);
+  for (const TableauRow& row : page.rows) {
+    std::vector<std::string> cells = {row.basis, row.cost, row.rhs};
+    cells.insert(cells.end(), row.cells.begin(), row.cells.end());
+    rows.push_back(cells);
+  }
+  std::vector<std::string> lines;
+  for (std::string& line : AlignedTable(rows)) lines.push_back("  " + line);
+  return lines;
+}
+
+std::vector<std::string> StepLines(const StepModel& model) {
+  std::vector<std::string> lines;
+  for (const StepPage& page : model.pages) {
+    lines.push_back("");
+    lines.push_back(page.heading);
+    lines.push_back(page.title);
+    for (std::string& line : TableauLines(page)) lines.push_back(std::move(line));
+    lines.insert(lines.end(), page.lines.begin(), page.lines.end());
+  }
+  return lines;
+}
+
+bool PathsDiffer(const StepModel& a, const StepModel& b) {
+  if (a.pages.size() != b.pages.size()) return true;
+  for (std::size_t p = 0; p < a.pages.size(); ++p) {
+    const StepPage& x = a.pages[p];
+    const StepPage& y = b.pages[p];
+    if (x.entering_column != y.entering_column || x.leaving_row != y.leaving_row) return true;
+  }
+  return false;
+}
+
+}  // namespace simpleks

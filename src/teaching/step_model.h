@@ -1,0 +1,70 @@
+// One solve run as the teaching views show it: a page per simplex pass with
+// the tableau the pass found, its reduced costs, ratios and choices, every
+// number already written as text. The command-line host prints it line by
+// line; the window shows it as a grid.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace simpleks {
+
+struct TableauRow {
+  std::string basis;  // "X3"
+  std::string cost;   // c_B
+  std::string rhs;    // B
+  std::vector<std::string> cells;
+};
+
+struct StepPage {
+  int pass = 0;
+  std::string heading;  // "Korak 1:"
+  std::string title;    // "Pocetna simpleks tabela:"
+  std::vector<std::string> columns;  // "X1", "X2", ...
+  std::vector<std::string> costs;    // c_j
+  std::vector<TableauRow> rows;
+  // Per column: the reduced cost c_j - z_j, empty for a basic column.
+  std::vector<std::string> reduced_costs;
+  // Per row: the ratio ("4 / 1 = 4") or why the row was skipped; empty for
+  // a row the pass did not test.
+  std::vector<std::string> ratios;
+  int entering_column = -1;
+  int leaving_row = -1;
+  // Why the column entered, the row left, the pivot, or why the run ended.
+  std::vector<std::string> reasons;
+  // Every line the pass wrote after its tableau, in order.
+  std::vector<std::string> lines;
+
+  // The basic solution of the tableau: one value per column.
+  std::vector<double> solution;
+  // An artificial variable with a value other than 0 is basic.
+  bool artificial_positive = false;
+};
+
+// The starting tableau in numbers, for the picture.
+struct StartingModel {
+  std::vector<std::vector<double>> matrix;
+  std::vector<double> rhs;
+  std::vector<double> costs;  // the real part of c_j
+  std::vector<bool> artificial;
+};
+
+struct StepModel {
+  std::vector<StepPage> pages;
+  StartingModel start;
+};
+
+enum class CellMark { None, EnteringColumn, LeavingRow, Pivot };
+
+// How a tableau cell (row, column) of `page` is marked.
+CellMark MarkOf(const StepPage& page, int row, int column);
+
+// The tableau as right-aligned columns: the c_j row, the header, one line a row.
+std::vector<std::string> TableauLines(const StepPage& page);
+// Every page as the command line prints it.
+std::vector<std::string> StepLines(const StepModel& model);
+
+// Whether the two runs chose different columns or rows somewhere.
+bool PathsDiffer(const StepModel& a, const StepModel& b);
+
+}  // namespace simpleks

@@ -1,0 +1,70 @@
+// Records a solve run through the solver's observer calls, in either
+// arithmetic: the 32-bit run writes its numbers as the report does
+// ("2.00000"), the exact run as fractions ("7/3") with the big-M share
+// symbolic ("2/3+M*5/3"). It decides nothing of its own: every page holds
+// what the solving code computed or chose.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/iteration_observer.h"
+#include "solver/solver_window.h"
+#include "teaching/step_model.h"
+
+namespace simpleks {
+
+template <typename State>
+class StepRecorder : public BasicIterationObserver<State> {
+ public:
+  using Number = typename State::Number;
+  using Cost = typename State::Cost;
+
+  StepRecorder(Sense sense, bool record_steps) : sense_(sense), record_steps_(record_steps) {}
+
+  void PassStarted(const State& state, int pass, PassRule rule) override;
+  void ReducedCost(const State& state, int column, const Cost& reduced_cost) override;
+  void EnteringChosen(const State& state) override;
+  void RowSkipped(const State& state, int row, RowSkip why) override;
+  void RatioComputed(const State& state, int row, const Number& ratio) override;
+  void LeavingChosen(const State& state) override;
+  void PivotStarting(const State& state, const Number& pivot_element) override;
+  void Ended(const State& state, IterationEnd end) override;
+
+  // The pages; empty unless steps are recorded.
+  const StepModel& Model() const { return model_; }
+  // Whether the iteration ran to an end.
+  bool Finished() const { return final_.has_value(); }
+  // "Tumacenje rezultata:" and what the run's outcome means. `messages` are
+  // the texts the run showed, in order; `extreme_value` is Edit4.
+  std::vector<std::string> Explanation(const std::vector<std::string>& messages,
+                                       const std::string& extreme_value) const;
+
+ private:
+  // What the last pass left, for the explanation.
+  struct Final {
+    IterationEnd end = IterationEnd::Optimal;
+    std::vector<std::uint8_t> basis;
+    std::vector<Number> rhs;
+    std::vector<Cost> costs;
+    std::map<int, Cost> reduced_costs;
+    int entering_column = 0;
+  };
+
+  void Add(std::string line, bool reason = false);
+  StepPage* Page() { return model_.pages.empty() ? nullptr : &model_.pages.back(); }
+
+  Sense sense_;
+  bool record_steps_;
+  StepModel model_;
+  PassRule rule_ = PassRule::Normal;
+  std::map<int, Cost> pass_reduced_costs_;
+  std::optional<Final> final_;
+};
+
+using DecimalStepRecorder = StepRecorder<SolverState>;
+using FractionStepRecorder = StepRecorder<ExactState>;
+
+}  // namespace simpleks
