@@ -16,11 +16,15 @@
 #include "app/key_press_filter.h"
 #include "app/widget_text.h"
 #include "app/o_programu.h"
+#include "app/plane_window.h"
+#include "app/steps_window.h"
 #include "solver/command_boundary.h"
 #include "solver/solve_command.h"
 #include "store/izmjena_dialog.h"
 #include "store/pozovi_dialog.h"
 #include "store/task_dialogs.h"
+#include "teaching/lesson.h"
+#include "teaching/plane_picture.h"
 
 namespace simpleks {
 namespace {
@@ -40,6 +44,18 @@ QAction* AddAction(QWidget* menu, const char* name, const QString& caption) {
   action->setObjectName(QString::fromLatin1(name));
   menu->addAction(action);
   return action;
+}
+
+// Beside the main window, the first time.
+void ShowBeside(QWidget* window, QWidget* main_window, int offset) {
+  if (!window->isVisible() && !window->property("placed").toBool()) {
+    const QRect frame = main_window->frameGeometry();
+    window->move(frame.right() + 8 + offset, frame.top() + offset);
+    window->setProperty("placed", true);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 }  // namespace
@@ -63,6 +79,8 @@ TTablo::TTablo(MessageSink& messages)
   InstallKeyFilters();
   solver_window_ = std::make_unique<WidgetSolverWindow>(
       SolverFields{Edit1, Memo1, Edit2, Memo3, Memo4, Edit4, RadioButton1}, messages_);
+  KoraciRjesavanja = new StepsWindow(messages_, this);
+  GrafickaMetoda = new PlaneWindow(this);
 
   // The menu bar stands above the client area; the user cannot resize either.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -116,6 +134,8 @@ void TTablo::CreateMenu() {
   ZadCrta->setObjectName(QStringLiteral("ZadCrta"));
   ZadIzlaz = AddAction(Zadatak, "ZadIzlaz", QStringLiteral("&Izlaz"));
   Izracunaj = AddAction(MainMenu1, "Izracunaj", QStringLiteral("&Izracunaj"));
+  Koraci = AddAction(MainMenu1, "Koraci", QStringLiteral("&Koraci..."));
+  Graficki = AddAction(MainMenu1, "Graficki", QStringLiteral("&Graficki..."));
   OProg = AddAction(MainMenu1, "OProg", QStringLiteral("O Programu"));
 
   connect(ZadNovi, &QAction::triggered, this, &TTablo::ZadNoviClick);
@@ -125,6 +145,8 @@ void TTablo::CreateMenu() {
   connect(ZadObrisi, &QAction::triggered, this, &TTablo::ZadObrisiClick);
   connect(ZadIzlaz, &QAction::triggered, this, &TTablo::ZadIzlazClick);
   connect(Izracunaj, &QAction::triggered, this, &TTablo::IzracunajClick);
+  connect(Koraci, &QAction::triggered, this, &TTablo::KoraciClick);
+  connect(Graficki, &QAction::triggered, this, &TTablo::GrafickiClick);
   connect(OProg, &QAction::triggered, this, &TTablo::OProgClick);
 }
 
@@ -216,9 +238,20 @@ void TTablo::ZadPromijeniClick() {
 
 void TTablo::ZadIzlazClick() { QApplication::quit(); }
 
+// The run is watched for the steps window and the picture, which follow it.
 void TTablo::IzracunajClick() {
-  RunCommand(messages_, [&] { simpleks::IzracunajClick(*solver_window_); });
+  RunCommand(messages_, [&] {
+    auto lesson = std::make_shared<Lesson>(RunLesson(*solver_window_));
+    for (int i = 0; i < BoxLineCount(*Memo2); ++i) lesson->description.push_back(BoxLine(*Memo2, i));
+    PlanePicture picture = DrawPlane(*lesson);
+    GrafickaMetoda->ShowPicture(picture);
+    KoraciRjesavanja->ShowLesson(std::move(lesson), std::move(picture));
+  });
 }
+
+void TTablo::KoraciClick() { ShowBeside(KoraciRjesavanja, this, 0); }
+
+void TTablo::GrafickiClick() { ShowBeside(GrafickaMetoda, this, 32); }
 
 void TTablo::OProgClick() {
   RunCommand(messages_, [&] { oprogramu_->exec(); });

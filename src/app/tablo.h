@@ -21,6 +21,8 @@ class QRadioButton;
 
 namespace simpleks {
 
+class PlaneWindow;
+class StepsWindow;
 class TIzmjena;
 class TOProgramu;
 class TPozovi;
@@ -49,6 +51,8 @@ class TTablo : public QMainWindow {
   QAction* ZadCrta;
   QAction* ZadIzlaz;
   QAction* Izracunaj;
+  QAction* Koraci;
+  QAction* Graficki;
   QAction* OProg;
 
   QGroupBox* GroupBox1;
@@ -71,6 +75,10 @@ class TTablo : public QMainWindow {
   QLabel* Label5;
   QLineEdit* Edit4;
 
+  // Not modal; both follow every solve run.
+  StepsWindow* KoraciRjesavanja;
+  PlaneWindow* GrafickaMetoda;
+
  private slots:
   void ZadNoviClick();
   void ZadPozoviClick();
@@ -79,6 +87,8 @@ class TTablo : public QMainWindow {
   void ZadObrisiClick();
   void ZadIzlazClick();
   void IzracunajClick();
+  void KoraciClick();
+  void GrafickiClick();
   void OProgClick();
 
  private:

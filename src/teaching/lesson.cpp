@@ -62,6 +62,7 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   MessageLog log(window);
   lesson.finished = RunCommand(log, [&] { lesson.result = RunSolveCommand(log, solve); });
 
+  lesson.task_number = window.Text(Field::Edit1);
   lesson.constraints = LinesOf(window, Field::Memo1);
   lesson.objective = window.Text(Field::Edit2);
   if (fractions.Finished() || decimal.Finished()) lesson.decision_variables = DecisionVariables(window);

@@ -32,6 +32,8 @@ struct LessonOptions {
 };
 
 struct Lesson {
+  std::string task_number;               // Edit1
+  std::vector<std::string> description;  // filled by a host that has one
   Sense sense = Sense::Max;
   std::vector<std::string> constraints;  // Memo1's lines
   std::string objective;                 // Edit2

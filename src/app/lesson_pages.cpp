@@ -1,0 +1,116 @@
+#include "app/lesson_pages.h"
+
+#include "app/widget_text.h"
+
+namespace simpleks {
+namespace {
+
+QString Escaped(const std::string& text) { return ToQString(text).toHtmlEscaped(); }
+
+QString Cell(const std::string& text, CellMark mark = CellMark::None, bool header = false) {
+  const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
+  const QString colour = MarkColour(mark);
+  const QString background = colour.isEmpty() ? QString() : QStringLiteral(" bgcolor=\"%1\"").arg(colour);
+  return QStringLiteral("<%1 align=\"right\"%2>%3</%1>").arg(tag, background, Escaped(text));
+}
+
+QString Paragraph(const std::string& text) {
+  return QStringLiteral("<p>%1</p>").arg(Escaped(text));
+}
+
+QString TableauHtml(const StepPage& page) {
+  const int entering = page.entering_column;
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
+  // The c_j row and the header.
+  html += QStringLiteral("<tr>") + Cell("c_j", CellMark::None, true) + Cell("") + Cell("");
+  for (std::size_t j = 0; j < page.costs.size(); ++j)
+    html += Cell(page.costs[j], static_cast<int>(j) == entering ? CellMark::EnteringColumn
+                                                                 : CellMark::None);
+  html += Cell("") + QStringLiteral("</tr><tr>");
+  html += Cell("Baza", CellMark::None, true) + Cell("c_B", CellMark::None, true) +
+          Cell("B", CellMark::None, true);
+  for (std::size_t j = 0; j < page.columns.size(); ++j)
+    html += Cell(page.columns[j],
+                 static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None, true);
+  html += Cell(entering >= 0 ? "B / " + page.columns[entering] : "", CellMark::None, true) +
+          QStringLiteral("</tr>");
+  for (std::size_t i = 0; i < page.rows.size(); ++i) {
+    const TableauRow& row = page.rows[i];
+    const int r = static_cast<int>(i);
+    const CellMark row_mark = MarkOf(page, r, -1);
+    html += QStringLiteral("<tr>") + Cell(row.basis, row_mark, true) + Cell(row.cost, row_mark) +
+            Cell(row.rhs, row_mark);
+    for (std::size_t j = 0; j < row.cells.size(); ++j)
+      html += Cell(row.cells[j], MarkOf(page, r, static_cast<int>(j)));
+    html += Cell(page.ratios[i], row_mark) + QStringLiteral("</tr>");
+  }
+  html += QStringLiteral("<tr>") + Cell("c_j - z_j", CellMark::None, true) + Cell("") + Cell("");
+  for (std::size_t j = 0; j < page.reduced_costs.size(); ++j)
+    html += Cell(page.reduced_costs[j],
+                 static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None);
+  html += Cell("") + QStringLiteral("</tr></table>");
+  return html;
+}
+
+}  // namespace
+
+QString MarkColour(CellMark mark) {
+  switch (mark) {
+    case CellMark::EnteringColumn: return QStringLiteral("#cfe6ff");
+    case CellMark::LeavingRow: return QStringLiteral("#fff0a8");
+    case CellMark::Pivot: return QStringLiteral("#ff9f5a");
+    case CellMark::None: break;
+  }
+  return {};
+}
+
+const StepModel& PagesOf(const Lesson& lesson, NumberMode mode) {
+  const bool fractions = mode == NumberMode::Fractions ? !lesson.fractions.pages.empty()
+                                                      : lesson.decimal.pages.empty();
+  return fractions ? lesson.fractions : lesson.decimal;
+}
+
+QString TaskHeaderHtml(const Lesson& lesson) {
+  QString html = QStringLiteral("<p><b>Zadatak broj %1</b></p>").arg(Escaped(lesson.task_number));
+  for (const std::string& line : lesson.description) html += Paragraph(line);
+  html += QStringLiteral("<p>Funkcija cilja: %1 %2</p>")
+              .arg(lesson.sense == Sense::Max ? QStringLiteral("max") : QStringLiteral("min"),
+                   Escaped(lesson.objective));
+  html += QStringLiteral("<p>Ogranicenja:</p><p>");
+  for (const std::string& line : lesson.constraints) html += Escaped(line) + QStringLiteral("<br>");
+  return html + QStringLiteral("</p>");
+}
+
+QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {
+  const StepPage& page = PagesOf(lesson, mode).pages.at(index);
+  QString html = QStringLiteral("<h3>%1 %2</h3>").arg(Escaped(page.heading), Escaped(page.title));
+  if (index == 0 && lesson.PathsDiffer()) html += Paragraph(kPathsDifferNote);
+  html += TableauHtml(page);
+  for (const std::string& reason : page.reasons) html += Paragraph(reason);
+  return html;
+}
+
+QString VerdictPageHtml(const Lesson& lesson) {
+  QString html = QStringLiteral("<h3>Rezultat</h3>");
+  if (!lesson.report.empty()) {
+    html += QStringLiteral("<p>Optimalno rjesenje zadatka:<br>");
+    for (const std::string& line : lesson.report) html += Escaped(line) + QStringLiteral("<br>");
+    html += QStringLiteral("</p><p>Ekstremna vrijednost funkcije cilja: %1</p>")
+                .arg(Escaped(lesson.extreme_value));
+  }
+  for (const std::string& message : lesson.messages)
+    if (message != kExactResultNote) html += Paragraph(message);
+  for (const std::string& line : lesson.verdict) html += Paragraph(line);
+  if (lesson.result.exact_replaced) html += QStringLiteral("<p><i>%1</i></p>").arg(Escaped(kExactResultNote));
+  return html;
+}
+
+QStringList PageTitles(const Lesson& lesson, NumberMode mode) {
+  QStringList titles;
+  for (const StepPage& page : PagesOf(lesson, mode).pages)
+    titles << QStringLiteral("Korak %1").arg(page.pass);
+  titles << QStringLiteral("Rezultat");
+  return titles;
+}
+
+}  // namespace simpleks

@@ -1,0 +1,30 @@
+// The pages of the steps window and of its PDF, as rich text: the task at
+// the top, a page per simplex pass with its tableau as a grid, and the
+// verdict. The text of every line comes from the teaching library.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "teaching/lesson.h"
+
+namespace simpleks {
+
+// Which run the pages show: the exact one in fractions or the 32-bit one.
+enum class NumberMode { Fractions, Decimals };
+
+// The run shown in `mode`, or the other one when that one has no pages.
+const StepModel& PagesOf(const Lesson& lesson, NumberMode mode);
+// The task number, description and objective.
+QString TaskHeaderHtml(const Lesson& lesson);
+// Pass `index` (from 0) of the run shown in `mode`.
+QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index);
+// The result, what it means, and how it was found.
+QString VerdictPageHtml(const Lesson& lesson);
+// The titles of the pages, in order: "Korak 1", ..., "Rezultat".
+QStringList PageTitles(const Lesson& lesson, NumberMode mode);
+
+// The background of a marked tableau cell.
+QString MarkColour(CellMark mark);
+
+}  // namespace simpleks
