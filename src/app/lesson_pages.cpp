@@ -26,14 +26,16 @@ QString TableauHtml(const StepPage& page) {
   for (std::size_t j = 0; j < page.costs.size(); ++j)
     html += Cell(page.costs[j], static_cast<int>(j) == entering ? CellMark::EnteringColumn
                                                                  : CellMark::None);
-  html += Cell("") + QStringLiteral("</tr><tr>");
+  const bool ratios = entering >= 0;
+  if (ratios) html += Cell("");
+  html += QStringLiteral("</tr><tr>");
   html += Cell("Baza", CellMark::None, true) + Cell("c_B", CellMark::None, true) +
           Cell("B", CellMark::None, true);
   for (std::size_t j = 0; j < page.columns.size(); ++j)
     html += Cell(page.columns[j],
                  static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None, true);
-  html += Cell(entering >= 0 ? "B / " + page.columns[entering] : "", CellMark::None, true) +
-          QStringLiteral("</tr>");
+  if (ratios) html += Cell("B / " + page.columns[entering], CellMark::EnteringColumn, true);
+  html += QStringLiteral("</tr>");
   for (std::size_t i = 0; i < page.rows.size(); ++i) {
     const TableauRow& row = page.rows[i];
     const int r = static_cast<int>(i);
@@ -42,13 +44,15 @@ QString TableauHtml(const StepPage& page) {
             Cell(row.rhs, row_mark);
     for (std::size_t j = 0; j < row.cells.size(); ++j)
       html += Cell(row.cells[j], MarkOf(page, r, static_cast<int>(j)));
-    html += Cell(page.ratios[i], row_mark) + QStringLiteral("</tr>");
+    if (ratios) html += Cell(page.ratios[i], row_mark);
+    html += QStringLiteral("</tr>");
   }
   html += QStringLiteral("<tr>") + Cell("c_j - z_j", CellMark::None, true) + Cell("") + Cell("");
   for (std::size_t j = 0; j < page.reduced_costs.size(); ++j)
     html += Cell(page.reduced_costs[j],
                  static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None);
-  html += Cell("") + QStringLiteral("</tr></table>");
+  if (ratios) html += Cell("");
+  html += QStringLiteral("</tr></table>");
   return html;
 }
 
@@ -71,14 +75,11 @@ const StepModel& PagesOf(const Lesson& lesson, NumberMode mode) {
 }
 
 QString TaskHeaderHtml(const Lesson& lesson) {
-  QString html = QStringLiteral("<p><b>Zadatak broj %1</b></p>").arg(Escaped(lesson.task_number));
-  for (const std::string& line : lesson.description) html += Paragraph(line);
-  html += QStringLiteral("<p>Funkcija cilja: %1 %2</p>")
-              .arg(lesson.sense == Sense::Max ? QStringLiteral("max") : QStringLiteral("min"),
-                   Escaped(lesson.objective));
-  html += QStringLiteral("<p>Ogranicenja:</p><p>");
-  for (const std::string& line : lesson.constraints) html += Escaped(line) + QStringLiteral("<br>");
-  return html + QStringLiteral("</p>");
+  QString html = QStringLiteral("<p><b>Zadatak broj %1</b><br>").arg(Escaped(lesson.task_number));
+  for (const std::string& line : lesson.description) html += Escaped(line) + QStringLiteral("<br>");
+  return html + QStringLiteral("Funkcija cilja: %1 %2</p>")
+                    .arg(lesson.sense == Sense::Max ? QStringLiteral("max") : QStringLiteral("min"),
+                         Escaped(lesson.objective));
 }
 
 QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {

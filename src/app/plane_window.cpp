@@ -71,7 +71,7 @@ void PaintAxes(QPainter& painter, const QRectF& plot, const PlanePicture& pictur
                      text);
   }
   painter.drawText(plot.bottomRight() + QPointF(-14, 20 + metrics.ascent()), QStringLiteral("x1"));
-  painter.drawText(plot.topLeft() + QPointF(-34, -6), QStringLiteral("x2"));
+  painter.drawText(plot.topLeft() + QPointF(6, -8), QStringLiteral("x2"));
 }
 
 void PaintRegion(QPainter& painter, const PlanePicture& picture, const PlaneMap& map) {
@@ -111,6 +111,10 @@ void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture&
 }
 
 void PaintPath(QPainter& painter, const PlanePicture& picture, const PlaneMap& map) {
+  painter.save();
+  QFont bold = painter.font();
+  bold.setBold(true);
+  painter.setFont(bold);
   for (std::size_t i = 0; i + 1 < picture.path.size(); ++i) {
     const bool outside = picture.path[i].artificial_positive || picture.path[i + 1].artificial_positive;
     painter.setPen(QPen(kPathColour, 1.2, outside ? Qt::DashLine : Qt::SolidLine));
@@ -130,8 +134,9 @@ void PaintPath(QPainter& painter, const PlanePicture& picture, const PlaneMap& m
     for (std::size_t k = 0; k < i; ++k)
       if (std::hypot(map(picture.path[k].at).x() - at.x(), map(picture.path[k].at).y() - at.y()) < 3)
         ++earlier_here;
-    painter.drawText(at + QPointF(-14 - earlier_here * 12, -6), QString::number(i + 1));
+    painter.drawText(at + QPointF(6 + earlier_here * 12, -8), QString::number(i + 1));
   }
+  painter.restore();
 }
 
 void PaintOptimum(QPainter& painter, const QRectF& plot, const PlanePicture& picture,

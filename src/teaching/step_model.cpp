@@ -27,8 +27,8 @@ std::vector<std::string> AlignedTable(const std::vector<std::vector<std::string>
 }  // namespace
 
 CellMark MarkOf(const StepPage& page, int row, int column) {
-  const bool in_column = column == page.entering_column;
-  const bool in_row = row == page.leaving_row;
+  const bool in_column = column >= 0 && column == page.entering_column;
+  const bool in_row = row >= 0 && row == page.leaving_row;
   if (in_column && in_row) return CellMark::Pivot;
   if (in_column) return CellMark::EnteringColumn;
   if (in_row) return CellMark::LeavingRow;

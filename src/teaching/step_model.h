@@ -56,7 +56,8 @@ struct StepModel {
 
 enum class CellMark { None, EnteringColumn, LeavingRow, Pivot };
 
-// How a tableau cell (row, column) of `page` is marked.
+// How a tableau cell (row, column) of `page` is marked; -1 stands for a
+// cell outside the matrix (the basis, c_B and B cells of a row).
 CellMark MarkOf(const StepPage& page, int row, int column);
 
 // The tableau as right-aligned columns: the c_j row, the header, one line a row.
