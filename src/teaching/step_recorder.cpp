@@ -190,7 +190,7 @@ void StepRecorder<State>::RowSkipped(const State& state, int row, RowSkip why) {
 }
 
 template <typename State>
-void StepRecorder<State>::RatioComputed(const State& state, int row, const Number& ratio) {
+void StepRecorder<State>::RatioComputed(const State& state, int row, const Ratio& ratio) {
   if (!Page()) return;
   const std::string text = StepNumberText(state.Rhs[row]) + " / " +
                            StepNumberText(state.Matrix(row, state.EnteringColumn)) + " = " +

@@ -20,6 +20,7 @@ template <typename State>
 class StepRecorder : public BasicIterationObserver<State> {
  public:
   using Number = typename State::Number;
+  using Ratio = typename State::Ratio;
   using Cost = typename State::Cost;
 
   StepRecorder(Sense sense, bool record_steps) : sense_(sense), record_steps_(record_steps) {}
@@ -28,7 +29,7 @@ class StepRecorder : public BasicIterationObserver<State> {
   void ReducedCost(const State& state, int column, const Cost& reduced_cost) override;
   void EnteringChosen(const State& state) override;
   void RowSkipped(const State& state, int row, RowSkip why) override;
-  void RatioComputed(const State& state, int row, const Number& ratio) override;
+  void RatioComputed(const State& state, int row, const Ratio& ratio) override;
   void LeavingChosen(const State& state) override;
   void PivotStarting(const State& state, const Number& pivot_element) override;
   void Ended(const State& state, IterationEnd end) override;
