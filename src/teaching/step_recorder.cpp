@@ -15,6 +15,11 @@ std::string Name(int column) { return "X" + std::to_string(column + 1); }
 std::string StepNumberText(float value) { return TrimmedNumberText(value); }
 std::string StepNumberText(const Rational& value) { return FractionText(value); }
 
+// A fraction divided by another is written in parentheses: (7/3) / (1/3).
+std::string Operand(const std::string& text) {
+  return text.find('/') == std::string::npos ? text : "(" + text + ")";
+}
+
 double ToDouble(float value) { return value; }
 double ToDouble(const Rational& value) { return value.get_d(); }
 // The real part of a cost; an artificial column's M counts as 0 there.
@@ -192,9 +197,9 @@ void StepRecorder<State>::RowSkipped(const State& state, int row, RowSkip why) {
 template <typename State>
 void StepRecorder<State>::RatioComputed(const State& state, int row, const Ratio& ratio) {
   if (!Page()) return;
-  const std::string text = StepNumberText(state.Rhs[row]) + " / " +
-                           StepNumberText(state.Matrix(row, state.EnteringColumn)) + " = " +
-                           StepNumberText(ratio);
+  const std::string text = Operand(StepNumberText(state.Rhs[row])) + " / " +
+                           Operand(StepNumberText(state.Matrix(row, state.EnteringColumn))) +
+                           " = " + StepNumberText(ratio);
   Page()->ratios[row] = text;
   Add("  red " + std::to_string(row + 1) + " (" + Name(state.Basis[row]) + "): " + text);
 }

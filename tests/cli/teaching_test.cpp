@@ -138,5 +138,73 @@ TEST(TeachingViewTest, TheFlagsLeaveTheDefaultOutputAsItIs) {
   }
 }
 
+TEST(TeachingViewTest, ExactStepsWriteFractionsAndTheMShareSymbolically) {
+  const std::string task = TaskFile("x1+x2>=2\r\n3x1+x2<=7", "F=x1+2x2");
+  const std::string out = Output({"--exact", "--steps", "--min"}, task);
+  EXPECT_EQ(Section(out, "Korak 1:", "Korak 2:"),
+            "Korak 1:\n"
+            "Pocetna simpleks tabela:\n"
+            "   c_j |     |   |  1 |  2 |  0 | +M |  0\n"
+            "  Baza | c_B | B | X1 | X2 | X3 | X4 | X5\n"
+            "    X4 |  +M | 2 |  1 |  1 | -1 |  1 |  0\n"
+            "    X5 |   0 | 7 |  3 |  1 |  0 |  0 |  1\n"
+            "Redukovani troskovi nebaznih kolona (c_j - z_j):\n"
+            "  X1: 1-M\n"
+            "  X2: 2-M\n"
+            "  X3: M\n"
+            "U bazu ulazi X1: najnegativniji redukovani trosak (1-M) kod trazenja minimuma.\n"
+            "Kolicnici B / X1 (samo redovi s pozitivnim elementom kolone):\n"
+            "  red 1 (X4): 2 / 1 = 2\n"
+            "  red 2 (X5): 7 / 3 = 7/3\n"
+            "Iz baze izlazi X4 (red 1): najmanji kolicnik, a medju jednakima prvi red.\n"
+            "Pivot element: 1 (red 1, kolona X1).\n"
+            "\n");
+  // The report keeps its decimals.
+  EXPECT_EQ(Section(out, "Optimalno rjesenje zadatka:", ""),
+            Section(Output({"--min"}, task), "Optimalno rjesenje zadatka:", ""));
+
+  const std::string thirds =
+      Output({"--exact", "--steps"}, TaskFile("3x1+x2<=7\r\nx1+3x2<=5", "F=x1+x2"));
+  EXPECT_NE(thirds.find("  X2: 2/3\n"), std::string::npos);
+  EXPECT_NE(thirds.find("    X1 |   1 | 7/3 |  1 | 1/3 |  1/3 |  0\n"), std::string::npos);
+  EXPECT_NE(thirds.find("  red 1 (X1): (7/3) / (1/3) = 7\n"), std::string::npos);
+}
+
+TEST(TeachingViewTest, ExactAloneShowsTheSameReportOnOrdinaryTasks) {
+  const std::string tasks[] = {TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"),
+                               TaskFile("x1<=1\r\nx1>=2", "F=x1"),
+                               TaskFile("x1-x2<=1", "F=x1+x2"), TaskFile("x1 <=4", "F=x1")};
+  for (const std::string& task : tasks) {
+    const testing::CliRun plain = testing::RunWith({}, task);
+    const testing::CliRun exact = testing::RunWith({"--exact"}, task);
+    EXPECT_EQ(exact.out, plain.out);
+    EXPECT_EQ(exact.err, plain.err);
+    EXPECT_EQ(exact.status, plain.status);
+  }
+}
+
+TEST(TeachingViewTest, ExplainSaysWhenTheResultCameFromTheExactRun) {
+  // 32-bit rounding reports 0 here; the exact maximum is 16.8.
+  const std::string replaced =
+      Output({"--explain"}, TaskFile("-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3"));
+  EXPECT_EQ(Section(replaced, "Tumacenje rezultata:", ""),
+            "Tumacenje rezultata:\n"
+            "Pronadjeno je optimalno rjesenje, maxF(X)=16.80000: nijedna nebazna kolona nema "
+            "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.\n"
+            "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X3).\n"
+            "Prikazani rezultat dalo je tacno racunanje s razlomcima, jer je racunanje s "
+            "32-bitnim brojevima zbog zaokruzivanja dalo pogresan rezultat.\n");
+
+  const std::string exact =
+      Output({"--exact", "--explain"}, TaskFile("x1+x2<=4\r\nx1<=3", "F=x1+x2"));
+  EXPECT_EQ(Section(exact, "Tumacenje rezultata:", ""),
+            "Tumacenje rezultata:\n"
+            "Pronadjeno je optimalno rjesenje, maxF(X)=4.00000: nijedna nebazna kolona nema "
+            "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.\n"
+            "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 "
+            "(X4), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista.\n"
+            "Prikazani rezultat dalo je tacno racunanje s razlomcima.\n");
+}
+
 }  // namespace
 }  // namespace simpleks
