@@ -86,7 +86,7 @@ QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {
   const StepPage& page = PagesOf(lesson, mode).pages.at(index);
   QString html = QStringLiteral("<h3>%1 %2</h3>").arg(Escaped(page.heading), Escaped(page.title));
   if (index == 0 && lesson.PathsDiffer()) html += Paragraph(kPathsDifferNote);
-  html += TableauHtml(page);
+  html += TableauHtml(page) + QStringLiteral("<p></p>");
   for (const std::string& reason : page.reasons) html += Paragraph(reason);
   return html;
 }

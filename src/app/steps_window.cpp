@@ -98,9 +98,8 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   Refill();
 }
 
-void StepsWindow::ShowLesson(std::shared_ptr<const Lesson> lesson, PlanePicture picture) {
+void StepsWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
   lesson_ = std::move(lesson);
-  picture_ = std::move(picture);
   Refill();
 }
 
@@ -157,10 +156,14 @@ bool StepsWindow::WritePdf(const QString& path) const {
   writer.setTitle(QStringLiteral("Zadatak %1").arg(ToQString(lesson_->task_number)));
   writer.setCreator(QStringLiteral("Simpleks"));
   QTextDocument document;
-  const bool with_picture = HasPicture(picture_);
+  QFont font = document.defaultFont();
+  font.setPointSize(10);
+  document.setDefaultFont(font);
+  const PlanePicture picture = DrawPlane(*lesson_, PagesOf(*lesson_, Mode()));
+  const bool with_picture = HasPicture(picture);
   if (with_picture)
     document.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(kPictureName)),
-                         PlaneImage(picture_, QSize(900, 720)));
+                         PlaneImage(picture, QSize(900, 720)));
   document.setHtml(LessonDocumentHtml(*lesson_, Mode(), with_picture));
   document.print(&writer);
   file.close();

@@ -26,7 +26,7 @@ class StepsWindow : public QWidget {
   StepsWindow(MessageSink& messages, QWidget* parent = nullptr);
 
   // Shows a new run from its first page.
-  void ShowLesson(std::shared_ptr<const Lesson> lesson, PlanePicture picture);
+  void ShowLesson(std::shared_ptr<const Lesson> lesson);
 
   int PageCount() const;
   int CurrentPage() const;
@@ -34,8 +34,8 @@ class StepsWindow : public QWidget {
   NumberMode Mode() const;
   // The rich text of the page shown.
   QString PageHtml() const;
-  // Every page, the picture when there is one, into a PDF; false when the
-  // file cannot be written.
+  // Every page, and the picture with the path of the pages when there is
+  // one, into a PDF; false when the file cannot be written.
   bool WritePdf(const QString& path) const;
 
   QLabel* Header;
@@ -55,7 +55,6 @@ class StepsWindow : public QWidget {
 
   MessageSink& messages_;
   std::shared_ptr<const Lesson> lesson_;
-  PlanePicture picture_;
   QString page_html_;
 };
 

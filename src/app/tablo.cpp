@@ -243,9 +243,8 @@ void TTablo::IzracunajClick() {
   RunCommand(messages_, [&] {
     auto lesson = std::make_shared<Lesson>(RunLesson(*solver_window_));
     for (int i = 0; i < BoxLineCount(*Memo2); ++i) lesson->description.push_back(BoxLine(*Memo2, i));
-    PlanePicture picture = DrawPlane(*lesson);
-    GrafickaMetoda->ShowPicture(picture);
-    KoraciRjesavanja->ShowLesson(std::move(lesson), std::move(picture));
+    GrafickaMetoda->ShowPicture(DrawPlane(*lesson));
+    KoraciRjesavanja->ShowLesson(std::move(lesson));
   });
 }
 

@@ -51,10 +51,8 @@ struct Lesson {
   std::vector<std::string> verdict;
 
   bool HasExactRun() const { return !fractions.pages.empty(); }
-  // The run whose result is shown: the 32-bit one unless the exact one replaced it.
-  const StepModel& ShownRun() const {
-    return result.exact_replaced || decimal.pages.empty() ? fractions : decimal;
-  }
+  // The exact run when there is one: it reaches the right result every time.
+  const StepModel& ExactOrDecimalRun() const { return HasExactRun() ? fractions : decimal; }
   bool PathsDiffer() const;
 };
 

@@ -151,9 +151,8 @@ std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double 
   return std::make_pair(*low, *high);
 }
 
-PlanePicture DrawPlane(const Lesson& lesson) {
+PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
   PlanePicture picture;
-  const StepModel& run = lesson.ShownRun();
   if (run.pages.empty()) {
     picture.shape = PlaneShape::NotSolved;
     picture.sentence = kNothingToDraw;

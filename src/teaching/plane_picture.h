@@ -61,7 +61,11 @@ inline constexpr const char* kUnboundedRegion =
     "Oblast dopustivih rjesenja je neogranicena: funkcija cilja raste u smjeru strelice bez "
     "granice.";
 
-PlanePicture DrawPlane(const Lesson& lesson);
+// The picture of `lesson`, its path that of `run` (one of the lesson's runs).
+PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run);
+inline PlanePicture DrawPlane(const Lesson& lesson) {
+  return DrawPlane(lesson, lesson.ExactOrDecimalRun());
+}
 
 // The corners of the region where every constraint and 0 <= x1 <= extent.x1,
 // 0 <= x2 <= extent.x2 hold, in order around it; empty when there is none.

@@ -50,7 +50,7 @@ TEST(LessonTest, AnExactResultIsExplainedFromTheExactRun) {
   // 32-bit rounding reports 0 here; the exact maximum is 16.8.
   const Lesson lesson = Teach("-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3");
   ASSERT_TRUE(lesson.result.exact_replaced);
-  EXPECT_EQ(&lesson.ShownRun(), &lesson.fractions);
+  EXPECT_EQ(&lesson.ExactOrDecimalRun(), &lesson.fractions);
   EXPECT_EQ(lesson.extreme_value, "maxF(X)=  16.80000");
   ASSERT_EQ(lesson.verdict.size(), 4u);
   EXPECT_EQ(lesson.verdict[1].rfind("Pronadjeno je optimalno rjesenje, maxF(X)=16.80000:", 0), 0u);
