@@ -100,8 +100,9 @@ void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture&
     const QPointF a = map(line->first);
     const QPointF b = map(line->second);
     painter.drawLine(a, b);
-    // The label at the upper end of the line, kept inside the plot.
-    const QPointF end = a.y() < b.y() ? a : b;
+    // The label at the right-hand end of the line, away from the path,
+    // which starts on the axes; kept inside the plot.
+    const QPointF end = a.x() > b.x() || (a.x() == b.x() && a.y() < b.y()) ? a : b;
     const QString label = ToQString(c.label);
     QPointF at = end + QPointF(4, -4);
     at.setX(std::min(at.x(), plot.right() - metrics.horizontalAdvance(label)));
