@@ -64,7 +64,9 @@ TEST(PlanePictureTest, SmallTasks) {
     EXPECT_EQ(picture.path.front().artificial_positive, c.outside.front());
     EXPECT_EQ(picture.path.back().artificial_positive, c.outside.back());
     EXPECT_EQ(picture.optimum.has_value(), c.shape == PlaneShape::Bounded);
-    if (picture.optimum) EXPECT_TRUE(Near(*picture.optimum, c.path.back()));
+    if (picture.optimum) {
+      EXPECT_TRUE(Near(*picture.optimum, c.path.back()));
+    }
   }
 }
 
