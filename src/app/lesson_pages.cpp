@@ -86,7 +86,9 @@ QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {
   const StepPage& page = PagesOf(lesson, mode).pages.at(index);
   QString html = QStringLiteral("<h3>%1 %2</h3>").arg(Escaped(page.heading), Escaped(page.title));
   if (index == 0 && lesson.PathsDiffer()) html += Paragraph(kPathsDifferNote);
-  html += TableauHtml(page) + QStringLiteral("<p></p>");
+  // The why-lines stand a little apart from the grid: rich text drops the
+  // margin after a table, not a small empty line.
+  html += TableauHtml(page) + QStringLiteral("<p style=\"font-size: 4pt\">&nbsp;</p>");
   for (const std::string& reason : page.reasons) html += Paragraph(reason);
   return html;
 }
