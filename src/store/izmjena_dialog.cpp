@@ -34,7 +34,7 @@ TIzmjena::TIzmjena(MessageSink& messages, QWidget* parent)
 
 void TIzmjena::Button1Click() {
   RunCommand(messages_, [&] {
-    SaveTaskChanges(SelectedName(), EditText(*Edit1), BoxText(*Memo1), BoxText(*Memo2),
+    SaveTaskChanges(List(), SelectedIndex(), EditText(*Edit1), BoxText(*Memo1), BoxText(*Memo2),
                     messages_);
   });
 }

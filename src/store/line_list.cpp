@@ -1,10 +1,14 @@
 #include "store/line_list.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -41,6 +45,13 @@ std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& p
 
 namespace {
 
+// Temporary files are ".simpleks-" + the writer's process id + "-" + a unique
+// part, so that a later writer can tell those of a writer that was killed.
+constexpr std::string_view kTemporaryPrefix = ".simpleks-";
+// Temporary files of earlier builds carry no process id; one this old is
+// surely abandoned, since a write takes milliseconds.
+constexpr auto kAbandonedAge = std::chrono::minutes(1);
+
 [[noreturn]] void ThrowWriteFault(const std::filesystem::path& path, int error) {
   throw FileFault("Fajl \"" + path.filename().string() + "\" nije moguce snimiti: " +
                   std::strerror(error));
@@ -65,6 +76,86 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Sets the mode, writes and syncs; on failure errno tells why.
+bool Fill(int fd, const std::string& bytes, mode_t mode) {
+  return ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+}
+
+// The bytes in a new file of `directory` named `prefix` + a unique part.
+// First as an unnamed file, linked in under its name only when whole, so that
+// a kill during the write leaves nothing; where the file system has no
+// unnamed files (or there is no /proc to link one by), a named one that the
+// next writer removes if it was left behind. Returns the name, or throws.
+std::string WriteTemporaryFile(const std::string& directory, const std::string& prefix,
+                               const std::string& bytes, mode_t mode,
+                               const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  std::string name;
+  int fd = ::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    name = prefix + std::to_string(counter++);
+    std::string by_proc = "/proc/self/fd/" + std::to_string(fd);
+    ::unlink(name.c_str());  // a leftover of an earlier process with our id
+    if (!Fill(fd, bytes, mode)) {
+      int error = errno;
+      ::close(fd);
+      ThrowWriteFault(target, error);
+    }
+    bool linked =
+        ::linkat(AT_FDCWD, by_proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    ::close(fd);
+    if (linked) return name;
+  }
+  name = prefix + "XXXXXX";
+  fd = ::mkstemp(name.data());
+  if (fd < 0) ThrowWriteFault(target, errno);
+  bool ok = Fill(fd, bytes, mode);
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(name.c_str());
+    ThrowWriteFault(target, error);
+  }
+  return name;
+}
+
+// A rename is lasting only once its folder is synced. File systems that
+// cannot sync a folder say EINVAL; that is no fault.
+void SyncDirectory(const std::string& directory, const std::filesystem::path& target) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowWriteFault(target, errno);
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  int error = errno;
+  ::close(fd);
+  if (!ok) ThrowWriteFault(target, error);
+}
+
+std::string DirectoryOf(const std::filesystem::path& path) {
+  std::filesystem::path directory = path.parent_path();
+  return (directory.empty() ? std::filesystem::path(".") : directory).string();
+}
+
+bool IsAbandoned(const std::string& directory, std::string_view name) {
+  std::string_view rest = name.substr(kTemporaryPrefix.size());
+  std::size_t dash = rest.find('-');
+  if (dash != std::string_view::npos && dash > 0) {
+    pid_t pid = 0;
+    for (char c : rest.substr(0, dash)) {
+      if (c < '0' || c > '9' || pid > 100'000'000) return false;
+      pid = pid * 10 + (c - '0');
+    }
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+  }
+  struct stat info {};
+  std::string path = directory + "/" + std::string(name);
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  auto modified = std::chrono::system_clock::from_time_t(info.st_mtime);
+  return std::chrono::system_clock::now() - modified > kAbandonedAge;
+}
+
 }  // namespace
 
 void SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
@@ -80,26 +171,30 @@ void SaveLines(const std::filesystem::path& path, const std::vector<std::string>
   if (target_exists && ::access(path.c_str(), W_OK) != 0) ThrowWriteFault(path, errno);
   mode_t mode = target_exists ? (target.st_mode & 07777) : (0666 & ~CurrentUmask());
 
-  std::filesystem::path directory = path.parent_path();
-  std::string pattern =
-      (directory.empty() ? std::filesystem::path(".") : directory).string() + "/.simpleks-XXXXXX";
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) ThrowWriteFault(path, errno);
-  ::fchmod(fd, mode);  // mkstemp creates it private
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(pattern.c_str());
+  const std::string directory = DirectoryOf(path);
+  const std::string prefix =
+      directory + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-";
+  std::string temporary = WriteTemporaryFile(directory, prefix, bytes, mode, path);
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temporary.c_str());
     ThrowWriteFault(path, error);
   }
+  SyncDirectory(directory, path);
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& directory) {
+  const std::string folder = directory.string();
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> abandoned;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name.starts_with(kTemporaryPrefix) && IsAbandoned(folder, name))
+      abandoned.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : abandoned) ::unlink((folder + "/" + name).c_str());
 }
 
 bool RemoveFile(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0; }

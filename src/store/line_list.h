@@ -25,10 +25,16 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // Nothing when the file cannot be opened or read (missing, a folder, no
 // permission).
 std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path);
-// Writes a temporary file beside the target and renames it over the target,
-// so a crash or a full disk never leaves it half-written. A target that
-// exists but may not be written is not replaced. Throws FileFault.
+// Writes a temporary file beside the target, syncs it, renames it over the
+// target and syncs the folder, so a crash, a kill, a power loss or a full disk
+// leaves the old file or the new one, never a half-written one. A kill leaves
+// no temporary file behind, or (where the file system has no unnamed files)
+// one that RemoveStaleTemporaryFiles recognises. A target that exists but may
+// not be written is not replaced. Throws FileFault.
 void SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// Removes the temporary files of SaveLines whose writer no longer runs. Call
+// it only while no other writer can be mid-write (under the store's lock).
+void RemoveStaleTemporaryFiles(const std::filesystem::path& directory);
 // Deletes one file (never a folder); false when it cannot be deleted.
 bool RemoveFile(const std::filesystem::path& path);
 

@@ -49,7 +49,7 @@ void TPozovi::Button2Click() {
     ComboBox1->clearEditText();
   };
   RunCommand(messages_, [&] {
-    if (DeleteSelectedTask(Entries(), selected, messages_, remove_entry).index_rewritten)
+    if (DeleteSelectedTask(List(), selected, messages_, remove_entry).index_rewritten)
       ClearFields();
   });
 }

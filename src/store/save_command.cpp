@@ -2,6 +2,7 @@
 
 #include "solver/text_box.h"
 #include "store/line_list.h"
+#include "store/store_lock.h"
 #include "store/store_messages.h"
 #include "store/task_file.h"
 
@@ -13,15 +14,21 @@ bool ZadSnimiClick(MainWindowTask& task, MessageSink& sink) {
     sink.ShowMessage(MessageKind::Information, msg::kEnterTaskParameters);
     return false;
   }
-  // Edit1 takes digits only when typed; pasted text reaches here unfiltered.
-  if (!TaskFile::IsSafeName(task.edit1)) {
+  // Typed and pasted text pass Edit1's digit filter; text put there in any
+  // other way is checked here.
+  const std::string number = Trim(task.edit1);
+  if (!TaskFile::IsTaskNumber(number)) {
     sink.ShowMessage(MessageKind::Information, msg::kUnsafeTaskName);
     return false;
   }
+  // The duplicate test and both writes under one lock: no other window can
+  // take the same number or lose this index line in between.
+  std::optional<StoreLock> lock = LockStore(sink);
+  if (!lock) return false;
   // Before the first save there is no index: start an empty one.
   std::vector<std::string> index = IndexFile::Load().value_or(std::vector<std::string>{});
-  // The file name keeps Edit1 untrimmed, while line 2 of the file is trimmed.
-  std::string file_name = TaskFile::NameFor(task.edit1);
+  // Named by the trimmed number, so that the dialogs find the task again.
+  std::string file_name = TaskFile::NameFor(number);
   for (const std::string& line : index) {
     if (line == file_name) {
       sink.ShowMessage(MessageKind::Information, msg::kTaskExists);
@@ -29,7 +36,7 @@ bool ZadSnimiClick(MainWindowTask& task, MessageSink& sink) {
     }
   }
   SaveLines(file_name, TaskFile::SaveCommandLines(task.edit1, task.memo1, task.memo2, task.edit2));
-  task.edit1 = Trim(task.edit1);
+  task.edit1 = number;
   task.edit2 = Trim(task.edit2);
   index.push_back(file_name);
   IndexFile::Save(index);

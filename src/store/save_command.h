@@ -16,8 +16,11 @@ struct MainWindowTask {
   std::string edit2;  // objective
 };
 
-// Saves the task into "zad" + Edit1 + ".txt" and appends that name to the
-// index. Refusals are shown on `sink` and return false with nothing written.
+// Saves the task into "zad" + the trimmed Edit1 + ".txt" and appends that
+// name to the index, holding the store's lock throughout. A task number that
+// is not digits only, a number the index already lists and a store that
+// another window keeps busy are refused: refusals are shown on `sink` and
+// return false with nothing written.
 // On success Edit1 and Edit2 of `task` are replaced by their trimmed texts
 // before the index is written; the window writes them back from `task` after
 // the call, also when a FileFault escaped (the fields then are as the command

@@ -16,5 +16,7 @@ inline constexpr const char* kIndexGone =
     "Ili nema snimljenih zadataka ili je fajl \"imenaZad.txt\" obrisan!";
 inline constexpr const char* kNoEmptyFields = "Ne smije biti praznih polja!";
 inline constexpr const char* kNoTaskChosen = "Ni jedan zadatak nije odabran!";
+inline constexpr const char* kStoreBusy =
+    "Zadaci se upravo mijenjaju u drugom prozoru; pokusajte ponovo.";
 
 }  // namespace simpleks::msg

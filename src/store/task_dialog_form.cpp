@@ -82,9 +82,12 @@ TaskDialogForm::TaskDialogForm(const Design& design, MessageSink& messages, QWid
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TaskDialogForm::ComboBox1Change);
 }
 
-void TaskDialogForm::SetEntries(const std::vector<std::string>& entries) {
+void TaskDialogForm::SetEntries(const TaskList& list) {
   ComboBox1->clear();
-  for (const std::string& entry : entries) ComboBox1->addItem(ToQString(entry));
+  for (std::size_t i = 0; i < list.entries.size(); ++i) {
+    const std::string& line = list.lines.at(i);
+    ComboBox1->addItem(ToQString(list.entries[i]), QByteArray(line.data(), line.size()));
+  }
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->clearEditText();
 }
@@ -93,6 +96,13 @@ std::vector<std::string> TaskDialogForm::Entries() const {
   std::vector<std::string> entries;
   for (int i = 0; i < ComboBox1->count(); ++i) entries.push_back(ToBytes(ComboBox1->itemText(i)));
   return entries;
+}
+
+TaskList TaskDialogForm::List() const {
+  TaskList list{Entries(), {}};
+  for (int i = 0; i < ComboBox1->count(); ++i)
+    list.lines.push_back(ComboBox1->itemData(i).toByteArray().toStdString());
+  return list;
 }
 
 int TaskDialogForm::SelectedIndex() const {
@@ -116,7 +126,7 @@ void TaskDialogForm::ComboBox1Change() {
   RunCommand(messages_, [&] {
     ClearFields();
     HeldMessages held;
-    TaskFields task = preview_(SelectedName(), held);
+    TaskFields task = preview_(List(), SelectedIndex(), held);
     SetBoxText(*Memo1, TextOfLines(task.constraints));
     SetBoxText(*Memo2, TextOfLines(task.description));
     SetEditText(*Edit1, task.objective);

@@ -10,7 +10,7 @@
 #include <QDialog>
 
 #include "solver/message_sink.h"
-#include "store/task_file.h"
+#include "store/task_dialogs.h"
 
 class QComboBox;
 class QGroupBox;
@@ -26,9 +26,10 @@ class TaskDialogForm : public QDialog {
 
  public:
   // Replaces the list, in order; afterwards no entry is selected and the
-  // text field is empty. Runs no preview.
-  void SetEntries(const std::vector<std::string>& entries);
+  // text field is empty. Runs no preview. Each entry keeps its index line.
+  void SetEntries(const TaskList& list);
   std::vector<std::string> Entries() const;
+  TaskList List() const;
   // The entry the text field shows: the current one, or else the first
   // whose text it equals exactly; -1 when the text names no entry.
   int SelectedIndex() const;
@@ -50,7 +51,7 @@ class TaskDialogForm : public QDialog {
   QPushButton* BitBtn1;
 
  protected:
-  using PreviewTask = TaskFields (*)(std::string_view name, MessageSink& messages);
+  using PreviewTask = TaskFields (*)(const TaskList& list, int selected, MessageSink& messages);
 
   struct Design {
     const char* name;

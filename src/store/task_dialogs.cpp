@@ -1,29 +1,42 @@
 #include "store/task_dialogs.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "solver/text_box.h"
 #include "store/line_list.h"
+#include "store/store_lock.h"
 #include "store/store_messages.h"
 
 namespace simpleks {
 namespace {
 
-std::vector<std::string> FillList(std::string (*entry_of)(std::string_view), MessageSink& sink) {
+TaskList FillList(std::string (*entry_of)(std::string_view), MessageSink& sink) {
   std::optional<std::vector<std::string>> index = IndexFile::Load();
   if (!index) {
     sink.ShowMessage(MessageKind::Information, msg::kNoSavedTasks);
     return {};
   }
-  std::vector<std::string> entries;
-  for (const std::string& line : *index) entries.push_back(entry_of(line));
-  return entries;
+  TaskList list;
+  for (const std::string& line : *index) list.entries.push_back(entry_of(line));
+  list.lines = std::move(*index);
+  return list;
 }
 
-TaskFields PreviewTask(std::string_view name, const char* not_found, MessageSink& sink) {
-  if (name.empty()) return {};
+// The selected task's number; nothing for no entry, an empty one, or a line
+// that names no task file.
+std::optional<std::string> SelectedNumber(const TaskList& list, int selected) {
+  if (SelectedName(list.entries, selected).empty()) return std::nullopt;
+  return IndexFile::TaskNumberOf(SelectedName(list.lines, selected));
+}
+
+TaskFields PreviewTask(const TaskList& list, int selected, const char* not_found,
+                       MessageSink& sink) {
+  if (SelectedName(list.entries, selected).empty()) return {};
   std::optional<std::vector<std::string>> lines;
-  if (TaskFile::IsSafeName(name)) lines = LoadLines(TaskFile::NameFor(name));
+  if (std::optional<std::string> number = SelectedNumber(list, selected))
+    lines = LoadLines(TaskFile::NameFor(*number));
   if (!lines) {
     sink.ShowMessage(MessageKind::Information, not_found);
     return {};
@@ -33,28 +46,20 @@ TaskFields PreviewTask(std::string_view name, const char* not_found, MessageSink
   return read.fields;
 }
 
-// The index rebuilt from the remaining entries. When the index as read now
-// does not match the list (another program changed it while the dialog was
-// open), its lines that no remaining entry stands for are kept after them,
-// except the deleted task's, so nothing of the other program's is lost.
-std::vector<std::string> RebuildIndex(const std::vector<std::string>& remaining,
-                                      std::string_view deleted_name,
-                                      std::vector<std::string> index) {
-  auto deleted = std::find_if(index.begin(), index.end(), [&](const std::string& line) {
-    return IndexFile::PozoviEntryOf(line) == deleted_name;
-  });
-  if (deleted != index.end()) index.erase(deleted);
-
+// The index without the first line equal to `removed`, in one pass. The
+// other lines are kept as they are: rebuilt from their entries, a line that
+// names no task ("zad1.5.txt", listed as 1) would become one that does.
+std::vector<std::string> IndexWithout(const std::vector<std::string>& index,
+                                      std::string_view removed) {
   std::vector<std::string> lines;
-  std::vector<bool> matched(remaining.size(), false);
-  for (const std::string& entry : remaining) lines.push_back(TaskFile::NameFor(entry));
+  lines.reserve(index.size());
+  bool found = false;
   for (const std::string& line : index) {
-    std::string entry = IndexFile::PozoviEntryOf(line);
-    bool found = false;
-    for (std::size_t i = 0; i < remaining.size() && !found; ++i) {
-      if (!matched[i] && remaining[i] == entry) matched[i] = found = true;
+    if (!found && line == removed) {
+      found = true;
+      continue;
     }
-    if (!found) lines.push_back(line);
+    lines.push_back(line);
   }
   return lines;
 }
@@ -72,12 +77,10 @@ std::string TextOfLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> FillPozoviList(MessageSink& sink) {
-  return FillList(&IndexFile::PozoviEntryOf, sink);
-}
+TaskList FillPozoviList(MessageSink& sink) { return FillList(&IndexFile::PozoviEntryOf, sink); }
 
-TaskFields PreviewPozoviTask(std::string_view name, MessageSink& sink) {
-  return PreviewTask(name, msg::kPozoviTaskMissing, sink);
+TaskFields PreviewPozoviTask(const TaskList& list, int selected, MessageSink& sink) {
+  return PreviewTask(list, selected, msg::kPozoviTaskMissing, sink);
 }
 
 MainWindowTask TaskFromPreview(std::string_view name, std::string_view memo1,
@@ -86,50 +89,66 @@ MainWindowTask TaskFromPreview(std::string_view name, std::string_view memo1,
                         TextOfLines(LinesOf(memo2)), std::string(edit1)};
 }
 
-DeleteResult DeleteSelectedTask(const std::vector<std::string>& entries, int selected,
-                                MessageSink& sink, const std::function<void()>& task_deleted) {
+DeleteResult DeleteSelectedTask(const TaskList& list, int selected, MessageSink& sink,
+                                const std::function<void()>& task_deleted) {
   DeleteResult result;
-  std::string name = SelectedName(entries, selected);
-  // A missing file, an empty entry and an unsafe one all mean: nothing to delete.
-  if (name.empty() || !TaskFile::IsSafeName(name) || !RemoveFile(TaskFile::NameFor(name))) {
+  if (SelectedName(list.entries, selected).empty()) {
     sink.ShowMessage(MessageKind::Information, msg::kChooseTaskToDelete);
     return result;
   }
-  result.task_deleted = true;
-  if (task_deleted) task_deleted();
-  std::vector<std::string> remaining = entries;
-  remaining.erase(remaining.begin() + selected);
-
+  const std::optional<std::string> number = SelectedNumber(list, selected);
+  std::optional<StoreLock> lock = LockStore(sink);
+  if (!lock) return result;
+  auto remove_entry = [&] {
+    result.task_deleted = true;
+    if (task_deleted) task_deleted();
+  };
   std::optional<std::vector<std::string>> index = IndexFile::Load();
   if (!index) {
+    // No index lists the task: its file goes, and the index stays missing.
+    if (!number || !RemoveFile(TaskFile::NameFor(*number))) {
+      sink.ShowMessage(MessageKind::Information, msg::kChooseTaskToDelete);
+      return result;
+    }
+    remove_entry();
     sink.ShowMessage(MessageKind::Information, msg::kIndexGone);
     return result;
   }
-  IndexFile::Save(RebuildIndex(remaining, name, std::move(*index)));
+  IndexFile::Save(IndexWithout(*index, SelectedName(list.lines, selected)));
   result.index_rewritten = true;
+  // A file already gone (or never there) is no fault: the entry goes.
+  if (number) RemoveFile(TaskFile::NameFor(*number));
+  remove_entry();
   return result;
 }
 
-std::vector<std::string> FillIzmjenaList(MessageSink& sink) {
-  return FillList(&IndexFile::IzmjenaEntryOf, sink);
+TaskList FillIzmjenaList(MessageSink& sink) { return FillList(&IndexFile::IzmjenaEntryOf, sink); }
+
+TaskFields PreviewIzmjenaTask(const TaskList& list, int selected, MessageSink& sink) {
+  return PreviewTask(list, selected, msg::kIzmjenaTaskMissing, sink);
 }
 
-TaskFields PreviewIzmjenaTask(std::string_view name, MessageSink& sink) {
-  return PreviewTask(name, msg::kIzmjenaTaskMissing, sink);
-}
-
-bool SaveTaskChanges(std::string_view name, std::string_view edit1, std::string_view memo1,
-                     std::string_view memo2, MessageSink& sink) {
+bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
+                     std::string_view memo1, std::string_view memo2, MessageSink& sink) {
   // Unlike the save command, the description is required here.
   if (edit1.empty() || memo1.empty() || memo2.empty()) {
     sink.ShowMessage(MessageKind::Information, msg::kNoEmptyFields);
     return false;
   }
-  if (name.empty() || !TaskFile::IsSafeName(name)) {
+  const std::optional<std::string> number = SelectedNumber(list, selected);
+  if (!number) {
     sink.ShowMessage(MessageKind::Information, msg::kNoTaskChosen);
     return false;
   }
-  SaveLines(TaskFile::NameFor(name), TaskFile::ChangeCommandLines(name, memo1, memo2, edit1));
+  std::optional<StoreLock> lock = LockStore(sink);
+  if (!lock) return false;
+  std::optional<std::vector<std::string>> index = IndexFile::Load();
+  if (!index || std::find(index->begin(), index->end(), SelectedName(list.lines, selected)) == index->end()) {
+    sink.ShowMessage(MessageKind::Information, msg::kIzmjenaTaskMissing);
+    return false;
+  }
+  SaveLines(TaskFile::NameFor(*number),
+            TaskFile::ChangeCommandLines(*number, memo1, memo2, edit1));
   return true;
 }
 

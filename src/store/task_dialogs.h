@@ -3,10 +3,14 @@
 // entry's text and their field texts, show what comes back, and let a
 // FileFault reach the command boundary. Messages go to the sink.
 //
-// A list entry names a task; its file is "zad" + entry + ".txt". An entry
-// that could lead out of the working directory (see TaskFile::IsSafeName)
-// can only come from an edited index; it is treated like a missing task
-// file, and no path is ever built from it.
+// A list entry names a task; its file is "zad" + entry + ".txt". Only an
+// entry whose index line is "zad" + digits + ".txt" does: any other line can
+// only come from an edited index (or an earlier build), and is treated like a
+// line whose task file is missing; no path is ever built from it. So a line
+// "zad1.5.txt", listed as 1, never opens or deletes task 1's file.
+//
+// The commands that write (save, delete, save changes) hold the store's lock
+// (store_lock.h) and show its message when another window keeps it busy.
 #pragma once
 
 #include <functional>
@@ -20,6 +24,13 @@
 
 namespace simpleks {
 
+// A dialog's list: the entries it shows and, one for one, the index lines
+// they were taken from.
+struct TaskList {
+  std::vector<std::string> entries;
+  std::vector<std::string> lines;
+};
+
 // The selected entry's text, or the empty text when none is selected.
 std::string SelectedName(const std::vector<std::string>& entries, int selected);
 
@@ -31,13 +42,13 @@ std::string TextOfLines(const std::vector<std::string>& lines);
 
 // The list, one entry per index line in order. An unreadable index shows
 // "Nema snimljenih zadataka!" and gives an empty list.
-std::vector<std::string> FillPozoviList(MessageSink& sink);
+TaskList FillPozoviList(MessageSink& sink);
 
-// What the preview shows after it was cleared. An empty name shows nothing
-// and no message; a task file that cannot be read shows "Ne postoji odabrani
-// zadatak!"; a malformed one keeps what was read and shows "Fajl zadatka nije
-// ispravan!".
-TaskFields PreviewPozoviTask(std::string_view name, MessageSink& sink);
+// What the preview shows after it was cleared. No entry or an empty one
+// shows nothing and no message; a task file that cannot be read (or a line
+// that names none) shows "Ne postoji odabrani zadatak!"; a malformed one keeps
+// what was read and shows "Fajl zadatka nije ispravan!".
+TaskFields PreviewPozoviTask(const TaskList& list, int selected, MessageSink& sink);
 
 // "Ucitaj": the main window's new input fields, after it cleared all its
 // input and result fields. Taken from the preview texts, not from the file.
@@ -51,30 +62,33 @@ struct DeleteResult {
   bool index_rewritten = false;
 };
 
-// "Obrisi": deletes the selected entry's task file and rewrites the index
-// from the entries that remain, in list order. If the index was changed by
-// another program meanwhile, its lines that no remaining entry stands for
-// (other than the deleted task's) are kept after them. `task_deleted` runs
-// as soon as the file is gone, before the index is touched, so the list
-// follows the files even when the index then cannot be written.
-DeleteResult DeleteSelectedTask(const std::vector<std::string>& entries, int selected,
-                                MessageSink& sink,
+// "Obrisi": removes the selected entry's line from the index as it stands
+// now (another window may have changed it since the list was filled), keeps
+// every other line as it is, and then deletes the task file.
+// In that order, so that a kill in between leaves an unlisted file, never a
+// listed missing one. An entry whose file is already gone, or whose line
+// names no task file, is removed all the same. No entry or an empty one shows
+// "Izaberite zadatak koji zelite obrisati!". `task_deleted` runs once the
+// task is gone, so that the list follows the files.
+DeleteResult DeleteSelectedTask(const TaskList& list, int selected, MessageSink& sink,
                                 const std::function<void()>& task_deleted = {});
 
 // --- TIzmjena ---
 
 // As FillPozoviList, by the change dialog's entry rule.
-std::vector<std::string> FillIzmjenaList(MessageSink& sink);
+TaskList FillIzmjenaList(MessageSink& sink);
 
 // As PreviewPozoviTask; the missing-file message is "Zadatak ne postoji!".
-TaskFields PreviewIzmjenaTask(std::string_view name, MessageSink& sink);
+TaskFields PreviewIzmjenaTask(const TaskList& list, int selected, MessageSink& sink);
 
 // "Snimi promjene": writes the dialog's fields (Edit1 objective, Memo1
-// constraints, Memo2 description; memos as whole texts) to the named task's
-// file. The index is not touched and the fields are not changed. Returns
-// false after showing "Ne smije biti praznih polja!" or "Ni jedan zadatak
-// nije odabran!".
-bool SaveTaskChanges(std::string_view name, std::string_view edit1, std::string_view memo1,
-                     std::string_view memo2, MessageSink& sink);
+// constraints, Memo2 description; memos as whole texts) to the selected
+// task's file, creating it when missing. The index is not written and the
+// fields are not changed. Returns false after showing "Ne smije biti praznih
+// polja!", "Ni jedan zadatak nije odabran!" (also for a line that names no
+// task file), or "Zadatak ne postoji!" when the index no longer lists the
+// task (deleted in another window: it is not brought back as a stray file).
+bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
+                     std::string_view memo1, std::string_view memo2, MessageSink& sink);
 
 }  // namespace simpleks

@@ -1,5 +1,6 @@
 #include "store/task_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "solver/text_box.h"
@@ -40,11 +41,9 @@ std::string TaskFile::NameFor(std::string_view task_name) {
   return name;
 }
 
-bool TaskFile::IsSafeName(std::string_view task_name) {
-  for (char c : task_name) {
-    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) return false;
-  }
-  return true;
+bool TaskFile::IsTaskNumber(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 TaskFileRead TaskFile::Read(const std::vector<std::string>& lines) {
@@ -78,6 +77,14 @@ std::vector<std::string> TaskFile::ChangeCommandLines(std::string_view name,
 std::optional<std::vector<std::string>> IndexFile::Load() { return LoadLines(kName); }
 
 void IndexFile::Save(const std::vector<std::string>& lines) { SaveLines(kName, lines); }
+
+std::optional<std::string> IndexFile::TaskNumberOf(std::string_view line) {
+  if (!line.starts_with(kTaskFilePrefix) || !line.ends_with(kTaskFileExtension)) return {};
+  line.remove_prefix(kTaskFilePrefix.size());
+  line.remove_suffix(kTaskFileExtension.size());
+  if (!TaskFile::IsTaskNumber(line)) return {};
+  return std::string(line);
+}
 
 std::string IndexFile::PozoviEntryOf(std::string_view line) {
   std::size_t dot = line.find('.');

@@ -36,9 +36,11 @@ struct TaskFileRead {
 struct TaskFile {
   // "zad" + name + ".txt", the name taken as it is (untrimmed).
   static std::string NameFor(std::string_view task_name);
-  // A name builds a file name only when it cannot lead out of the working
-  // directory or hide control characters: no "/", no "\", no code below 32.
-  static bool IsSafeName(std::string_view task_name);
+  // One or more decimal digits and nothing else. Only such a number names a
+  // task file: any other text could lead out of the working directory, or
+  // give an index line whose list entry names another task ("zad1.5.txt"
+  // lists as 1).
+  static bool IsTaskNumber(std::string_view text);
 
   // Reads the fields as the dialogs do: the first three lines are skipped
   // unread, constraints run to the first "memo2", the description to the
@@ -66,6 +68,10 @@ struct IndexFile {
   static std::optional<std::vector<std::string>> Load();
   // Replaces the index whole. Throws FileFault.
   static void Save(const std::vector<std::string>& lines);
+
+  // The task number of a line "zad" + digits + ".txt"; nothing for any other
+  // line, which names no task file the dialogs may open, write or delete.
+  static std::optional<std::string> TaskNumberOf(std::string_view line);
 
   // The load-and-delete dialog's entry: the part before the first "."
   // (empty without one); if it holds a "d", only what follows its first "d".

@@ -5,9 +5,11 @@
 //   text before the line's first "." after the first "d" in it, the change
 //   entry the text from the 4th character to that "."; both are the task
 //   name for every line "zad" + name + ".txt";
-// - deleting a listed task whose file exists removes that file and writes
-//   the index as exactly the remaining entries' file names, in list order;
-//   any other choice shows the choose-a-task message and changes nothing.
+// - deleting a non-empty entry removes its line and keeps every other line
+//   as it is, in order; it deletes the task file of a line
+//   "zad" + digits + ".txt" and no other file (a line "zad1.5.txt", listed
+//   as 1, leaves task 1 alone); no entry or an empty one shows the
+//   choose-a-task message and changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -53,17 +55,20 @@ void CheckEntries(const std::vector<std::string>& lines, const std::vector<std::
   }
 }
 
-void CheckDelete(std::vector<std::string> entries, int selected) {
-  const std::string name = SelectedName(entries, selected);
-  bool file_made = false;
-  if (!name.empty() && TaskFile::IsSafeName(name))
-    file_made = fuzz::WriteFile(TaskFile::NameFor(name), "edit1\r\n");
+void CheckDelete(const TaskList& list, int selected) {
+  const std::string name = SelectedName(list.entries, selected);
+  const std::string line = SelectedName(list.lines, selected);
+  const std::optional<std::string> number = IndexFile::TaskNumberOf(line);
+  if (number) FUZZ_CHECK(fuzz::WriteFile(TaskFile::NameFor(*number), "edit1\r\n"));
+  // A task the entry reads as, behind a line that names no task file.
+  const bool decoy = !number && TaskFile::IsTaskNumber(name) &&
+                     fuzz::WriteFile(TaskFile::NameFor(name), "edit1\r\n");
   const std::optional<std::vector<std::string>> before = IndexFile::Load();
 
   MemoryWindow sink;
-  const DeleteResult result = DeleteSelectedTask(entries, selected, sink);
+  const DeleteResult result = DeleteSelectedTask(list, selected, sink);
   const std::optional<std::vector<std::string>> after = IndexFile::Load();
-  if (!file_made) {
+  if (name.empty()) {
     FUZZ_CHECK(!result.task_deleted && !result.index_rewritten);
     FUZZ_CHECK(sink.Messages().size() == 1 &&
                sink.Messages()[0].second == msg::kChooseTaskToDelete);
@@ -71,10 +76,17 @@ void CheckDelete(std::vector<std::string> entries, int selected) {
     return;
   }
   FUZZ_CHECK(result.task_deleted && result.index_rewritten && sink.Messages().empty());
-  FUZZ_CHECK(!std::filesystem::exists(TaskFile::NameFor(name)));
-  entries.erase(entries.begin() + selected);
+  if (number) FUZZ_CHECK(!std::filesystem::exists(TaskFile::NameFor(*number)));
+  if (decoy) FUZZ_CHECK(std::filesystem::exists(TaskFile::NameFor(name)));
   std::vector<std::string> expected;
-  for (const std::string& entry : entries) expected.push_back(TaskFile::NameFor(entry));
+  bool removed = false;
+  for (const std::string& other : list.lines) {
+    if (!removed && other == line) {
+      removed = true;
+      continue;
+    }
+    expected.push_back(other);
+  }
   FUZZ_CHECK(after == expected);
 }
 
@@ -85,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::ClearWorkdir();
   if (size == 0) {
     MemoryWindow sink;
-    FUZZ_CHECK(FillPozoviList(sink).empty());
+    FUZZ_CHECK(FillPozoviList(sink).entries.empty());
     FUZZ_CHECK(sink.Messages().size() == 1 && sink.Messages()[0].second == msg::kNoSavedTasks);
     return 0;
   }
@@ -94,10 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(fuzz::WriteFile(IndexFile::kName, bytes));
 
   MemoryWindow sink;
-  const std::vector<std::string> pozovi = FillPozoviList(sink);
-  const std::vector<std::string> izmjena = FillIzmjenaList(sink);
+  const TaskList pozovi = FillPozoviList(sink);
+  const TaskList izmjena = FillIzmjenaList(sink);
   FUZZ_CHECK(sink.Messages().empty());
-  CheckEntries(SplitLines(bytes), pozovi, izmjena);
+  FUZZ_CHECK(pozovi.lines == SplitLines(bytes) && izmjena.lines == pozovi.lines);
+  CheckEntries(pozovi.lines, pozovi.entries, izmjena.entries);
   CheckDelete(pozovi, selected);
   return 0;
 }

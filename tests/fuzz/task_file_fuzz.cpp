@@ -70,10 +70,10 @@ std::vector<std::string> LinesOfFields(const TaskFields& fields) {
   return lines;
 }
 
-void CheckPreview(TaskFields (*preview)(std::string_view, MessageSink&),
+void CheckPreview(TaskFields (*preview)(const TaskList&, int, MessageSink&),
                   const TaskFileRead& parsed) {
   MemoryWindow sink;
-  const TaskFields shown = preview("1", sink);
+  const TaskFields shown = preview(TaskList{{"1"}, {TaskFile::NameFor("1")}}, 0, sink);
   FUZZ_CHECK(SameFields(shown, parsed.fields));
   if (parsed.well_formed) {
     FUZZ_CHECK(sink.Messages().empty());

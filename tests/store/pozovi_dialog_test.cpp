@@ -35,6 +35,8 @@ class PozoviDialogTest : public QObject {
   void DeletesAndRebuildsTheIndex();
   void DeleteRefusals_data();
   void DeleteRefusals();
+  void DeleteOfAnEntryWithoutItsTaskFile_data();
+  void DeleteOfAnEntryWithoutItsTaskFile();
   void DeleteWhenTheIndexIsGone();
 
  private:
@@ -289,20 +291,26 @@ void PozoviDialogTest::DeletesAndRebuildsTheIndex() {
   QCOMPARE(Items(Pozovi()), QStringList({"1", "3", "x4"}));
   QCOMPARE(Pozovi().SelectedName(), std::string());
   QVERIFY(Pozovi().Memo1->toPlainText().isEmpty());
-  // A line of another form is rebuilt from its entry.
-  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad1.txt", "zad3.txt", "zadx4.txt"}));
+  // A line of another form stays as it is.
+  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad1.txt", "zad3.txt", "x4.txt"}));
 
   Pick(Pozovi(), 0);
   Pozovi().Button2->click();
-  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad3.txt", "zadx4.txt"}));
+  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad3.txt", "x4.txt"}));
 
-  // Deleting the last tasks leaves an index with no lines.
+  QCOMPARE(Messages(), std::vector<std::string>{});
+
+  // Deleting the last tasks leaves an index with no lines. The line x4.txt
+  // names no task file: it previews as missing, and its delete removes the
+  // line alone.
   Pick(Pozovi(), 0);
   Pozovi().Button2->click();
   Pick(Pozovi(), 0);
+  QCOMPARE(Messages(), std::vector<std::string>{msg::kPozoviTaskMissing});
   Pozovi().Button2->click();
   QVERIFY(TemporaryWorkDir::Exists("imenaZad.txt"));
   QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), QByteArray());
+  QVERIFY(TemporaryWorkDir::Exists("zadx4.txt"));
   QCOMPARE(Messages(), std::vector<std::string>{});
 
   // The next opening shows an empty list without a message.
@@ -317,8 +325,6 @@ void PozoviDialogTest::DeleteRefusals_data() {
 
   QTest::newRow("nothing chosen") << FileBytes({"zad1.txt"}) << -1;
   QTest::newRow("empty entry") << FileBytes({"zad1.txt", "noperiod"}) << 1;
-  QTest::newRow("missing task file") << FileBytes({"zad1.txt", "zad9.txt"}) << 1;
-  QTest::newRow("entry with a slash") << FileBytes({"zad1.txt", "zada/zad1.txt"}) << 1;
 }
 
 void PozoviDialogTest::DeleteRefusals() {
@@ -341,6 +347,36 @@ void PozoviDialogTest::DeleteRefusals() {
   QCOMPARE(Pozovi().Memo1->toPlainText(), preview);
   QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), index);
   QVERIFY(TemporaryWorkDir::Exists("zad1.txt") && TemporaryWorkDir::Exists("zada/zad1.txt"));
+}
+
+void PozoviDialogTest::DeleteOfAnEntryWithoutItsTaskFile_data() {
+  QTest::addColumn<QByteArray>("line");
+  QTest::newRow("missing task file") << QByteArray("zad9.txt");
+  QTest::newRow("entry with a slash") << QByteArray("zada/zad1.txt");
+  // Listed as 1 beside task 1: it previews and deletes nothing of task 1.
+  QTest::newRow("number with a point") << QByteArray("zad1.5.txt");
+}
+
+// The entry goes from the list and its line from the index; task 1 and the
+// files the line seems to name stay.
+void PozoviDialogTest::DeleteOfAnEntryWithoutItsTaskFile() {
+  QFETCH(QByteArray, line);
+
+  TemporaryWorkDir::Write("imenaZad.txt", FileBytes({"zad1.txt", line.constData()}));
+  TemporaryWorkDir::Write("zad1.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
+  TemporaryWorkDir::Write("zad1.5.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
+  QDir().mkdir("zada");
+  TemporaryWorkDir::Write("zada/zad1.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
+  Open();
+  Pick(Pozovi(), 1);
+  QCOMPARE(Messages(), std::vector<std::string>{msg::kPozoviTaskMissing});
+
+  Pozovi().Button2->click();
+  QCOMPARE(Messages(), std::vector<std::string>{});
+  QCOMPARE(Items(Pozovi()), QStringList({"1"}));
+  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad1.txt"}));
+  for (const char* name : {"zad1.txt", "zad1.5.txt", "zada/zad1.txt"})
+    QVERIFY2(TemporaryWorkDir::Exists(name), name);
 }
 
 void PozoviDialogTest::DeleteWhenTheIndexIsGone() {

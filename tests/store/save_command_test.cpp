@@ -17,11 +17,11 @@ TEST_F(SaveCommandTest, FirstSaveCreatesTaskFileAndIndexAndTrimsTheFields) {
   RecordingSink sink;
   EXPECT_TRUE(ZadSnimiClick(task, sink));
   EXPECT_TRUE(sink.messages.empty());
-  // The file name keeps the untrimmed number; line 2 does not.
-  EXPECT_EQ(ReadBytes("zad 12 .txt"),
+  // The file is named by the trimmed number, so that the dialogs reach it.
+  EXPECT_EQ(ReadBytes("zad12.txt"),
             "edit1\r\n12\r\nmemo1\r\n2x1+3x2<=12\r\n\r\nx1<=4\r\nmemo2\r\nOpis\r\ndrugi\r\n"
             "edit2\r\nF=5x1+4x2\r\n");
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad 12 .txt\r\n");
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
   EXPECT_EQ(task.edit1, "12");
   EXPECT_EQ(task.edit2, "F=5x1+4x2");
   EXPECT_EQ(task.memo1, "  2x1+3x2<=12\r\n\r\nx1<=4  ");  // the memos keep their texts
@@ -49,10 +49,20 @@ TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
       {"no_number", {"", "x1<=1", "", "F=x1"}, "Unesite parametre zadatka!"},
       {"no_objective", {"1", "x1<=1", "opis", ""}, "Unesite parametre zadatka!"},
       {"no_constraints", {"1", "", "opis", "F=x1"}, "Unesite parametre zadatka!"},
+      // A task number is decimal digits only, however it got into the field.
       {"slash", {"1/2", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"decimal_point", {"1.5", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"dot", {".", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"dot_dot", {"..", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"leading_dot", {".5", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"inner_blank", {"1 2", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"sign", {"-1", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"letter", {"1a", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"blanks_only", {"  ", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"not_ascii_digit", {"\xd9\xa1", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
       {"climbs_out", {"/../../tmp/x", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
       {"backslash", {"..\\1", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
-      {"control", {"1\x1b", "x1<=1", "", "F=x1 "}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"control", {"1\x1b" "2", "x1<=1", "", "F=x1 "}, "Broj zadatka sadrzi nedozvoljen znak!"},
       // The field test comes first.
       {"unsafe_and_empty", {"1/2", "", "", "F=x1"}, "Unesite parametre zadatka!"},
   };
@@ -90,12 +100,14 @@ TEST_F(SaveCommandTest, DuplicatesAreFoundByExactFileName) {
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
   EXPECT_EQ(again.edit2, " F=x2 ");
 
-  // Blanks around the number make another file name, so no duplicate.
+  // Blanks around the number name the same task.
   sink.messages.clear();
-  MainWindowTask padded{" 12", "x1<=2", "", "F=x1"};
-  EXPECT_TRUE(ZadSnimiClick(padded, sink));
-  EXPECT_EQ(ReadBytes("zad 12.txt").substr(0, 11), "edit1\r\n12\r\n");
+  MainWindowTask padded{" 12\t", "x1<=2", "", "F=x1"};
+  EXPECT_FALSE(ZadSnimiClick(padded, sink));
+  EXPECT_EQ(InformationTexts(sink), Names{"Vec postoji zadatak sa ovim imenom!"});
+  EXPECT_EQ(ReadBytes("zad12.txt"), task_bytes);
   // Letter case counts.
+  sink.messages.clear();
   WriteBytes("imenaZad.txt", "ZAD7.txt\r\n");
   MainWindowTask seven{"7", "x1<=2", "", "F=x1"};
   EXPECT_TRUE(ZadSnimiClick(seven, sink));
@@ -121,13 +133,13 @@ TEST_F(SaveCommandTest, BytesThatAreNotUtf8AreWrittenUnchanged) {
 
 TEST_F(SaveCommandTest, TaskFileThatCannotBeWrittenIsAFaultAndNothingChanges) {
   WriteBytes("imenaZad.txt", "zad1.txt\r\n");
-  std::filesystem::create_directory("zad 2.txt");
+  std::filesystem::create_directory("zad2.txt");
   MainWindowTask task{" 2", "x1<=1", "", " F=x1"};
   RecordingSink sink;
   EXPECT_FALSE(RunCommand(sink, [&] { ZadSnimiClick(task, sink); }));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].first, MessageKind::Error);
-  EXPECT_NE(sink.messages[0].second.find("zad 2.txt"), std::string::npos) << sink.messages[0].second;
+  EXPECT_NE(sink.messages[0].second.find("zad2.txt"), std::string::npos) << sink.messages[0].second;
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\n");
   EXPECT_EQ(task.edit1, " 2");
   EXPECT_EQ(task.edit2, " F=x1");

@@ -94,17 +94,16 @@ void StoreRoundTripTest::SaveFromTheWindow() {
   FillTask(" 12 ", " 2x1+3x2<=12 \r\n\r\nx1<=4", "  opis  ", " F=5x1+4x2 ");
   Tablo().ZadSnimi->trigger();
   QCOMPARE(Messages(), std::vector<std::string>{});
-  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad 12 .txt"}));
-  QCOMPARE(TemporaryWorkDir::Read("zad 12 .txt"),
+  // The file is named by the trimmed number.
+  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad12.txt"}));
+  QCOMPARE(TemporaryWorkDir::Read("zad12.txt"),
            TaskBytes("12", {"2x1+3x2<=12", "", "x1<=4"}, {"opis"}, "F=5x1+4x2"));
   // Task number and objective are trimmed in their fields; the memos are not.
   QCOMPARE(Tablo().Edit1->text(), QString("12"));
   QCOMPARE(Tablo().Edit2->text(), QString("F=5x1+4x2"));
   QCOMPARE(BoxText(*Tablo().Memo2), std::string("  opis  "));
 
-  // "12" is another name than " 12 "; a second save of it is a duplicate.
-  Tablo().ZadSnimi->trigger();
-  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad 12 .txt", "zad12.txt"}));
+  // A second save of the same number is a duplicate, blanks or not.
   SetBoxText(*Tablo().Memo1, "x1<=1");
   Tablo().ZadSnimi->trigger();
   QCOMPARE(Messages(), std::vector<std::string>{msg::kTaskExists});

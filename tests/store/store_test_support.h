@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "recording_sink.h"
+#include "store/task_dialogs.h"
+#include "store/task_file.h"
 
 namespace simpleks {
 
@@ -26,6 +28,15 @@ inline std::vector<std::string> InformationTexts(const RecordingSink& sink) {
     texts.push_back(text);
   }
   return texts;
+}
+
+// The list a dialog fills from these index lines, by the load-and-delete
+// dialog's rule (both rules agree on lines "zad" + number + ".txt").
+inline TaskList ListOf(std::vector<std::string> lines) {
+  TaskList list;
+  for (const std::string& line : lines) list.entries.push_back(IndexFile::PozoviEntryOf(line));
+  list.lines = std::move(lines);
+  return list;
 }
 
 // Every test runs in its own empty folder, since the store works on relative

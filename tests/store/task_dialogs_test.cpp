@@ -36,18 +36,20 @@ class TaskDialogsTest : public TempWorkDirTest {
 
 TEST_F(TaskDialogsTest, ListsFollowTheIndexByEachDialogsRule) {
   WriteBytes("imenaZad.txt", "zad12.txt\r\n12.txt\r\nbez tacke\r\n\r\nzadd3.txt\nabcd.txt");
-  EXPECT_EQ(FillPozoviList(sink_), (Names{"12", "12", "", "", "d3", ""}));
-  EXPECT_EQ(FillIzmjenaList(sink_), (Names{"12", "", "", "", "d3", "d"}));
+  TaskList pozovi = FillPozoviList(sink_);
+  EXPECT_EQ(pozovi.entries, (Names{"12", "12", "", "", "d3", ""}));
+  EXPECT_EQ(pozovi.lines, (Names{"zad12.txt", "12.txt", "bez tacke", "", "zadd3.txt", "abcd.txt"}));
+  EXPECT_EQ(FillIzmjenaList(sink_).entries, (Names{"12", "", "", "", "d3", "d"}));
   EXPECT_TRUE(sink_.messages.empty());
 
   WriteBytes("imenaZad.txt", "");  // an index with no lines is no fault
-  EXPECT_EQ(FillPozoviList(sink_), Names{});
+  EXPECT_EQ(FillPozoviList(sink_).entries, Names{});
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, UnreadableIndexGivesAnEmptyListAndAMessage) {
-  EXPECT_EQ(FillPozoviList(sink_), Names{});
-  EXPECT_EQ(FillIzmjenaList(sink_), Names{});
+  EXPECT_EQ(FillPozoviList(sink_).entries, Names{});
+  EXPECT_EQ(FillIzmjenaList(sink_).entries, Names{});
   EXPECT_EQ(InformationTexts(sink_),
             (Names{"Nema snimljenih zadataka!", "Nema snimljenih zadataka!"}));
 }
@@ -55,64 +57,75 @@ TEST_F(TaskDialogsTest, UnreadableIndexGivesAnEmptyListAndAMessage) {
 TEST_F(TaskDialogsTest, PreviewShowsTheTaskLinesUnchanged) {
   WriteBytes("zad12.txt", kTask12);
   for (auto preview : {&PreviewPozoviTask, &PreviewIzmjenaTask}) {
-    TaskFields task = preview("12", sink_);
+    TaskFields task = preview(ListOf({"zad12.txt"}), 0, sink_);
     EXPECT_EQ(task.constraints, (Names{"2x1+3x2<=12", "", "x1<=4"}));
     EXPECT_EQ(task.description, Names{" opis "});
     EXPECT_EQ(task.objective, "F=5x1+4x2");
   }
   // Empty description and empty objective line preview as empty fields.
   WriteBytes("zad5.txt", "edit1\r\n5\r\nmemo1\r\nx1<=1\r\nmemo2\r\nedit2\r\n\r\n");
-  TaskFields bare = PreviewPozoviTask("5", sink_);
+  TaskFields bare = PreviewPozoviTask(ListOf({"zad5.txt"}), 0, sink_);
   EXPECT_EQ(bare.description, Names{});
   EXPECT_EQ(bare.objective, "");
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, PreviewKeepsBytesThatAreNotUtf8) {
-  WriteBytes("zad\xe8.txt", "edit1\r\n\xe8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xff\xfe o\x9a\r\nedit2\r\nF=x1\xa0\r\n");
-  TaskFields task = PreviewPozoviTask("\xe8", sink_);
+  WriteBytes("zad8.txt", "edit1\r\n8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xff\xfe o\x9a\r\nedit2\r\nF=x1\xa0\r\n");
+  TaskFields task = PreviewPozoviTask(ListOf({"zad8.txt"}), 0, sink_);
   EXPECT_EQ(task.description, Names{"\xff\xfe o\x9a"});
   EXPECT_EQ(task.objective, "F=x1\xa0");
-  MainWindowTask loaded = TaskFromPreview("\xe8", TextOfLines(task.constraints),
+  MainWindowTask loaded = TaskFromPreview("8", TextOfLines(task.constraints),
                                           TextOfLines(task.description), task.objective);
-  EXPECT_EQ(loaded.edit1, "\xe8");
+  EXPECT_EQ(loaded.edit1, "8");
   EXPECT_EQ(loaded.memo2, "\xff\xfe o\x9a");
   EXPECT_EQ(loaded.edit2, "F=x1\xa0");
 }
 
-TEST_F(TaskDialogsTest, PreviewOfNoTaskMissingTaskAndUnsafeName) {
+// Only a line "zad" + digits + ".txt" opens a file; every other line is
+// taken for a missing task, even where its entry reads as a stored number.
+TEST_F(TaskDialogsTest, PreviewOfNoTaskMissingTaskAndLinesThatNameNoTask) {
   WriteTaskBehindASlash();
+  WriteBytes("zad1.txt", kTask12);
+  WriteBytes("zad12.txt", kTask12);
   struct Case {
-    const char* name;
+    const char* line;
     Names pozovi;   // messages
     Names izmjena;
   };
   const Case kCases[] = {
-      {"", {}, {}},
-      {"77", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},
-      {"q/1", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},
-      {"q\\1", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},
+      {"bez tacke", {}, {}},  // an empty entry
+      {"zad77.txt", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},
+      {"zadq/1.txt", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},
+      {"zadq\\1.txt", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},
+      {"zad1.5.txt", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},  // lists as 1
+      {"zad 12.txt", {"Ne postoji odabrani zadatak!"}, {"Zadatak ne postoji!"}},
+      {"12.txt", {"Ne postoji odabrani zadatak!"}, {}},  // 12 here, empty there
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.line);
+    WriteBytes("imenaZad.txt", std::string(c.line) + "\r\n");
     RecordingSink pozovi, izmjena;
-    TaskFields a = PreviewPozoviTask(c.name, pozovi);
-    TaskFields b = PreviewIzmjenaTask(c.name, izmjena);
+    TaskFields a = PreviewPozoviTask(FillPozoviList(pozovi), 0, pozovi);
+    TaskFields b = PreviewIzmjenaTask(FillIzmjenaList(izmjena), 0, izmjena);
     EXPECT_EQ(InformationTexts(pozovi), c.pozovi);
     EXPECT_EQ(InformationTexts(izmjena), c.izmjena);
     for (const TaskFields* task : {&a, &b}) {
       EXPECT_TRUE(task->constraints.empty() && task->description.empty() && task->objective.empty());
     }
   }
+  // Nothing selected.
+  EXPECT_TRUE(PreviewPozoviTask(ListOf({"zad1.txt"}), -1, sink_).constraints.empty());
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, MalformedTaskFileKeepsWhatWasReadAndSaysSo) {
   WriteBytes("zad1.txt", "edit1\r\n1\r\nmemo1\r\nx1<=1\r\nmemo2\r\nopis\r\nedit2");
   WriteBytes("zad2.txt", "edit1\r\n2\r\nmemo1\r\nx1<=2\r\nx2<=2");
-  TaskFields one = PreviewPozoviTask("1", sink_);
+  TaskFields one = PreviewPozoviTask(ListOf({"zad1.txt"}), 0, sink_);
   EXPECT_EQ(one.constraints, Names{"x1<=1"});
   EXPECT_EQ(one.description, Names{"opis"});
-  TaskFields two = PreviewIzmjenaTask("2", sink_);
+  TaskFields two = PreviewIzmjenaTask(ListOf({"zad2.txt"}), 0, sink_);
   EXPECT_EQ(two.constraints, (Names{"x1<=2", "x2<=2"}));
   EXPECT_EQ(InformationTexts(sink_),
             (Names{"Fajl zadatka nije ispravan!", "Fajl zadatka nije ispravan!"}));
@@ -131,65 +144,92 @@ TEST_F(TaskDialogsTest, LoadCopiesThePreviewTextsLineByLine) {
   EXPECT_EQ(none.edit1 + none.memo1 + none.memo2 + none.edit2, "");
 }
 
-TEST_F(TaskDialogsTest, DeleteRemovesTheFileAndRebuildsTheIndexFromTheList) {
+TEST_F(TaskDialogsTest, DeleteRemovesTheIndexLineAndTheFile) {
   WriteFourTasks();
-  Names entries = FillPozoviList(sink_);
-  DeleteResult first = DeleteSelectedTask(entries, 1, sink_);
+  TaskList list = FillPozoviList(sink_);
+  int entries_removed = 0;
+  DeleteResult first = DeleteSelectedTask(list, 1, sink_, [&] { ++entries_removed; });
   EXPECT_TRUE(first.task_deleted);
   EXPECT_TRUE(first.index_rewritten);
+  EXPECT_EQ(entries_removed, 1);
   EXPECT_FALSE(Exists("zad2.txt"));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad3.txt\r\nzad4.txt\r\n");
 
   // A second delete in the same opening works on the list as it now stands.
-  entries.erase(entries.begin() + 1);
-  DeleteResult second = DeleteSelectedTask(entries, 2, sink_);
+  list.entries.erase(list.entries.begin() + 1);
+  list.lines.erase(list.lines.begin() + 1);
+  DeleteResult second = DeleteSelectedTask(list, 2, sink_);
   EXPECT_TRUE(second.task_deleted && second.index_rewritten);
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad3.txt\r\n");
-  EXPECT_EQ(DirectoryNames(), (Names{"imenaZad.txt", "zad1.txt", "zad3.txt"}));
+  EXPECT_EQ(DirectoryNames(), (Names{"imenaZad.lock", "imenaZad.txt", "zad1.txt", "zad3.txt"}));
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, DeletingTheLastTaskLeavesAnEmptyIndex) {
   WriteBytes("zad7.txt", kTask12);
   WriteBytes("imenaZad.txt", "zad7.txt\r\n");
-  EXPECT_TRUE(DeleteSelectedTask({"7"}, 0, sink_).index_rewritten);
+  EXPECT_TRUE(DeleteSelectedTask(ListOf({"zad7.txt"}), 0, sink_).index_rewritten);
   EXPECT_TRUE(Exists("imenaZad.txt"));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "");
-  EXPECT_EQ(FillPozoviList(sink_), Names{});
+  EXPECT_EQ(FillPozoviList(sink_).entries, Names{});
   EXPECT_TRUE(sink_.messages.empty());
 }
 
-TEST_F(TaskDialogsTest, DeleteWritesEveryRemainingLineInTheIndexForm) {
+// Lines of other forms stay as they are: rebuilt from their entries, some
+// would name a stored task they never named (12.txt would become zad12.txt).
+TEST_F(TaskDialogsTest, DeleteKeepsEveryOtherLineAsItIs) {
   WriteBytes("zad1.txt", kTask12);
-  WriteBytes("imenaZad.txt", "zad1.txt\r\nabc.txt\r\nbez tacke\r\n\r\nzadd3.txt\r\n");
-  Names entries = FillPozoviList(sink_);
-  ASSERT_EQ(entries, (Names{"1", "abc", "", "", "d3"}));
-  DeleteSelectedTask(entries, 0, sink_);
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zadabc.txt\r\nzad.txt\r\nzad.txt\r\nzadd3.txt\r\n");
+  WriteBytes("imenaZad.txt", "zad1.txt\r\nabc.txt\r\nbez tacke\r\n\r\nzadd3.txt\r\n12.txt\n");
+  TaskList list = FillPozoviList(sink_);
+  ASSERT_EQ(list.entries, (Names{"1", "abc", "", "", "d3", "12"}));
+  DeleteSelectedTask(list, 0, sink_);
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "abc.txt\r\nbez tacke\r\n\r\nzadd3.txt\r\n12.txt\r\n");
   EXPECT_TRUE(sink_.messages.empty());
 }
 
-TEST_F(TaskDialogsTest, DeleteRefusalsLeaveFilesAsTheyWere) {
+TEST_F(TaskDialogsTest, DeleteWithNoTaskChosenChangesNothing) {
   WriteFourTasks();
-  WriteTaskBehindASlash();
-  WriteBytes("imenaZad.txt", "zad1.txt\r\nzad9.txt\r\nbez tacke\r\nzadq/1.txt\r\n");
-  const Names entries = {"1", "9", "", "q/1"};
-  for (int selected : {-1, 1, 2, 3, 4}) {  // none, missing file, empty, unsafe, past the end
+  WriteBytes("imenaZad.txt", "zad1.txt\r\nbez tacke\r\n");
+  const TaskList list = FillPozoviList(sink_);
+  for (int selected : {-1, 1, 2}) {  // none, an empty entry, past the end
     SCOPED_TRACE(selected);
     RecordingSink sink;
-    DeleteResult result = DeleteSelectedTask(entries, selected, sink);
+    DeleteResult result = DeleteSelectedTask(list, selected, sink);
     EXPECT_FALSE(result.task_deleted || result.index_rewritten);
     EXPECT_EQ(InformationTexts(sink), Names{"Izaberite zadatak koji zelite obrisati!"});
   }
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad9.txt\r\nbez tacke\r\nzadq/1.txt\r\n");
-  EXPECT_EQ(ReadBytes("zadq/1.txt"), kTask12);
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nbez tacke\r\n");
+  EXPECT_TRUE(Exists("zad1.txt"));
+}
+
+// An entry whose file is gone, or whose line names no task file, is removed
+// from the index, and no file but the task's own is ever deleted: the line
+// "zad1.5.txt" lists as 1, yet deleting it leaves task 1 alone.
+TEST_F(TaskDialogsTest, DeleteOfAnEntryWithoutItsFileRemovesTheLineOnly) {
+  WriteFourTasks();
+  WriteTaskBehindASlash();
+  WriteBytes("zad1.5.txt", kTask12);
+  WriteBytes("imenaZad.txt", "zad1.txt\r\nzad9.txt\r\nzad1.5.txt\r\nzadq/1.txt\r\nzad2.txt\r\n");
+  TaskList list = FillPozoviList(sink_);
+  ASSERT_EQ(list.entries, (Names{"1", "9", "1", "q/1", "2"}));
+  for (int selected : {3, 2, 1}) {
+    SCOPED_TRACE(selected);
+    DeleteResult result = DeleteSelectedTask(list, selected, sink_);
+    EXPECT_TRUE(result.task_deleted && result.index_rewritten);
+    list.entries.erase(list.entries.begin() + selected);
+    list.lines.erase(list.lines.begin() + selected);
+  }
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad2.txt\r\n");
+  for (const char* name : {"zad1.txt", "zad2.txt", "zad1.5.txt", "zadq/1.txt"})
+    EXPECT_TRUE(Exists(name)) << name;
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, DeleteWhenTheIndexIsGoneKeepsItGone) {
   WriteFourTasks();
-  Names entries = FillPozoviList(sink_);
+  TaskList list = FillPozoviList(sink_);
   ASSERT_TRUE(RemoveFile("imenaZad.txt"));
-  DeleteResult result = DeleteSelectedTask(entries, 0, sink_);
+  DeleteResult result = DeleteSelectedTask(list, 0, sink_);
   EXPECT_TRUE(result.task_deleted);
   EXPECT_FALSE(result.index_rewritten);
   EXPECT_FALSE(Exists("zad1.txt"));
@@ -198,10 +238,12 @@ TEST_F(TaskDialogsTest, DeleteWhenTheIndexIsGoneKeepsItGone) {
             Names{"Ili nema snimljenih zadataka ili je fajl \"imenaZad.txt\" obrisan!"});
 }
 
-TEST_F(TaskDialogsTest, DeleteAfterAnotherProgramChangedTheIndexLosesNoOtherLine) {
+// The delete works on the index as it stands, not on the list: what another
+// window added stays, and what it deleted is not brought back.
+TEST_F(TaskDialogsTest, DeleteAfterAnotherWindowChangedTheIndex) {
   struct Case {
     const char* name;
-    const char* index_now;  // the index as another program left it
+    const char* index_now;  // the index as another window left it
     int selected;           // in the list 1, 2, 3, 4
     const char* index_after;
   };
@@ -210,71 +252,79 @@ TEST_F(TaskDialogsTest, DeleteAfterAnotherProgramChangedTheIndexLosesNoOtherLine
        "zad2.txt\r\nzad3.txt\r\nzad4.txt\r\n"},
       {"task_appended", "zad1.txt\r\nzad2.txt\r\nzad3.txt\r\nzad4.txt\r\nzad9.txt\r\n", 1,
        "zad1.txt\r\nzad3.txt\r\nzad4.txt\r\nzad9.txt\r\n"},
-      // The list still shows 3: it is written again, and 4 is not lost.
-      {"line_removed", "zad1.txt\r\nzad2.txt\r\nzad4.txt\r\n", 0,
-       "zad2.txt\r\nzad3.txt\r\nzad4.txt\r\n"},
-      {"rewritten", "zad8.txt\r\nzad4.txt\r\n", 3, "zad1.txt\r\nzad2.txt\r\nzad3.txt\r\nzad8.txt\r\n"},
+      {"line_removed", "zad1.txt\r\nzad2.txt\r\nzad4.txt\r\n", 0, "zad2.txt\r\nzad4.txt\r\n"},
+      {"rewritten", "zad8.txt\r\nzad4.txt\r\n", 3, "zad8.txt\r\n"},
+      {"already_deleted", "zad2.txt\r\nzad3.txt\r\n", 0, "zad2.txt\r\nzad3.txt\r\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     WriteFourTasks();
-    Names entries = FillPozoviList(sink_);
+    TaskList list = FillPozoviList(sink_);
     WriteBytes("imenaZad.txt", c.index_now);
-    EXPECT_TRUE(DeleteSelectedTask(entries, c.selected, sink_).index_rewritten);
+    EXPECT_TRUE(DeleteSelectedTask(list, c.selected, sink_).index_rewritten);
     EXPECT_EQ(ReadBytes("imenaZad.txt"), c.index_after);
+    EXPECT_FALSE(Exists(TaskFile::NameFor(list.entries[c.selected])));
   }
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, SaveChangesWritesTheChangeCommandsLines) {
-  WriteBytes("imenaZad.txt", "zad12.txt\r\n");
+  WriteBytes("imenaZad.txt", "zad12.txt\r\nzad3.txt\r\n");
   WriteBytes("zad12.txt", kTask12);
-  EXPECT_TRUE(SaveTaskChanges("12", " F=x1+x2 ", "x1<=4\r\n\r\n  \r\n 2x1,5+x2<=3 ", "\r\nnovi opis ",
-                              sink_));
+  const TaskList list = FillIzmjenaList(sink_);
+  EXPECT_TRUE(SaveTaskChanges(list, 0, " F=x1+x2 ", "x1<=4\r\n\r\n  \r\n 2x1,5+x2<=3 ",
+                              "\r\nnovi opis ", sink_));
   EXPECT_EQ(ReadBytes("zad12.txt"),
             "edit1\r\n12\r\nmemo1\r\nx1<=4\r\n\r\n2x1,5+x2<=3\r\nmemo2\r\nnovi opis\r\nedit2\r\n"
             "F=x1+x2\r\n");
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
 
-  // A task whose file was missing is created under the entry's name.
-  EXPECT_TRUE(SaveTaskChanges("d3", "F=x1", "x1<=1", "opis", sink_));
-  EXPECT_EQ(ReadBytes("zadd3.txt"),
-            "edit1\r\nd3\r\nmemo1\r\nx1<=1\r\nmemo2\r\nopis\r\nedit2\r\nF=x1\r\n");
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
+  // A listed task whose file was missing is created under the entry's name.
+  EXPECT_TRUE(SaveTaskChanges(list, 1, "F=x1", "x1<=1", "opis", sink_));
+  EXPECT_EQ(ReadBytes("zad3.txt"),
+            "edit1\r\n3\r\nmemo1\r\nx1<=1\r\nmemo2\r\nopis\r\nedit2\r\nF=x1\r\n");
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\nzad3.txt\r\n");
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, SaveChangesRefusals) {
   WriteTaskBehindASlash();
+  WriteBytes("imenaZad.txt", "zad12.txt\r\nzadq/1.txt\r\nzad1.5.txt\r\n");
   struct Case {
     const char* name;
-    const char* task;
+    const char* line;
+    int selected;
     const char* edit1;
     const char* memo1;
     const char* memo2;
     const char* message;
   };
   const Case kCases[] = {
-      {"no_description", "12", "F=x1", "x1<=1", "", "Ne smije biti praznih polja!"},
-      {"no_objective", "12", "", "x1<=1", "opis", "Ne smije biti praznih polja!"},
-      {"no_constraints", "12", "F=x1", "", "opis", "Ne smije biti praznih polja!"},
-      {"nothing_at_all", "", "", "", "", "Ne smije biti praznih polja!"},
-      {"no_name", "", "F=x1", "x1<=1", "opis", "Ni jedan zadatak nije odabran!"},
-      {"unsafe_name", "q/1", "F=x1", "x1<=1", "opis", "Ni jedan zadatak nije odabran!"},
+      {"no_description", "zad12.txt", 0, "F=x1", "x1<=1", "", "Ne smije biti praznih polja!"},
+      {"no_objective", "zad12.txt", 0, "", "x1<=1", "opis", "Ne smije biti praznih polja!"},
+      {"no_constraints", "zad12.txt", 0, "F=x1", "", "opis", "Ne smije biti praznih polja!"},
+      {"nothing_at_all", "zad12.txt", -1, "", "", "", "Ne smije biti praznih polja!"},
+      {"no_name", "zad12.txt", -1, "F=x1", "x1<=1", "opis", "Ni jedan zadatak nije odabran!"},
+      {"unsafe_name", "zadq/1.txt", 0, "F=x1", "x1<=1", "opis", "Ni jedan zadatak nije odabran!"},
+      {"not_digits", "zad1.5.txt", 0, "F=x1", "x1<=1", "opis", "Ni jedan zadatak nije odabran!"},
+      // Deleted in another window since the list was filled.
+      {"no_longer_listed", "zad13.txt", 0, "F=x1", "x1<=1", "opis", "Zadatak ne postoji!"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     RecordingSink sink;
-    EXPECT_FALSE(SaveTaskChanges(c.task, c.edit1, c.memo1, c.memo2, sink));
+    EXPECT_FALSE(SaveTaskChanges(ListOf({c.line}), c.selected, c.edit1, c.memo1, c.memo2, sink));
     EXPECT_EQ(InformationTexts(sink), Names{c.message});
   }
-  EXPECT_EQ(DirectoryNames(), Names{"zadq"});
+  EXPECT_EQ(DirectoryNames(), (Names{"imenaZad.lock", "imenaZad.txt", "zadq"}));
   EXPECT_EQ(ReadBytes("zadq/1.txt"), kTask12);
 }
 
 TEST_F(TaskDialogsTest, SaveChangesThatCannotWriteIsAFault) {
+  WriteBytes("imenaZad.txt", "zad5.txt\r\n");
   std::filesystem::create_directory("zad5.txt");
-  EXPECT_FALSE(RunCommand(sink_, [&] { SaveTaskChanges("5", "F=x1", "x1<=1", "opis", sink_); }));
+  EXPECT_FALSE(RunCommand(sink_, [&] {
+    SaveTaskChanges(ListOf({"zad5.txt"}), 0, "F=x1", "x1<=1", "opis", sink_);
+  }));
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].first, MessageKind::Error);
   EXPECT_NE(sink_.messages[0].second.find("zad5.txt"), std::string::npos);
@@ -286,23 +336,24 @@ TEST_F(TaskDialogsTest, RoundTrip) {
   MainWindowTask typed{"12", "2x1+3x2<=12\r\n\r\nx1<=4", " opis ", "F=5x1+4x2 "};
   ASSERT_TRUE(ZadSnimiClick(typed, sink_));
 
-  Names entries = FillPozoviList(sink_);
-  ASSERT_EQ(entries, Names{"12"});
-  TaskFields preview = PreviewPozoviTask(SelectedName(entries, 0), sink_);
-  MainWindowTask loaded = TaskFromPreview(SelectedName(entries, 0), TextOfLines(preview.constraints),
+  TaskList list = FillPozoviList(sink_);
+  ASSERT_EQ(list.entries, Names{"12"});
+  TaskFields preview = PreviewPozoviTask(list, 0, sink_);
+  MainWindowTask loaded = TaskFromPreview(SelectedName(list.entries, 0),
+                                          TextOfLines(preview.constraints),
                                           TextOfLines(preview.description), preview.objective);
   EXPECT_EQ(loaded.edit1, "12");
   EXPECT_EQ(loaded.memo1, typed.memo1);
   EXPECT_EQ(loaded.memo2, "opis");  // the file holds it trimmed
   EXPECT_EQ(loaded.edit2, "F=5x1+4x2");
 
-  Names izmjena = FillIzmjenaList(sink_);
-  ASSERT_EQ(izmjena, Names{"12"});
-  TaskFields before = PreviewIzmjenaTask(izmjena[0], sink_);
+  TaskList izmjena = FillIzmjenaList(sink_);
+  ASSERT_EQ(izmjena.entries, Names{"12"});
+  TaskFields before = PreviewIzmjenaTask(izmjena, 0, sink_);
   EXPECT_EQ(before.constraints, preview.constraints);
-  ASSERT_TRUE(SaveTaskChanges(izmjena[0], "F=x1", TextOfLines(before.constraints) + "\r\nx2<=1",
+  ASSERT_TRUE(SaveTaskChanges(izmjena, 0, "F=x1", TextOfLines(before.constraints) + "\r\nx2<=1",
                               "opis", sink_));
-  EXPECT_EQ(PreviewPozoviTask("12", sink_).constraints, (Names{"2x1+3x2<=12", "x1<=4", "x2<=1"}));
+  EXPECT_EQ(PreviewPozoviTask(list, 0, sink_).constraints, (Names{"2x1+3x2<=12", "x1<=4", "x2<=1"}));
   EXPECT_TRUE(sink_.messages.empty());
 }
 

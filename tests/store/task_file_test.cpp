@@ -40,18 +40,47 @@ TEST(IndexFileTest, EntryRulesOfTheTwoDialogs) {
   }
 }
 
-TEST(TaskFileTest, NamesAndWhichNamesAreSafe) {
+TEST(TaskFileTest, NamesAndWhichTextsAreTaskNumbers) {
   EXPECT_EQ(TaskFile::NameFor("12"), "zad12.txt");
   EXPECT_EQ(TaskFile::NameFor(" 12 "), "zad 12 .txt");
   EXPECT_EQ(TaskFile::NameFor(""), "zad.txt");
 
-  for (const char* safe : {"12", " 12 ", "", "..", "a.b", "\x7f", "\xff\x80"}) {
-    EXPECT_TRUE(TaskFile::IsSafeName(safe)) << testing::PrintToString(safe);
+  for (const char* number : {"0", "12", "007", "99999999999999999999"}) {
+    EXPECT_TRUE(TaskFile::IsTaskNumber(number)) << testing::PrintToString(number);
   }
-  for (const char* unsafe : {"1/2", "/etc/passwd", "..\\x", "1\t2", "1\r", "\x1f", "\x01"}) {
-    EXPECT_FALSE(TaskFile::IsSafeName(unsafe)) << testing::PrintToString(unsafe);
+  for (const char* other : {"", " 12", "12 ", "1.5", ".", "..", ".5", "5.", "1/2", "..\\x",
+                            "-1", "+1", "1e3", "1,5", "1\t2", "\x01", "\xd9\xa1", "\xff"}) {
+    EXPECT_FALSE(TaskFile::IsTaskNumber(other)) << testing::PrintToString(other);
   }
-  EXPECT_FALSE(TaskFile::IsSafeName(std::string("1\0", 2)));
+  EXPECT_FALSE(TaskFile::IsTaskNumber(std::string("1\0", 2)));
+}
+
+// Only lines of the index form name a task file; the dialogs treat any other
+// line as one whose file is missing.
+TEST(IndexFileTest, TaskNumberOfALine) {
+  struct Case {
+    const char* line;
+    std::optional<std::string> number;
+  };
+  const Case kCases[] = {
+      {"zad12.txt", "12"},
+      {"zad007.txt", "007"},
+      {"zad.txt", std::nullopt},
+      {"zad1.5.txt", std::nullopt},  // lists as 1 in both dialogs
+      {"zad..txt", std::nullopt},
+      {"zad 12.txt", std::nullopt},
+      {"zadd3.txt", std::nullopt},
+      {"Zad9.txt", std::nullopt},
+      {"zad9.TXT", std::nullopt},
+      {"12.txt", std::nullopt},
+      {"zad12.txt ", std::nullopt},
+      {"zadq/1.txt", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(IndexFile::TaskNumberOf(c.line), c.number);
+  }
 }
 
 TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {

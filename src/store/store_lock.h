@@ -1,0 +1,46 @@
+// One writer at a time in a folder's task store. Every command that reads the
+// index (or a task file), changes something and writes it back holds this
+// lock from its first read to its last write, so that two copies of the
+// program saving, changing or deleting in one folder never lose each other's
+// lines. The lock is an advisory flock on a file beside the index, created
+// when missing and never deleted. Readers (the lists, the previews) take no
+// lock: every write replaces a file whole.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "solver/message_sink.h"
+
+namespace simpleks {
+
+class StoreLock {
+ public:
+  static constexpr const char* kFileName = "imenaZad.lock";
+  // How long a command waits for another window to finish its write.
+  static constexpr std::chrono::milliseconds kDefaultWait{5000};
+
+  // Waits up to `wait` for the lock of the store in the working directory;
+  // nothing when another holder kept it that long. Throws FileFault when the
+  // lock file cannot be opened or created (a folder that may not be written).
+  static std::optional<StoreLock> Take(std::chrono::milliseconds wait);
+
+  StoreLock(StoreLock&& other) noexcept;
+  StoreLock& operator=(StoreLock&&) = delete;
+  ~StoreLock();
+
+ private:
+  explicit StoreLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+// Takes the lock for a command, waiting StoreLockWait(), and removes what an
+// earlier writer that was killed mid-write left behind. When the lock cannot
+// be had shows "Zadaci se upravo mijenjaju u drugom prozoru; pokusajte
+// ponovo." and returns nothing: the command stops with nothing changed.
+std::optional<StoreLock> LockStore(MessageSink& sink);
+
+std::chrono::milliseconds StoreLockWait();
+void SetStoreLockWait(std::chrono::milliseconds wait);
+
+}  // namespace simpleks
