@@ -224,8 +224,11 @@ TEST_F(StoreLockTest, ProcessesWritingAtOnceLoseNothing) {
   int lost = 0;
   for (const std::string& line : expected)
     lost += std::count(index.begin(), index.end(), line) == 0 ? 1 : 0;
+  int taken_twice = 0;
+  for (const auto& [number, count] : winners) taken_twice += count > 1 ? 1 : 0;
   std::cout << kProcesses << " processes, " << operations << " operations done, " << index.size()
-            << " index lines, " << lost << " lost\n";
+            << " index lines, " << lost << " lost, " << taken_twice << " of " << kRounds
+            << " shared numbers accepted more than once\n";
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(std::set<std::string>(index.begin(), index.end()), expected);
   EXPECT_EQ(index.size(), expected.size()) << "a line listed twice";
@@ -246,6 +249,7 @@ TEST_F(StoreLockTest, AProcessKilledMidWriteLeavesWholeFilesAndNoTemporaryOnes) 
   WriteBytes("imenaZad.txt", "zad1.txt\r\n");
   const std::set<std::string> task1_versions = {SavedBytes(1, "A"), SavedBytes(1, "B")};
   int strays_at_kill = 0;
+  int strays_after = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -287,10 +291,12 @@ TEST_F(StoreLockTest, AProcessKilledMidWriteLeavesWholeFilesAndNoTemporaryOnes) 
     RecordingSink sink;
     MainWindowTask next = TaskNumbered(99 - kill, "novi");
     ASSERT_TRUE(ZadSnimiClick(next, sink));
+    strays_after += static_cast<int>(TemporaryFiles().size());
     EXPECT_EQ(TemporaryFiles(), Names{});
   }
   std::cout << kKills << " kills, " << strays_at_kill
-            << " temporary files right after a kill, 0 after the next command\n";
+            << " temporary files right after a kill, " << strays_after
+            << " after the next command\n";
 }
 
 }  // namespace
