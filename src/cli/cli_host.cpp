@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cli_input.h"
 #include "solver/command_boundary.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -103,22 +104,13 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     }
   }
 
-  std::optional<std::vector<std::string>> lines;
-  std::string name = "standardni ulaz";
-  if (!file || *file == "-") {
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    lines = SplitLines(bytes);
-  } else {
-    name = std::string(*file);
-    lines = LoadLines(std::string(*file));
-    if (!lines) {
-      err << "simpleks-cli: fajl '" << name << "' nije moguce procitati\n";
-      return kExitUsage;
-    }
-  }
+  std::optional<std::string> bytes = ReadTaskInput(file, in, err);
+  if (!bytes) return kExitUsage;
+  const std::vector<std::string> lines = SplitLines(*bytes);
+  const std::string name = file && *file != "-" ? std::string(*file) : "standardni ulaz";
   std::optional<TaskFields> task;
-  if (lines->size() >= 3 && (*lines)[0] == kEdit1Marker && (*lines)[2] == kMemo1Marker)
-    task = ParseTaskFile(*lines);
+  if (lines.size() >= 3 && lines[0] == kEdit1Marker && lines[2] == kMemo1Marker)
+    task = ParseTaskFile(lines);
   if (!task) {
     err << "simpleks-cli: '" << name
         << "' nije fajl zadatka (fale redovi edit1, memo1, memo2, edit2 ili funkcija cilja)\n";

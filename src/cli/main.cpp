@@ -1,6 +1,6 @@
 // simpleks-cli: solves a stored task without the window and prints what the
 // window's result fields would show.
-#include <cstdio>
+#include <exception>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -8,8 +8,16 @@
 #include <vector>
 
 #include "cli/cli_host.h"
+#include "cli/cli_input.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
-  return simpleks::RunCli(args, std::cin, std::cout, std::cerr);
+  int status;
+  try {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    status = simpleks::RunCli(args, std::cin, std::cout, std::cerr);
+  } catch (const std::exception& fault) {  // out of memory, say: never an abort
+    std::cerr << "simpleks-cli: " << fault.what() << "\n";
+    status = simpleks::kExitUsage;
+  }
+  return simpleks::FinishStandardOutput(status, std::cerr);
 }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
+
+#include "cli/cli_input.h"
 
 #include "cli_test_support.h"
 
@@ -94,6 +99,58 @@ TEST(CliHostTest, UsageAndFileErrorsExitWith2) {
   EXPECT_EQ(help.status, kExitReport);
   EXPECT_NE(help.out.find("--min"), std::string::npos);
   EXPECT_EQ(RunWith({"--version"}, "").out, "simpleks-cli 1.0.0\n");
+}
+
+TEST(CliInputTest, ReadsUpToTheLimitAndRefusesMore) {
+  using Status = InputRead::Status;
+  struct Case {
+    std::string bytes;
+    Status status;
+  };
+  const Case kCases[] = {
+      {"", Status::kRead},
+      {"abcd", Status::kRead},
+      {"abcde", Status::kTooLarge},
+      {std::string(100'000, 'x'), Status::kTooLarge},  // more than one chunk
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.bytes.size());
+    std::istringstream in(c.bytes);
+    InputRead read = ReadAtMost(in, 4);
+    EXPECT_EQ(read.status, c.status);
+    if (c.status == Status::kRead) {
+      EXPECT_EQ(read.bytes, c.bytes);
+    }
+  }
+  std::istringstream big(std::string(100'000, 'x'));
+  EXPECT_EQ(ReadAtMost(big, 100'000).bytes.size(), 100'000u);
+}
+
+// A stream whose reads fail, as a file does on a device error.
+class FailingBuffer : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("ulaz je pukao"); }
+};
+
+TEST(CliInputTest, ReadErrorsAndFoldersAreReportedNotThrown) {
+  FailingBuffer buffer;
+  std::istream in(&buffer);
+  in.exceptions(std::ios::badbit);
+  InputRead read = ReadAtMost(in, kMaxTaskBytes);
+  EXPECT_EQ(read.status, InputRead::Status::kUnreadable);
+
+  std::istream failing(&buffer);
+  std::ostringstream out, err;
+  const std::string_view args[] = {"-"};
+  EXPECT_EQ(RunCli(args, failing, out, err), kExitUsage);
+  EXPECT_NE(err.str().find("standardni ulaz nije moguce procitati"), std::string::npos) << err.str();
+
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  EXPECT_EQ(ReadFileAtMost(folder, kMaxTaskBytes).status, InputRead::Status::kUnreadable);
+  CliRun run = RunWith({folder}, "");
+  EXPECT_EQ(run.status, kExitUsage);
+  EXPECT_NE(run.err.find("nije moguce procitati"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace
