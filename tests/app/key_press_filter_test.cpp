@@ -1,8 +1,21 @@
-// The character code a key press types, as the keystroke filters see it.
+// The character code a key press types, as the keystroke filters see it, and
+// pasted text going through the same filters.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 #include "app/key_press_filter.h"
+#include "app/widget_text.h"
+#include "recording_sink.h"
 
 using namespace simpleks;
 
@@ -12,6 +25,8 @@ class KeyPressFilterTest : public QObject {
  private slots:
   void TypedCharCode_data();
   void TypedCharCode();
+  void PasteGoesThroughTheFilter_data();
+  void PasteGoesThroughTheFilter();
 };
 
 namespace {
@@ -63,5 +78,91 @@ void KeyPressFilterTest::TypedCharCode() {
   QCOMPARE(simpleks::TypedCharCode(event).value_or(kTypesNothing), code);
 }
 
-QTEST_APPLESS_MAIN(KeyPressFilterTest)
+void KeyPressFilterTest::PasteGoesThroughTheFilter_data() {
+  QTest::addColumn<QString>("box");  // the field whose filter is installed
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<QByteArray>("message");
+
+  auto row = [](const char* name, const char* box, const char* way, const char* before,
+                const char* pasted, const char* after, const char* message = "") {
+    QTest::newRow(name) << box << way << QByteArray(before) << QString::fromUtf8(pasted)
+                        << QByteArray(after) << QByteArray(message);
+  };
+  row("number, keys", "task number", "keys", "1", "23", "123");
+  row("number with a point", "task number", "keys", "12", "1.5", "12", msg::kOnlyDigits);
+  row("number with a blank", "task number", "menu", "", " 7", "", msg::kOnlyDigits);
+  row("number and a line break", "task number", "menu", "", "42\n", "42");
+  row("number dropped", "task number", "drop", "", "9", "9");
+  row("letters dropped", "task number", "drop", "5", "x1", "5", msg::kOnlyDigits);
+  row("constraints", "main memo", "keys", "", "x1+x2<=4\r\nx1<=3", "x1+x2<=4\r\nx1<=3");
+  row("a line after one with a sign", "main memo", "menu", "x1<=4", "\nx1", "x1<=4\r\nx1");
+  row("repeated sign", "main memo", "keys", "", "x1++x2<=4", "", msg::kRepeatedSign);
+  row("line without a sign", "main memo", "keys", "x2", "\nx1<=1", "x2",
+      msg::kMissingRelationSign);
+  row("tab", "main memo", "drop", "x1", "\t<=1", "x1", msg::kMainMemoCharacters);
+  row("decimal comma", "change memo", "keys", "", "x1<=1,5", "x1<=1,5");
+  row("decimal point", "change memo", "menu", "x1", "<=1.5", "x1", msg::kChangeMemoCharacters);
+}
+
+void KeyPressFilterTest::PasteGoesThroughTheFilter() {
+  QFETCH(QString, box);
+  QFETCH(QString, way);
+  QFETCH(QByteArray, before);
+  QFETCH(QString, pasted);
+  QFETCH(QByteArray, after);
+  QFETCH(QByteArray, message);
+
+  RecordingSink sink;
+  std::unique_ptr<QWidget> widget;
+  KeyPressFilter* filter = nullptr;
+  auto text = [&] {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget.get())) return BoxText(*memo);
+    return EditText(*static_cast<QLineEdit*>(widget.get()));
+  };
+  if (box == "task number") {
+    auto* edit = new QLineEdit;
+    widget.reset(edit);
+    SetEditText(*edit, before.toStdString());
+    filter = KeyPressFilter::Install(edit, FilterTaskNumberKey, sink);
+  } else {
+    auto* memo = new QPlainTextEdit;
+    widget.reset(memo);
+    SetBoxText(*memo, before.toStdString());
+    MoveCaretToEnd(*memo);
+    filter = KeyPressFilter::Install(
+        memo, box == "main memo" ? FilterMainMemoKey : FilterChangeMemoKey, sink);
+  }
+  QGuiApplication::clipboard()->setText(pasted);
+
+  if (way == "keys") {
+    QTest::keyClick(widget.get(), Qt::Key_Insert, Qt::ShiftModifier);
+  } else if (way == "menu") {
+    std::unique_ptr<QMenu> menu(filter->ContextMenu());
+    const QList<QAction*> actions = menu->actions();
+    auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+      return action->text().startsWith(QStringLiteral("&Paste"));
+    });
+    QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+    (*paste)->trigger();
+  } else {
+    QMimeData data;
+    data.setText(pasted);
+    QWidget* target = widget.get();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget.get())) target = memo->viewport();
+    // A drop reaches only the widget that took the drag when it entered.
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+  }
+  QCOMPARE(QByteArray::fromStdString(text()), after);
+  const std::vector<std::string> expected =
+      message.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{message.toStdString()};
+  QCOMPARE(sink.Take(), expected);
+}
+
+QTEST_MAIN(KeyPressFilterTest)
 #include "key_press_filter_test.moc"
