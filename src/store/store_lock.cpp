@@ -24,7 +24,8 @@ std::atomic<std::chrono::milliseconds::rep> lock_wait_ms{StoreLock::kDefaultWait
 std::optional<StoreLock> StoreLock::Take(std::chrono::milliseconds wait) {
   int fd;
   do {
-    fd = ::open(kFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // flock needs no write access: a lock file another user made stays usable.
+    fd = ::open(kFileName, O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     throw FileFault(std::string("Fajl \"") + kFileName + "\" nije moguce otvoriti: " +
