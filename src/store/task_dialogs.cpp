@@ -142,8 +142,10 @@ bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
   }
   std::optional<StoreLock> lock = LockStore(sink);
   if (!lock) return false;
+  // A task deleted in another window is not brought back as a stray file.
+  const std::string line = SelectedName(list.lines, selected);
   std::optional<std::vector<std::string>> index = IndexFile::Load();
-  if (!index || std::find(index->begin(), index->end(), SelectedName(list.lines, selected)) == index->end()) {
+  if (!index || std::find(index->begin(), index->end(), line) == index->end()) {
     sink.ShowMessage(MessageKind::Information, msg::kIzmjenaTaskMissing);
     return false;
   }

@@ -159,8 +159,8 @@ void KeyPressFilterTest::PasteGoesThroughTheFilter() {
     QCoreApplication::sendEvent(target, &drop);
   }
   QCOMPARE(QByteArray::fromStdString(text()), after);
-  const std::vector<std::string> expected =
-      message.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{message.toStdString()};
+  std::vector<std::string> expected;
+  if (!message.isEmpty()) expected.push_back(message.toStdString());
   QCOMPARE(sink.Take(), expected);
 }
 

@@ -143,7 +143,8 @@ TEST(CliInputTest, ReadErrorsAndFoldersAreReportedNotThrown) {
   std::ostringstream out, err;
   const std::string_view args[] = {"-"};
   EXPECT_EQ(RunCli(args, failing, out, err), kExitUsage);
-  EXPECT_NE(err.str().find("standardni ulaz nije moguce procitati"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("standardni ulaz nije moguce procitati"), std::string::npos)
+      << err.str();
 
   const std::string folder = std::filesystem::temp_directory_path().string();
   EXPECT_EQ(ReadFileAtMost(folder, kMaxTaskBytes).status, InputRead::Status::kUnreadable);

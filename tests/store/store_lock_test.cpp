@@ -135,8 +135,8 @@ TEST_F(StoreLockTest, TakingTheLockRemovesTemporaryFilesOfGoneWriters) {
   WriteBytes(living, "zad1.txt\r\n");
   WriteBytes(".simpleks-aB3dEf", "recent, of an earlier build\r\n");
   WriteBytes(".simpleks-Zx9QwE", "old, of an earlier build\r\n");
-  std::filesystem::last_write_time(".simpleks-Zx9QwE", std::filesystem::file_time_type::clock::now() -
-                                                           std::chrono::hours(1));
+  const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(".simpleks-Zx9QwE", an_hour_ago);
   WriteBytes("zad.simpleks-1-0", "no temporary file\r\n");
 
   RecordingSink sink;
