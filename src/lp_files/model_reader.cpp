@@ -75,7 +75,7 @@ class FirstProblem : public CoinMessageHandler {
     std::string text = messageBuffer();
     bool problem = currentMessage().severity() == 'E' || currentMessage().severity() == 'W' ||
                    currentMessage().severity() == 'S';
-    if (problem && first_.empty()) first_ = text;
+    if (problem && first_.empty()) first_ = text.substr(0, text.find('\n'));
     return 0;
   }
   CoinMessageHandler* clone() const override { return new FirstProblem(*this); }
@@ -160,6 +160,10 @@ std::variant<LinearModel, ModelRefusal> ReadLp(const std::string& path) {
   } catch (const CoinError& error) {
     return ModelRefusal{"nije ispravan LP fajl (" + error.message() + ")"};
   }
+  // A warning means the library read something else than the file says
+  // (default names in place of invalid ones, say): refused, not guessed at.
+  if (!problems.First().empty())
+    return ModelRefusal{"nije ispravan LP fajl (" + problems.First() + ")"};
   if (reader.getNumObjectives() > 1) return ModelRefusal{"model ima vise funkcija cilja"};
   if (reader.numberSets() > 0) return ModelRefusal{"model ima SOS skupove"};
   LinearModel model;

@@ -90,6 +90,8 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
              "NAME Q\nROWS\n N OBJ\n G C\nCOLUMNS\n X OBJ 1 C 1\nRHS\n RHS C 1\n"
              "QUADOBJ\n X X 2\nENDATA\n");
   WriteBytes("broken.lp", "Maximize\n obj: x +\nSubject To\n c: x <= 4 +\nEnd\n");
+  // The library's LP reader knows no two-sided rows; it would read "<=" as a name.
+  WriteBytes("two_sided.lp", "Maximize\n obj: x\nSubject To\n r: -2 <= x - y <= 8\nEnd\n");
   WriteBytes("broken.mps", "NAME B\nROWS\n N OBJ\nCOLUMNS\n X NOROW 1\nENDATA\n");
   WriteBytes("model.txt", "Maximize\n obj: x\nEnd\n");
   struct Case {
@@ -101,6 +103,7 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
       {"quadratic.lp", "model ima kvadratne clanove"},
       {"quadratic.mps", "model ima kvadratne clanove"},
       {"broken.lp", "nije ispravan LP fajl"},
+      {"two_sided.lp", "nije ispravan LP fajl (Coin3007W"},
       {"broken.mps", "nije ispravan MPS fajl"},
       {"missing.mps", "fajl nije moguce procitati"},
       {"model.txt", "nepoznata vrsta fajla"},
