@@ -125,9 +125,13 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     }
   }
 
-  if (option_value || (output && !write_lp && !import_file) || (import_file && file)) {
+  if (option_value || (output && !write_lp && !import_file)) {
     err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
         << kUsage;
+    return kExitUsage;
+  }
+  if (import_file && file) {
+    err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
     return kExitUsage;
   }
   if (import_file) return ImportCommand(*import_file, output, out, err);

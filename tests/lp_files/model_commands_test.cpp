@@ -117,8 +117,10 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
         << run.err;
     EXPECT_FALSE(Exists("zad1.txt"));
   }
-  EXPECT_EQ(RunWith({"--import"}, "").status, kExitUsage);
-  EXPECT_EQ(RunWith({"-o", "x.lp", "zad1.txt"}, "").status, kExitUsage);
+  for (std::vector<std::string_view> args :
+       {std::vector<std::string_view>{"--import"}, {"-o", "x.lp", "zad1.txt"},
+        {"--import", "a.lp", "zad1.txt"}, {"--write-lp", "-o"}})
+    EXPECT_EQ(RunWith(args, "").status, kExitUsage);
 }
 
 // -o never writes over a file, nor through a link.
