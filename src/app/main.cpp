@@ -6,16 +6,20 @@
 #include "app/form_widgets.h"
 #include "app/message_box.h"
 #include "app/o_programu.h"
+#include "app/start_file.h"
 #include "app/tablo.h"
 #include "store/izmjena_dialog.h"
 #include "store/pozovi_dialog.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  const simpleks::StartRequest start = simpleks::ReadStartArguments(QApplication::arguments());
+  if (start.exit_status) return *start.exit_status;
   QApplication::setFont(simpleks::FormFont());
   QApplication::setWindowIcon(simpleks::SimpleksIcon());
 
   simpleks::MessageBoxSink messages;
+  if (start.user_folder) simpleks::EnterUserFolder(messages);
   simpleks::TTablo Tablo(messages);
   simpleks::TPozovi Pozovi(messages, &Tablo);
   simpleks::TIzmjena Izmjena(messages, &Tablo);
@@ -23,5 +27,6 @@ int main(int argc, char* argv[]) {
   Tablo.AttachForms(Pozovi, Izmjena, OProgramu);
 
   Tablo.show();
+  if (start.file) simpleks::OpenStartFile(Tablo, *start.file, messages);
   return QApplication::exec();
 }

@@ -5,8 +5,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "cli/cli_input.h"
+#include "cli/model_commands.h"
 #include "solver/command_boundary.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Upotreba: simpleks-cli [--max|--min] [FAJL|-]\n"
+    "          simpleks-cli [--max|--min] --write-lp [-o LP-FAJL] [FAJL|-]\n"
+    "          simpleks-cli --import MODEL.lp|MODEL.mps [-o zadN.txt]\n"
     "\n"
     "Rjesava zadatak linearnog programiranja snimljen u fajlu zadatka (zadN.txt)\n"
     "simpleks metodom i ispisuje prosireni model, optimalno rjesenje i ekstremnu\n"
@@ -34,6 +38,13 @@ constexpr std::string_view kUsage =
     "              neogranicen zadatak, degenerisan optimum, druga optimalna rjesenja)\n"
     "  --exact     rjesava samo tacnim racunanjem s razlomcima; --steps tada\n"
     "              ispisuje razlomke (7/3) i M simbolicki (2/3+M*5/3)\n"
+    "  --write-lp  umjesto rjesenja ispisuje zadatak kao LP fajl (CPLEX LP), da\n"
+    "              ga provjeri drugi program; smjer daju --max i --min\n"
+    "  --import MODEL\n"
+    "              cita model iz LP ili MPS fajla i ispisuje fajl zadatka koji\n"
+    "              znaci isti problem; napomene idu na standardni izlaz za greske\n"
+    "  -o FAJL     pise fajl zadatka ili LP fajl u novi FAJL umjesto na\n"
+    "              standardni izlaz; postojeci fajl se ne prepisuje\n"
     "  --help      ispisuje ovu pomoc\n"
     "  --version   ispisuje verziju programa\n"
     "\n"
@@ -72,7 +83,14 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   bool exact = false;
   std::optional<std::string_view> file;
   bool options_done = false;
+  bool write_lp = false;
+  std::optional<std::string_view> import_file, output;
+  std::optional<std::string_view>* option_value = nullptr;
   for (std::string_view arg : args) {
+    if (option_value) {
+      *std::exchange(option_value, nullptr) = arg;
+      continue;
+    }
     if (!options_done && arg == "--help") {
       out << kUsage;
       return kExitReport;
@@ -91,6 +109,10 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
       explain = true;
     } else if (!options_done && arg == "--exact") {
       exact = true;
+    } else if (!options_done && arg == "--write-lp") {
+      write_lp = true;
+    } else if (!options_done && (arg == "--import" || arg == "-o")) {
+      option_value = arg == "-o" ? &output : &import_file;
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -103,6 +125,17 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
       file = arg;
     }
   }
+
+  if (option_value || (output && !write_lp && !import_file)) {
+    err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
+        << kUsage;
+    return kExitUsage;
+  }
+  if (import_file && file) {
+    err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
+    return kExitUsage;
+  }
+  if (import_file) return ImportCommand(*import_file, output, out, err);
 
   std::optional<std::string> bytes = ReadTaskInput(file, in, err);
   if (!bytes) return kExitUsage;
@@ -122,6 +155,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   window.SetText(Field::Edit1, task->task_number);
   window.SetText(Field::Memo1, JoinLines(task->constraints));
   window.SetText(Field::Edit2, task->objective);
+  if (write_lp) return WriteLpCommand(window, output, out, err);
   const Lesson lesson = RunLesson(window, {.exact_only = exact,
                                           .decimal_steps = steps && !exact,
                                           .fraction_steps = steps && exact,

@@ -1,0 +1,91 @@
+#include "cli/model_commands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "cli/cli_host.h"
+#include "lp_files/lp_writer.h"
+#include "lp_files/model_files.h"
+#include "solver/command_boundary.h"
+#include "solver/text_box.h"
+#include "store/task_file.h"
+
+namespace simpleks {
+namespace {
+
+// "x" opens exclusively: an existing file, or a link even to nowhere, is
+// refused rather than followed or written over.
+bool WriteNewFile(const std::string& path, const std::string& bytes, std::ostream& err) {
+  std::FILE* file = std::fopen(path.c_str(), "wbx");
+  if (file == nullptr) {
+    if (errno == EEXIST) {
+      err << "simpleks-cli: fajl '" << path << "' vec postoji; izaberite drugo ime\n";
+    } else {
+      err << "simpleks-cli: fajl '" << path << "' nije moguce zapisati (" << std::strerror(errno)
+          << ")\n";
+    }
+    return false;
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fclose(file) == 0 && written;
+  if (!written) {
+    std::remove(path.c_str());
+    err << "simpleks-cli: fajl '" << path << "' nije moguce zapisati\n";
+  }
+  return written;
+}
+
+int Deliver(const std::string& bytes, std::optional<std::string_view> output, std::ostream& out,
+            std::ostream& err) {
+  if (!output || *output == "-") {
+    out << bytes;
+    return kExitReport;
+  }
+  return WriteNewFile(std::string(*output), bytes, err) ? kExitReport : kExitUsage;
+}
+
+// "zad7.txt" (in any folder) gives the task number 7.
+std::optional<std::string> TaskNumberOf(std::string_view output) {
+  std::string_view name = output.substr(output.find_last_of('/') + 1);
+  if (name.size() <= 7 || !name.starts_with("zad") || !name.ends_with(".txt")) return std::nullopt;
+  return std::string(name.substr(3, name.size() - 7));
+}
+
+std::string TaskFileBytes(const TaskFields& task) {
+  std::string bytes;
+  for (const std::string& line :
+       TaskFile::SaveCommandLines(task.task_number, JoinLines(task.constraints),
+                                  JoinLines(task.description), task.objective))
+    bytes += line + "\r\n";
+  return bytes;
+}
+
+}  // namespace
+
+int ImportCommand(std::string_view model_path, std::optional<std::string_view> output,
+                  std::ostream& out, std::ostream& err) {
+  std::variant<ImportedTask, ModelRefusal> imported = ImportModelFile(std::string(model_path));
+  if (auto* refusal = std::get_if<ModelRefusal>(&imported)) {
+    err << "simpleks-cli: '" << model_path << "': " << refusal->reason << "\n";
+    return kExitUsage;
+  }
+  ImportedTask& task = std::get<ImportedTask>(imported);
+  if (output) task.fields.task_number = TaskNumberOf(*output).value_or("1");
+  int status = Deliver(TaskFileBytes(task.fields), output, out, err);
+  if (status == kExitReport)
+    for (const std::string& note : ImportNotes(task)) err << "simpleks-cli: " << note << "\n";
+  return status;
+}
+
+int WriteLpCommand(SolverWindow& window, std::optional<std::string_view> output,
+                   std::ostream& out, std::ostream& err) {
+  std::optional<std::string> lp;
+  RunCommand(window, [&] { lp = LpFileOf(window); });
+  if (!lp) return kExitStopped;
+  return Deliver(*lp, output, out, err);
+}
+
+}  // namespace simpleks

@@ -1,0 +1,65 @@
+#include "lp_files/lp_writer.h"
+
+#include <span>
+
+#include "lp_files/number_text.h"
+#include "solver/coefficients.h"
+#include "solver/extension.h"
+#include "solver/solver_state.h"
+#include "solver/text_box.h"
+
+namespace simpleks {
+namespace {
+
+std::string LpTerms(std::span<const float> coefficients) {
+  std::string text;
+  for (std::size_t j = 0; j < coefficients.size(); ++j) {
+    float coefficient = coefficients[j];
+    if (coefficient == 0.0f) continue;
+    if (!text.empty()) text += coefficient < 0.0f ? " - " : " + ";
+    else if (coefficient < 0.0f) text += "-";
+    if (coefficient != 1.0f && coefficient != -1.0f)
+      text += ShortNumber(coefficient < 0.0f ? -coefficient : coefficient) + " ";
+    text += "x" + std::to_string(j + 1);
+  }
+  return text.empty() ? "0 x1" : text;
+}
+
+// The relation of row r, told by the columns the extension added to it: a
+// surplus (-1 at cost 0) for ">=", an artificial basic variable for "=",
+// a slack for "<=".
+const char* Relation(const SolverState& state, int decision_count, int r) {
+  for (int c = decision_count; c < state.ColumnCount; ++c) {
+    if (state.Matrix(r, c) == -1.0f && state.ExtraCosts[c - decision_count] == 0.0f) return ">=";
+  }
+  return state.ExtraCosts[state.Basis[r] - decision_count] != 0.0f ? "=" : "<=";
+}
+
+}  // namespace
+
+std::optional<std::string> LpFileOf(SolverWindow& window) {
+  window.Clear(Field::Memo3);
+  window.SetText(Field::Memo1, Trim(window.Text(Field::Memo1)));
+  SolverState state;
+  state.RowCount = window.LineCount(Field::Memo1);
+  state.Basis.assign(state.RowCount, 0);
+  if (!ScanConstraints(state, window)) return std::nullopt;
+  if (!ReadCoefficients(state, window)) return std::nullopt;
+
+  const int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
+  std::string lp = "\\ Simpleks, zadatak " + window.Text(Field::Edit1) + "\n";
+  lp += window.SelectedSense() == Sense::Max ? "Maximize\n" : "Minimize\n";
+  lp += " F: " + LpTerms(std::span<const float>(state.Costs).first(decision_count)) + "\n";
+  lp += "Subject To\n";
+  for (int r = 0; r < state.RowCount; ++r) {
+    lp += " R" + std::to_string(r + 1) + ": " +
+          LpTerms(state.Matrix.Row(r).first(decision_count)) + " " +
+          Relation(state, decision_count, r) + " " + ShortNumber(state.Rhs[r]) + "\n";
+  }
+  lp += "Bounds\n";
+  for (int j = 1; j <= decision_count; ++j) lp += " x" + std::to_string(j) + " >= 0\n";
+  lp += "End\n";
+  return lp;
+}
+
+}  // namespace simpleks

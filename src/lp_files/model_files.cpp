@@ -1,0 +1,45 @@
+#include "lp_files/model_files.h"
+
+#include <filesystem>
+
+#include "lp_files/number_text.h"
+#include "store/line_list.h"
+
+namespace simpleks {
+
+std::variant<ImportedTask, ModelRefusal> ImportModelFile(const std::string& path) {
+  std::optional<ModelFormat> format = ModelFormatOf(path);
+  if (!format) return ModelRefusal{"nepoznata vrsta fajla (ocekuje se .lp ili .mps)"};
+  std::variant<LinearModel, ModelRefusal> model = ReadModelFile(path, *format);
+  if (auto* refusal = std::get_if<ModelRefusal>(&model)) return *refusal;
+  return TaskFromModel(std::get<LinearModel>(model),
+                       std::filesystem::path(path).filename().string());
+}
+
+std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path) {
+  if (ModelFormatOf(path)) return ImportModelFile(path);
+  std::optional<std::vector<std::string>> lines = LoadLines(path);
+  if (!lines) return ModelRefusal{"fajl nije moguce procitati"};
+  std::optional<TaskFields> fields;
+  if (lines->size() >= 3 && (*lines)[0] == kEdit1Marker && (*lines)[2] == kMemo1Marker)
+    fields = ParseTaskFile(*lines);
+  if (!fields) return ModelRefusal{"nije fajl zadatka ni LP ili MPS model"};
+  ImportedTask task;
+  task.fields = *fields;
+  return task;
+}
+
+std::vector<std::string> ImportNotes(const ImportedTask& task) {
+  std::vector<std::string> notes;
+  if (task.sense == Sense::Min)
+    notes.push_back("model trazi minimum: zadatak rjesavajte sa --min");
+  if (task.value_offset != 0.0) {
+    std::string offset = PlainNumber(task.value_offset);
+    notes.push_back("konstanta funkcije cilja i pomaknute granice: vrijednost modela je " +
+                    std::string("ekstremna vrijednost zadatka ") +
+                    (task.value_offset < 0.0 ? "- " + offset.substr(1) : "+ " + offset));
+  }
+  return notes;
+}
+
+}  // namespace simpleks

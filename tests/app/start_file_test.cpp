@@ -1,0 +1,138 @@
+// The desktop program's command line: a model or a task file named at start
+// fills the main window unsaved, and --user-folder moves into ~/Simpleks.
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/forms.h"
+#include "app/start_file.h"
+#include "recording_sink.h"
+
+using namespace simpleks;
+
+class StartFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void ArgumentsNameAFolderAndAFile_data();
+  void ArgumentsNameAFolderAndAFile();
+  void AModelFillsTheTaskUnsaved();
+  void ATaskFileFillsTheTask();
+  void AFileThatCannotBeOpenedLeavesTheFieldsEmpty();
+  void UserFolderIsMadeAndEntered();
+
+ private:
+  void Write(const QString& name, const std::string& bytes) {
+    std::ofstream(QDir(dir_.path()).filePath(name).toStdString(), std::ios::binary) << bytes;
+  }
+
+  QTemporaryDir dir_;
+  QString previous_;
+  RecordingSink messages_;
+};
+
+void StartFileTest::init() {
+  QVERIFY(dir_.isValid());
+  previous_ = QDir::currentPath();
+  QDir::setCurrent(dir_.path());
+}
+
+void StartFileTest::cleanup() {
+  QDir::setCurrent(previous_);
+  messages_.messages.clear();
+}
+
+void StartFileTest::ArgumentsNameAFolderAndAFile_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<bool>("user_folder");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("exit_status");
+  QTest::newRow("none") << QStringList{} << false << QString() << -1;
+  QTest::newRow("menu entry") << QStringList{"--user-folder", "/m/a.lp"} << true << "/m/a.lp" << -1;
+  QTest::newRow("relative file") << QStringList{"zad1.txt"} << false << "zad1.txt" << -1;
+  QTest::newRow("dash file after --") << QStringList{"--", "-x.lp"} << false << "-x.lp" << -1;
+  QTest::newRow("help") << QStringList{"--help"} << false << QString() << 0;
+  QTest::newRow("unknown option") << QStringList{"--bogus"} << false << QString() << 2;
+  QTest::newRow("two files") << QStringList{"a.lp", "b.lp"} << false << "a.lp" << 2;
+}
+
+void StartFileTest::ArgumentsNameAFolderAndAFile() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, user_folder);
+  QFETCH(QString, file);
+  QFETCH(int, exit_status);
+  arguments.prepend("simpleks");
+  StartRequest request = ReadStartArguments(arguments);
+  QCOMPARE(request.user_folder, user_folder);
+  QCOMPARE(request.exit_status.value_or(-1), exit_status);
+  QCOMPARE(request.file.has_value(), !file.isEmpty());
+  // A relative name is made absolute against the folder of the start.
+  if (request.file)
+    QCOMPARE(QString::fromStdString(*request.file), QDir(dir_.path()).absoluteFilePath(file));
+}
+
+void StartFileTest::AModelFillsTheTaskUnsaved() {
+  Write("diet.lp",
+        "Minimize\n cost: 2 a + 3 b\nSubject To\n need: a + b >= 4\nBounds\n a <= 3\nEnd\n");
+  Forms forms(messages_);
+  OpenStartFile(forms.Tablo, QDir(dir_.path()).filePath("diet.lp").toStdString(), messages_);
+  QVERIFY(messages_.messages.empty());
+  QCOMPARE(forms.Tablo.Edit1->text(), QString("1"));
+  QCOMPARE(Lines(forms.Tablo.Memo1), (QStringList{"x1+x2>=4", "x1<=3"}));
+  QCOMPARE(Lines(forms.Tablo.Memo2),
+           (QStringList{"Uvezeno iz diet.lp.", "Model trazi minimum.", "a = x1", "b = x2"}));
+  QCOMPARE(forms.Tablo.Edit2->text(), QString("F=2x1+3x2"));
+  QVERIFY(forms.Tablo.RadioButton2->isChecked());
+  QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"diet.lp"});
+}
+
+void StartFileTest::ATaskFileFillsTheTask() {
+  Write("zad4.txt", "edit1\r\n4\r\nmemo1\r\nx1+x2<=4\r\nmemo2\r\nopis\r\nedit2\r\nF=x1\r\n");
+  Forms forms(messages_);
+  forms.Tablo.RadioButton2->setChecked(true);
+  OpenStartFile(forms.Tablo, "zad4.txt", messages_);
+  QVERIFY(messages_.messages.empty());
+  QCOMPARE(forms.Tablo.Edit1->text(), QString("4"));
+  QCOMPARE(Lines(forms.Tablo.Memo1), QStringList{"x1+x2<=4"});
+  QCOMPARE(Lines(forms.Tablo.Memo2), QStringList{"opis"});
+  QCOMPARE(forms.Tablo.Edit2->text(), QString("F=x1"));
+  QVERIFY(forms.Tablo.RadioButton1->isChecked());
+}
+
+void StartFileTest::AFileThatCannotBeOpenedLeavesTheFieldsEmpty() {
+  Write("notes.txt", "nije zadatak\r\n");
+  Write("whole.lp", "Maximize\n obj: n\nSubject To\n c: n <= 4\nGenerals\n n\nEnd\n");
+  Forms forms(messages_);
+  OpenStartFile(forms.Tablo, "notes.txt", messages_);
+  OpenStartFile(forms.Tablo, "whole.lp", messages_);
+  QCOMPARE(messages_.Take(),
+           (std::vector<std::string>{
+               "Fajl notes.txt nije moguce otvoriti:\rnije fajl zadatka ni LP ili MPS model.",
+               "Fajl whole.lp nije moguce otvoriti:\rmodel ima cjelobrojne promjenljive (n), a "
+               "simpleks metoda rjesava samo zadatke s realnim promjenljivim."}));
+  QVERIFY(forms.Tablo.Edit1->text().isEmpty());
+  QVERIFY(forms.Tablo.Edit2->text().isEmpty());
+}
+
+void StartFileTest::UserFolderIsMadeAndEntered() {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", dir_.path().toUtf8());
+  EnterUserFolder(messages_);
+  const QString entered = QDir::currentPath();
+  EnterUserFolder(messages_);  // an existing folder is entered as it is
+  qputenv("HOME", home);
+  QVERIFY(messages_.messages.empty());
+  QCOMPARE(entered, QDir(dir_.path()).filePath("Simpleks"));
+  QCOMPARE(QDir::currentPath(), entered);
+}
+
+QTEST_MAIN(StartFileTest)
+#include "start_file_test.moc"
