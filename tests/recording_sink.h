@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 
 namespace simpleks {
 

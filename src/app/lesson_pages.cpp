@@ -1,6 +1,6 @@
 #include "app/lesson_pages.h"
 
-#include "app/widget_text.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {

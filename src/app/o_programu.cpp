@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/form_widgets.h"
+#include "widgets/form_widgets.h"
 
 namespace simpleks {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "app/widget_text.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {

@@ -9,9 +9,9 @@
 #include <iostream>
 
 #include "app/tablo.h"
-#include "app/widget_text.h"
+#include "widgets/widget_text.h"
 #include "lp_files/model_files.h"
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 namespace {

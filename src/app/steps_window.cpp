@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/plane_window.h"
-#include "app/widget_text.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/lesson_pages.h"
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 #include "teaching/plane_picture.h"
 
 class QLabel;

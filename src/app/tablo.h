@@ -6,8 +6,8 @@
 
 #include <QMainWindow>
 
-#include "app/widget_solver_window.h"
-#include "solver/message_sink.h"
+#include "widgets/widget_solver_window.h"
+#include "base/message_sink.h"
 #include "store/save_command.h"
 
 class QAction;

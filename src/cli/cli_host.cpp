@@ -9,7 +9,7 @@
 
 #include "cli/cli_input.h"
 #include "cli/model_commands.h"
-#include "solver/command_boundary.h"
+#include "base/command_boundary.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
 #include "store/line_list.h"

@@ -9,8 +9,8 @@
 #include "cli/cli_host.h"
 #include "lp_files/lp_writer.h"
 #include "lp_files/model_files.h"
-#include "solver/command_boundary.h"
-#include "solver/text_box.h"
+#include "base/command_boundary.h"
+#include "base/text_box.h"
 #include "store/task_file.h"
 
 namespace simpleks {

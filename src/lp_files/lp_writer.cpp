@@ -6,7 +6,7 @@
 #include "solver/coefficients.h"
 #include "solver/extension.h"
 #include "solver/solver_state.h"
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 namespace {

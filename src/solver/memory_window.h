@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "solver/solver_window.h"
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 

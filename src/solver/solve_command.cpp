@@ -9,7 +9,7 @@
 #include "solver/messages.h"
 #include "solver/report.h"
 #include "solver/solver_state.h"
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 namespace {

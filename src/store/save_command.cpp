@@ -1,6 +1,6 @@
 #include "store/save_command.h"
 
-#include "solver/text_box.h"
+#include "base/text_box.h"
 #include "store/line_list.h"
 #include "store/store_lock.h"
 #include "store/store_messages.h"

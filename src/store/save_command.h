@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 
 namespace simpleks {
 

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <optional>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 
 namespace simpleks {
 

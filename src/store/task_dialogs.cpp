@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "solver/text_box.h"
+#include "base/text_box.h"
 #include "store/line_list.h"
 #include "store/store_lock.h"
 #include "store/store_messages.h"

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 #include "store/save_command.h"
 #include "store/task_file.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "solver/text_box.h"
+#include "base/text_box.h"
 #include "store/line_list.h"
 
 namespace simpleks {

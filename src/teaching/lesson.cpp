@@ -1,6 +1,6 @@
 #include "teaching/lesson.h"
 
-#include "solver/command_boundary.h"
+#include "base/command_boundary.h"
 #include "solver/extension.h"
 #include "solver/memory_window.h"
 #include "teaching/step_recorder.h"

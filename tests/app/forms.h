@@ -12,9 +12,9 @@
 
 #include "app/o_programu.h"
 #include "app/tablo.h"
-#include "app/widget_text.h"
-#include "store/izmjena_dialog.h"
-#include "store/pozovi_dialog.h"
+#include "widgets/widget_text.h"
+#include "app/izmjena_dialog.h"
+#include "app/pozovi_dialog.h"
 
 namespace simpleks {
 

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "app/forms.h"
-#include "app/key_filters.h"
-#include "app/message_box.h"
+#include "widgets/key_filters.h"
+#include "widgets/message_box.h"
 #include "recording_sink.h"
 #include "solver/messages.h"
 #include "solver/solver_state.h"

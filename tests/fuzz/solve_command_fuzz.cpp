@@ -20,7 +20,7 @@
 #include "solver/messages.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace {
 

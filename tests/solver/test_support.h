@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/command_boundary.h"
+#include "base/command_boundary.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/command_boundary.h"
+#include "base/command_boundary.h"
 #include "store/line_list.h"
 #include "store_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 
 namespace simpleks {
 

@@ -1,8 +1,8 @@
-#include "app/key_filters.h"
+#include "widgets/key_filters.h"
 
 #include <array>
 
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 namespace {

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/key_press_filter.h"
-#include "app/widget_text.h"
+#include "widgets/key_press_filter.h"
+#include "widgets/widget_text.h"
 #include "recording_sink.h"
 
 using namespace simpleks;

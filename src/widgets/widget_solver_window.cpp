@@ -1,11 +1,11 @@
-#include "app/widget_solver_window.h"
+#include "widgets/widget_solver_window.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "app/widget_text.h"
-#include "solver/text_box.h"
+#include "widgets/widget_text.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 

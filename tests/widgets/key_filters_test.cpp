@@ -2,7 +2,7 @@
 // whole text (CR LF between lines).
 #include <QTest>
 
-#include "app/key_filters.h"
+#include "widgets/key_filters.h"
 
 using namespace simpleks;
 

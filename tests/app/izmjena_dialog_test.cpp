@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/key_filters.h"
-#include "store/store_forms.h"
+#include "widgets/key_filters.h"
+#include "app/store_forms.h"
 #include "store/store_messages.h"
 
 using namespace simpleks;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "store/save_command.h"
-#include "store/task_dialog_form.h"
+#include "app/task_dialog_form.h"
 
 namespace simpleks {
 

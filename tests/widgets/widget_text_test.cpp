@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/widget_text.h"
-#include "solver/text_box.h"
+#include "widgets/widget_text.h"
+#include "base/text_box.h"
 
 using namespace simpleks;
 

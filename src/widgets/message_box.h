@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 
 class QMessageBox;
 class QWidget;

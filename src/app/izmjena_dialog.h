@@ -2,7 +2,7 @@
 // edited in place and written back to its file ("Snimi promjene").
 #pragma once
 
-#include "store/task_dialog_form.h"
+#include "app/task_dialog_form.h"
 
 namespace simpleks {
 

@@ -10,8 +10,8 @@
 
 #include <QObject>
 
-#include "app/key_filters.h"
-#include "solver/message_sink.h"
+#include "widgets/key_filters.h"
+#include "base/message_sink.h"
 
 class QKeyEvent;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "store/task_dialog_form.h"
+#include "app/task_dialog_form.h"
 
 #include <utility>
 
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/form_widgets.h"
-#include "app/widget_text.h"
-#include "solver/command_boundary.h"
+#include "widgets/form_widgets.h"
+#include "widgets/widget_text.h"
+#include "base/command_boundary.h"
 #include "store/task_dialogs.h"
 
 namespace simpleks {

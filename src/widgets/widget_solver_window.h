@@ -7,7 +7,7 @@
 #include <QObject>
 
 #include "solver/solver_window.h"
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <new>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 
 namespace simpleks {
 

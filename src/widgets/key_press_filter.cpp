@@ -1,4 +1,4 @@
-#include "app/key_press_filter.h"
+#include "widgets/key_press_filter.h"
 
 #include <string>
 
@@ -13,8 +13,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "app/widget_text.h"
-#include "solver/command_boundary.h"
+#include "widgets/widget_text.h"
+#include "base/command_boundary.h"
 
 namespace simpleks {
 namespace {

@@ -1,14 +1,14 @@
-#include "store/izmjena_dialog.h"
+#include "app/izmjena_dialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/form_widgets.h"
-#include "app/key_filters.h"
-#include "app/key_press_filter.h"
-#include "app/widget_text.h"
-#include "solver/command_boundary.h"
+#include "widgets/form_widgets.h"
+#include "widgets/key_filters.h"
+#include "widgets/key_press_filter.h"
+#include "widgets/widget_text.h"
+#include "base/command_boundary.h"
 #include "store/task_dialogs.h"
 
 namespace simpleks {

@@ -1,9 +1,9 @@
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/widget_text.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 

@@ -1,13 +1,13 @@
-#include "store/pozovi_dialog.h"
+#include "app/pozovi_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/form_widgets.h"
-#include "app/widget_text.h"
-#include "solver/command_boundary.h"
+#include "widgets/form_widgets.h"
+#include "widgets/widget_text.h"
+#include "base/command_boundary.h"
 #include "store/task_dialogs.h"
 
 namespace simpleks {

@@ -1,4 +1,4 @@
-#include "app/form_widgets.h"
+#include "widgets/form_widgets.h"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
-#include "app/widget_text.h"
+#include "widgets/widget_text.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "solver/message_sink.h"
+#include "base/message_sink.h"
 #include "store/task_dialogs.h"
 
 class QComboBox;

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "store/store_forms.h"
+#include "app/store_forms.h"
 #include "store/store_messages.h"
 
 using namespace simpleks;

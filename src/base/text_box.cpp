@@ -1,4 +1,4 @@
-#include "solver/text_box.h"
+#include "base/text_box.h"
 
 namespace simpleks {
 namespace {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The include graph points one way: a folder of src/ includes only folders
+# above it in the list below, or itself; the plain layers never include Qt.
+# Prints every include against that order and fails if there is one.
+set -euo pipefail
+src="$1"
+layers=(base solver store lp_files teaching widgets app cli)
+plain=(base solver store lp_files teaching)
+
+rank() {
+  local i
+  for i in "${!layers[@]}"; do
+    if [ "${layers[$i]}" = "$1" ]; then echo "$i"; return; fi
+  done
+  echo -1
+}
+
+bad=0
+for folder in "$src"/*/; do
+  layer=$(basename "$folder")
+  own=$(rank "$layer")
+  if [ "$own" -lt 0 ]; then
+    echo "src/$layer: a folder no layer names"
+    bad=1
+    continue
+  fi
+  while IFS= read -r line; do
+    file=${line%%:*}
+    target=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$line")
+    other=$(rank "$target")
+    if [ "$other" -lt 0 ] || [ "$other" -gt "$own" ]; then
+      echo "${file#"$src"/}: includes $target/, which is not below $layer/"
+      bad=1
+    fi
+  done < <(grep -HE '^#include "[a-z_]+/' "$folder"*.h "$folder"*.cpp 2>/dev/null || true)
+  for p in "${plain[@]}"; do
+    if [ "$layer" = "$p" ] && grep -lE '^#include <Q' "$folder"*.h "$folder"*.cpp 2>/dev/null; then
+      echo "src/$layer: includes Qt"
+      bad=1
+    fi
+  done
+done
+if [ "$bad" -eq 0 ]; then echo "layers: every include points to a lower layer"; fi
+exit "$bad"
