@@ -79,7 +79,7 @@ void Trace(const std::string& name, const std::string& edit1, const std::string&
   std::printf("steps:");
   bool replaced = false;
   try {
-    replaced = IzracunajClick(window, &tracer).exact_replaced;
+    replaced = RunSolveCommand(window, {.observer = &tracer}).exact_replaced;
     std::printf("\n");
   } catch (const SolverFault& fault) {
     std::printf("\nfault: %s\n", fault.what());

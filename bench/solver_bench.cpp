@@ -203,7 +203,7 @@ void RegisterTask(const std::string& family, const GeneratedTask& task) {
   const Solution ours = SolveOurs(task);
   const GlpkSolution glpk = SolveGlpk(task);
   MemoryWindow checked("1", task.Memo1(), task.Edit2(), task.sense);
-  row.exact_shown = IzracunajClick(checked).exact_replaced;
+  row.exact_shown = RunSolveCommand(checked, {}).exact_replaced;
   row.passes = ours.passes;
   row.glpk_iterations = glpk.iterations;
   char text[160];

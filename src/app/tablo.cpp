@@ -168,9 +168,9 @@ void TTablo::AttachForms(TPozovi& pozovi, TIzmjena& izmjena, TOProgramu& oprogra
   pozovi_->SetLoadTarget([this](const MainWindowTask& task) { LoadTask(task); });
 }
 
-void TTablo::FillPozoviList() { pozovi_->SetEntries(simpleks::FillPozoviList(messages_)); }
+void TTablo::FillPozoviList() { pozovi_->SetEntries(ListTasksToLoad(messages_)); }
 
-void TTablo::FillIzmjenaList() { izmjena_->SetEntries(simpleks::FillIzmjenaList(messages_)); }
+void TTablo::FillIzmjenaList() { izmjena_->SetEntries(ListTasksToChange(messages_)); }
 
 void TTablo::LoadTask(const MainWindowTask& task) {
   Edit1->clear();
@@ -219,7 +219,7 @@ void TTablo::ZadSnimiClick() {
   };
   RunCommand(messages_, [&] {
     try {
-      simpleks::ZadSnimiClick(task, messages_);
+      SaveTask(task, messages_);
     } catch (...) {
       show_trimmed();
       throw;

@@ -16,24 +16,6 @@
 #include "store/task_dialogs.h"
 
 namespace simpleks {
-namespace {
-
-// Holds the preview's messages until its fields show what was read, so that
-// a malformed file's message appears over the part that could be read.
-class HeldMessages : public MessageSink {
- public:
-  void ShowMessage(MessageKind kind, std::string_view text) override {
-    held_.emplace_back(kind, std::string(text));
-  }
-  void ShowOn(MessageSink& messages) const {
-    for (const auto& [kind, text] : held_) messages.ShowMessage(kind, text);
-  }
-
- private:
-  std::vector<std::pair<MessageKind, std::string>> held_;
-};
-
-}  // namespace
 
 TaskDialogForm::TaskDialogForm(const Design& design, MessageSink& messages, QWidget* parent)
     : QDialog(parent, TitleBarWithoutMaximize(Qt::Dialog)),
@@ -125,7 +107,7 @@ void TaskDialogForm::ClearFields() {
 void TaskDialogForm::ComboBox1Change() {
   RunCommand(messages_, [&] {
     ClearFields();
-    HeldMessages held;
+    MessageRecord held;  // shown once the fields show what was read
     TaskFields task = preview_(List(), SelectedIndex(), held);
     SetBoxText(*Memo1, TextOfLines(task.constraints));
     SetBoxText(*Memo2, TextOfLines(task.description));

@@ -48,10 +48,27 @@ constexpr std::string_view kUsage =
     "  --help      ispisuje ovu pomoc\n"
     "  --version   ispisuje verziju programa\n"
     "\n"
-    "Izlazni kod: 0 kad je rjesenje ispisano, 1 kad je racunanje prekinuto\n"
-    "porukom, 2 kad argumenti ili fajl nisu ispravni.\n";
+    "Izlazni kod: 0 optimalno rjesenje; 1 racunanje prekinuto porukom o zadatku,\n"
+    "granicom broja iteracija ili greskom, ili izlaz nije moguce zapisati; 2 argumenti\n"
+    "ili fajl nisu ispravni; 3 zadatak nema dopustivo rjesenje (vjestacka promjenljiva\n"
+    "iznad 0); 4 funkcija cilja je neogranicena; 5 nema dopustivog rjesenja ili je\n"
+    "funkcija cilja neogranicena.\n";
 
 constexpr std::string_view kVersion = "simpleks-cli 1.0.0\n";
+
+// The exit status of the result shown.
+int ExitStatusOf(SolveOutcome outcome) {
+  switch (outcome) {
+    case SolveOutcome::Optimum: return kExitReport;
+    case SolveOutcome::NoFeasibleSolution: return kExitNoFeasibleSolution;
+    case SolveOutcome::Unbounded: return kExitUnbounded;
+    case SolveOutcome::InfeasibleOrUnbounded: return kExitInfeasibleOrUnbounded;
+    case SolveOutcome::PassLimit:
+    case SolveOutcome::Stopped:
+    case SolveOutcome::Fault: break;
+  }
+  return kExitStopped;
+}
 
 // Messages go to stderr, each "\r" as a line break.
 class CliWindow : public MemoryWindow {
@@ -141,9 +158,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   if (!bytes) return kExitUsage;
   const std::vector<std::string> lines = SplitLines(*bytes);
   const std::string name = file && *file != "-" ? std::string(*file) : "standardni ulaz";
-  std::optional<TaskFields> task;
-  if (lines.size() >= 3 && lines[0] == kEdit1Marker && lines[2] == kMemo1Marker)
-    task = ParseTaskFile(lines);
+  const std::optional<TaskFields> task = ReadWellFormedTaskFile(lines);
   if (!task) {
     err << "simpleks-cli: '" << name
         << "' nije fajl zadatka (fale redovi edit1, memo1, memo2, edit2 ili funkcija cilja)\n";
@@ -175,11 +190,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   out << window.Text(Field::Edit4) << '\n';
   if (explain)
     for (const std::string& line : lesson.verdict) out << line << '\n';
-  // The exit status is that of the result shown: a report, or a message
-  // (the exact method's note alone does not count as one).
-  const bool report = lesson.finished && (lesson.result.outcome == SolveOutcome::Optimum ||
-                                   lesson.result.outcome == SolveOutcome::NoFeasibleSolution);
-  return report ? kExitReport : kExitStopped;
+  return lesson.finished ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
 }
 
 }  // namespace simpleks

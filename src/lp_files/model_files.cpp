@@ -20,9 +20,7 @@ std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path
   if (ModelFormatOf(path)) return ImportModelFile(path);
   std::optional<std::vector<std::string>> lines = LoadLines(path);
   if (!lines) return ModelRefusal{"fajl nije moguce procitati"};
-  std::optional<TaskFields> fields;
-  if (lines->size() >= 3 && (*lines)[0] == kEdit1Marker && (*lines)[2] == kMemo1Marker)
-    fields = ParseTaskFile(*lines);
+  const std::optional<TaskFields> fields = ReadWellFormedTaskFile(*lines);
   if (!fields) return ModelRefusal{"nije fajl zadatka ni LP ili MPS model"};
   ImportedTask task;
   task.fields = *fields;

@@ -144,7 +144,7 @@ const char* EndMessage(IterationEnd end) {
   switch (end) {
     case IterationEnd::Unbounded: return msg::kUnbounded;
     case IterationEnd::InfeasibleOrUnbounded: return msg::kInfeasibleOrUnbounded;
-    case IterationEnd::PassLimit: return msg::kPassLimit;
+    case IterationEnd::PassLimit: return msg::kPassLimit.c_str();
     case IterationEnd::Optimal:
     case IterationEnd::PivotFailed: break;
   }

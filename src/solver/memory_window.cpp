@@ -11,7 +11,7 @@ MemoryWindow::MemoryWindow(std::string_view edit1, std::string_view memo1,
 }
 
 void MemoryWindow::ShowMessage(MessageKind kind, std::string_view text) {
-  messages_.emplace_back(kind, std::string(text));
+  record_.ShowMessage(kind, text);
 }
 
 std::vector<std::string> MemoryWindow::Lines(Field field) const {

@@ -29,7 +29,9 @@ class MemoryWindow : public SolverWindow {
 
   void SetSense(Sense sense) { sense_ = sense; }
   std::vector<std::string> Lines(Field field) const;
-  const std::vector<std::pair<MessageKind, std::string>>& Messages() const { return messages_; }
+  const std::vector<std::pair<MessageKind, std::string>>& Messages() const {
+    return record_.messages;
+  }
 
  private:
   TextBox& Box(Field field) { return boxes_[static_cast<int>(field)]; }
@@ -37,7 +39,7 @@ class MemoryWindow : public SolverWindow {
 
   std::array<TextBox, 6> boxes_;
   Sense sense_ = Sense::Max;
-  std::vector<std::pair<MessageKind, std::string>> messages_;
+  MessageRecord record_;
 };
 
 }  // namespace simpleks

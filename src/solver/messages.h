@@ -1,6 +1,10 @@
 // The solve command's message texts, word for word as the user sees them.
 #pragma once
 
+#include <string>
+
+#include "solver/solver_state.h"
+
 namespace simpleks::msg {
 
 inline constexpr const char* kEnterTask = "Unesite ili pozovite snimljeni zadatak!";
@@ -27,7 +31,8 @@ inline constexpr const char* kInfeasibleOrUnbounded =
     "Problem nema dopustivo rjesenje ili je funkcija cilja neogranicena!";
 inline constexpr const char* kUnbounded =
     "Funkcija cilja je neogranicena: optimalno rjesenje ne postoji!";
-inline constexpr const char* kPassLimit =
-    "Racunanje prekinuto nakon 10000 iteracija: moguce kruzenje!";
+inline const std::string kPassLimit = "Racunanje prekinuto nakon " +
+                                      std::to_string(simpleks::kPassLimit) +
+                                      " iteracija: moguce kruzenje!";
 
 }  // namespace simpleks::msg

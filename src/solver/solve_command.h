@@ -37,8 +37,5 @@ struct SolveResult {
 // command boundary, with the fields as far as they were written; one during
 // the iteration or the report is settled by the exact method.
 SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options);
-inline SolveResult IzracunajClick(SolverWindow& window, IterationObserver* observer = nullptr) {
-  return RunSolveCommand(window, {.observer = observer});
-}
 
 }  // namespace simpleks

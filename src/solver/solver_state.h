@@ -22,10 +22,6 @@ inline constexpr float kBigM = 1.7e17f;
 static_assert(std::bit_cast<std::uint32_t>(kBigM) == 0x5C16FD86u);
 // Costs beyond this bound mark an artificial column in the report.
 inline constexpr long double kMLimit = 1.5e17L;
-// The historical starting bound of the ratio test. The minimum-ratio rule
-// has no upper bound, so the iteration no longer starts from it.
-inline constexpr float kRatioStart = 9e8f;
-static_assert(std::bit_cast<std::uint32_t>(kRatioStart) == 0x4E5693A4u);
 
 inline constexpr int kMaxColumns = 99;
 inline constexpr int kPassLimit = 10000;

@@ -8,7 +8,7 @@
 
 namespace simpleks {
 
-bool ZadSnimiClick(MainWindowTask& task, MessageSink& sink) {
+bool SaveTask(MainWindowTask& task, MessageSink& sink) {
   // A text of blanks counts as filled; the description may be empty.
   if (task.edit1.empty() || task.edit2.empty() || task.memo1.empty()) {
     sink.ShowMessage(MessageKind::Information, msg::kEnterTaskParameters);

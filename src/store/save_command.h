@@ -25,6 +25,6 @@ struct MainWindowTask {
 // before the index is written; the window writes them back from `task` after
 // the call, also when a FileFault escaped (the fields then are as the command
 // left them). A missing or unreadable index is created with the one line.
-bool ZadSnimiClick(MainWindowTask& task, MessageSink& sink);
+bool SaveTask(MainWindowTask& task, MessageSink& sink);
 
 }  // namespace simpleks

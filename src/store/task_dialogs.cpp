@@ -77,7 +77,7 @@ std::string TextOfLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-TaskList FillPozoviList(MessageSink& sink) { return FillList(&IndexFile::PozoviEntryOf, sink); }
+TaskList ListTasksToLoad(MessageSink& sink) { return FillList(&IndexFile::PozoviEntryOf, sink); }
 
 TaskFields PreviewPozoviTask(const TaskList& list, int selected, MessageSink& sink) {
   return PreviewTask(list, selected, msg::kPozoviTaskMissing, sink);
@@ -122,7 +122,7 @@ DeleteResult DeleteSelectedTask(const TaskList& list, int selected, MessageSink&
   return result;
 }
 
-TaskList FillIzmjenaList(MessageSink& sink) { return FillList(&IndexFile::IzmjenaEntryOf, sink); }
+TaskList ListTasksToChange(MessageSink& sink) { return FillList(&IndexFile::IzmjenaEntryOf, sink); }
 
 TaskFields PreviewIzmjenaTask(const TaskList& list, int selected, MessageSink& sink) {
   return PreviewTask(list, selected, msg::kIzmjenaTaskMissing, sink);

@@ -42,7 +42,7 @@ std::string TextOfLines(const std::vector<std::string>& lines);
 
 // The list, one entry per index line in order. An unreadable index shows
 // "Nema snimljenih zadataka!" and gives an empty list.
-TaskList FillPozoviList(MessageSink& sink);
+TaskList ListTasksToLoad(MessageSink& sink);
 
 // What the preview shows after it was cleared. No entry or an empty one
 // shows nothing and no message; a task file that cannot be read (or a line
@@ -75,8 +75,8 @@ DeleteResult DeleteSelectedTask(const TaskList& list, int selected, MessageSink&
 
 // --- TIzmjena ---
 
-// As FillPozoviList, by the change dialog's entry rule.
-TaskList FillIzmjenaList(MessageSink& sink);
+// As ListTasksToLoad, by the change dialog's entry rule.
+TaskList ListTasksToChange(MessageSink& sink);
 
 // As PreviewPozoviTask; the missing-file message is "Zadatak ne postoji!".
 TaskFields PreviewIzmjenaTask(const TaskList& list, int selected, MessageSink& sink);

@@ -100,7 +100,8 @@ std::string IndexFile::IzmjenaEntryOf(std::string_view line) {
   return std::string(line.substr(3, dot - 3));
 }
 
-std::optional<TaskFields> ParseTaskFile(const std::vector<std::string>& lines) {
+std::optional<TaskFields> ReadWellFormedTaskFile(const std::vector<std::string>& lines) {
+  if (lines.size() < 3 || lines[0] != kEdit1Marker || lines[2] != kMemo1Marker) return std::nullopt;
   TaskFileRead read = TaskFile::Read(lines);
   if (!read.well_formed) return std::nullopt;
   return read.fields;

@@ -82,7 +82,9 @@ struct IndexFile {
   static std::string IzmjenaEntryOf(std::string_view line);
 };
 
-// Kept for the command-line host: the fields of a well-formed task file.
-std::optional<TaskFields> ParseTaskFile(const std::vector<std::string>& lines);
+// The fields of a whole task file, for the hosts that open one by name:
+// nothing unless it starts with the edit1 and memo1 marker lines and reads
+// well-formed to its end.
+std::optional<TaskFields> ReadWellFormedTaskFile(const std::vector<std::string>& lines);
 
 }  // namespace simpleks

@@ -9,7 +9,6 @@
 namespace simpleks {
 namespace {
 
-std::string Name(int column) { return "X" + std::to_string(column + 1); }
 
 // The numbers of the steps: as the report writes a float, or as a fraction.
 std::string StepNumberText(float value) { return TrimmedNumberText(value); }
@@ -117,12 +116,12 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
   page.title = pass == 1 ? "Pocetna simpleks tabela:" : "Simpleks tabela na pocetku koraka:";
   page.solution.assign(state.ColumnCount, 0.0);
   for (int j = 0; j < state.ColumnCount; ++j) {
-    page.columns.push_back(Name(j));
+    page.columns.push_back(VariableName(j));
     page.costs.push_back(CostText(CostOf(state.Costs, j)));
   }
   for (int i = 0; i < state.RowCount; ++i) {
     const int basic = state.Basis[i];
-    TableauRow row{Name(basic), CostText(CostOf(state.Costs, basic)),
+    TableauRow row{VariableName(basic), CostText(CostOf(state.Costs, basic)),
                    StepNumberText(state.Rhs[i]), {}};
     for (int j = 0; j < state.ColumnCount; ++j) row.cells.push_back(StepNumberText(state.Matrix(i, j)));
     page.rows.push_back(std::move(row));
@@ -156,18 +155,19 @@ void StepRecorder<State>::ReducedCost(const State& state, int column, const Cost
   if (!page) return;
   const std::string text = ReducedCostText(state, column, reduced_cost);
   page->reduced_costs[column] = text;
-  Add("  " + Name(column) + ": " + text + StoredNote(text, reduced_cost));
+  Add("  " + VariableName(column) + ": " + text + StoredNote(text, reduced_cost));
 }
 
 template <typename State>
 void StepRecorder<State>::EnteringChosen(const State& state) {
   if (!Page()) return;
   Page()->entering_column = state.EnteringColumn;
-  const std::string name = Name(state.EnteringColumn);
+  const std::string name = VariableName(state.EnteringColumn);
   const std::string delta = ReducedCostText(state, state.EnteringColumn, state.BestDelta);
   if (rule_ == PassRule::Bland) {
     Add("U bazu ulazi " + name +
-            " po Blandovom pravilu (poslije 50 degenerisanih koraka zaredom): prva kolona s " +
+            " po Blandovom pravilu (poslije " + std::to_string(kDegeneratePassesBeforeBland) +
+            " degenerisanih koraka zaredom): prva kolona s " +
             (sense_ == Sense::Max ? "pozitivnim" : "negativnim") + " redukovanim troskom (" +
             delta + ").",
         true);
@@ -191,7 +191,7 @@ void StepRecorder<State>::RowSkipped(const State& state, int row, RowSkip why) {
                  " nije pozitivan"
            : "desna strana " + StepNumberText(state.Rhs[row]) + " je negativna");
   Page()->ratios[row] = text;
-  Add("  red " + std::to_string(row + 1) + " (" + Name(state.Basis[row]) + "): " + text);
+  Add("  red " + std::to_string(row + 1) + " (" + VariableName(state.Basis[row]) + "): " + text);
 }
 
 template <typename State>
@@ -201,7 +201,7 @@ void StepRecorder<State>::RatioComputed(const State& state, int row, const Ratio
                            Operand(StepNumberText(state.Matrix(row, state.EnteringColumn))) +
                            " = " + StepNumberText(ratio);
   Page()->ratios[row] = text;
-  Add("  red " + std::to_string(row + 1) + " (" + Name(state.Basis[row]) + "): " + text);
+  Add("  red " + std::to_string(row + 1) + " (" + VariableName(state.Basis[row]) + "): " + text);
 }
 
 template <typename State>
@@ -209,7 +209,7 @@ void StepRecorder<State>::LeavingChosen(const State& state) {
   if (!Page()) return;
   const int row = state.LeavingRow;
   Page()->leaving_row = row;
-  Add("Iz baze izlazi " + Name(state.Basis[row]) + " (red " + std::to_string(row + 1) +
+  Add("Iz baze izlazi " + VariableName(state.Basis[row]) + " (red " + std::to_string(row + 1) +
           "): najmanji kolicnik" +
           (rule_ == PassRule::Bland
                ? std::string(", a medju jednakima red s najmanjim brojem bazne promjenljive.")
@@ -220,7 +220,7 @@ void StepRecorder<State>::LeavingChosen(const State& state) {
 template <typename State>
 void StepRecorder<State>::PivotStarting(const State& state, const Number& pivot_element) {
   Add("Pivot element: " + StepNumberText(pivot_element) + " (red " +
-          std::to_string(state.LeavingRow + 1) + ", kolona " + Name(state.EnteringColumn) + ").",
+          std::to_string(state.LeavingRow + 1) + ", kolona " + VariableName(state.EnteringColumn) + ").",
       true);
 }
 
@@ -235,7 +235,7 @@ void StepRecorder<State>::Ended(const State& state, IterationEnd end) {
       break;
     case IterationEnd::Unbounded:
     case IterationEnd::InfeasibleOrUnbounded:
-      Add("Nijedan red ne ogranicava ulazak kolone " + Name(state.EnteringColumn) +
+      Add("Nijedan red ne ogranicava ulazak kolone " + VariableName(state.EnteringColumn) +
               ": racunanje se zaustavlja porukom.",
           true);
       break;
@@ -272,22 +272,23 @@ std::vector<std::string> StepRecorder<State>::Explanation(
   std::vector<std::string> artificial;
   for (std::size_t i = 0; i < f.basis.size(); ++i) {
     if (IsArtificial(CostOf(f.costs, f.basis[i])) && !IsZero(f.rhs[i]))
-      artificial.push_back(Name(f.basis[i]) + "=" + TrimmedNumberText(f.rhs[i]));
+      artificial.push_back(VariableName(f.basis[i]) + "=" + TrimmedNumberText(f.rhs[i]));
   }
 
   switch (f.end) {
     case IterationEnd::Unbounded:
-      lines.push_back("Funkcija cilja je neogranicena: promjenljiva " + Name(f.entering_column) +
+      lines.push_back("Funkcija cilja je neogranicena: promjenljiva " + VariableName(f.entering_column) +
                       " popravlja funkciju cilja, a nijedno ogranicenje ne ogranicava njen rast.");
       return lines;
     case IterationEnd::InfeasibleOrUnbounded:
       lines.push_back("Zadatak nema dopustivo rjesenje ili je funkcija cilja neogranicena: "
                       "vjestacka promjenljiva je jos u bazi (" + Join(artificial) +
                       "), a nijedno ogranicenje ne ogranicava rast promjenljive " +
-                      Name(f.entering_column) + ".");
+                      VariableName(f.entering_column) + ".");
       return lines;
     case IterationEnd::PassLimit:
-      lines.push_back("Racunanje je prekinuto nakon 10000 iteracija (moguce kruzenje): "
+      lines.push_back("Racunanje je prekinuto nakon " + std::to_string(kPassLimit) +
+                      " iteracija (moguce kruzenje): "
                       "optimum nije utvrdjen.");
       return lines;
     case IterationEnd::PivotFailed:
@@ -315,13 +316,13 @@ std::vector<std::string> StepRecorder<State>::Explanation(
                   " redukovani trosak, pa se funkcija cilja ne moze popraviti.");
   std::vector<std::string> zero_basic;
   for (std::size_t i = 0; i < f.basis.size(); ++i)
-    if (IsZero(f.rhs[i])) zero_basic.push_back(Name(f.basis[i]));
+    if (IsZero(f.rhs[i])) zero_basic.push_back(VariableName(f.basis[i]));
   if (!zero_basic.empty())
     lines.push_back("Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (" +
                     Join(zero_basic) + ").");
   std::vector<std::string> zero_reduced;
   for (const auto& [column, d] : f.reduced_costs)
-    if (IsZero(d) && !IsArtificial(CostOf(f.costs, column))) zero_reduced.push_back(Name(column));
+    if (IsZero(d) && !IsArtificial(CostOf(f.costs, column))) zero_reduced.push_back(VariableName(column));
   if (!zero_reduced.empty())
     lines.push_back("Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani "
                     "trosak 0 (" + Join(zero_reduced) +

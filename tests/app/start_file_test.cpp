@@ -11,7 +11,7 @@
 
 #include "app/forms.h"
 #include "app/start_file.h"
-#include "recording_sink.h"
+#include "base/message_sink.h"
 
 using namespace simpleks;
 
@@ -36,7 +36,7 @@ class StartFileTest : public QObject {
 
   QTemporaryDir dir_;
   QString previous_;
-  RecordingSink messages_;
+  MessageRecord messages_;
 };
 
 void StartFileTest::init() {

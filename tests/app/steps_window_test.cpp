@@ -15,7 +15,7 @@
 #include "app/forms.h"
 #include "app/plane_window.h"
 #include "app/steps_window.h"
-#include "recording_sink.h"
+#include "base/message_sink.h"
 
 using namespace simpleks;
 
@@ -36,7 +36,7 @@ class StepsWindowTest : public QObject {
  private:
   void Solve(const char* constraints, const char* objective, const char* description = "");
 
-  RecordingSink messages_;
+  MessageRecord messages_;
   std::unique_ptr<Forms> forms_;
   TTablo* tablo_ = nullptr;
   StepsWindow* steps_ = nullptr;

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/forms.h"
-#include "recording_sink.h"
+#include "base/message_sink.h"
 
 namespace simpleks {
 
@@ -74,7 +74,7 @@ inline QStringList Items(const TaskDialogForm& dialog) {
 // A fresh working folder, recorded messages and the four forms.
 struct StoreForms {
   TemporaryWorkDir dir;
-  RecordingSink messages;
+  MessageRecord messages;
   Forms forms{messages};
 };
 

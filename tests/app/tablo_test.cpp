@@ -20,7 +20,7 @@
 #include "app/forms.h"
 #include "widgets/key_filters.h"
 #include "widgets/message_box.h"
-#include "recording_sink.h"
+#include "base/message_sink.h"
 #include "solver/messages.h"
 #include "solver/solver_state.h"
 
@@ -61,7 +61,7 @@ class TabloTest : public QObject {
   void Type(QWidget* field, const QString& keys) { QTest::keyClicks(field, keys); }
   void FillTask(const char* number, const char* constraints, const char* objective);
 
-  RecordingSink messages_;
+  MessageRecord messages_;
   std::unique_ptr<Forms> forms_;
   TTablo* tablo_ = nullptr;
 };

@@ -75,9 +75,30 @@ TEST(CliHostTest, AnExactResultInPlaceOfAWrongOneKeepsTheExitStatusOfWhatIsShown
   CliRun message = RunWith(
       {}, TaskFile("x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
                    "F=-9x1+2.3x2+3.2x3+2.1x4"));
-  EXPECT_EQ(message.status, kExitStopped);
+  EXPECT_EQ(message.status, kExitUnbounded);
   EXPECT_EQ(message.err.find("Funkcija cilja je neogranicena"), 0u);
   EXPECT_NE(message.err.find("prikazan je tacan rezultat."), std::string::npos);
+}
+
+TEST(CliHostTest, TheExitStatusTellsHowTheRunEnded) {
+  struct Case {
+    const char* name;
+    const char* constraints;
+    const char* objective;
+    int status;
+  };
+  const Case kCases[] = {
+      {"optimum", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", kExitReport},
+      {"bad_input", "x1 <=1", "F=x1", kExitStopped},
+      {"no_feasible_solution", "x1<=1\r\nx1>=2", "F=x1", kExitNoFeasibleSolution},
+      {"unbounded", "x1-x2<=1", "F=x1+x2", kExitUnbounded},
+      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2",
+       kExitInfeasibleOrUnbounded},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RunWith({}, TaskFile(c.constraints, c.objective)).status, c.status);
+  }
 }
 
 TEST(CliHostTest, LineBreaksOfAnyKindAndANulByteEndTheFile) {

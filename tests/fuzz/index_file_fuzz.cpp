@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::ClearWorkdir();
   if (size == 0) {
     MemoryWindow sink;
-    FUZZ_CHECK(FillPozoviList(sink).entries.empty());
+    FUZZ_CHECK(ListTasksToLoad(sink).entries.empty());
     FUZZ_CHECK(sink.Messages().size() == 1 && sink.Messages()[0].second == msg::kNoSavedTasks);
     return 0;
   }
@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(fuzz::WriteFile(IndexFile::kName, bytes));
 
   MemoryWindow sink;
-  const TaskList pozovi = FillPozoviList(sink);
-  const TaskList izmjena = FillIzmjenaList(sink);
+  const TaskList pozovi = ListTasksToLoad(sink);
+  const TaskList izmjena = ListTasksToChange(sink);
   FUZZ_CHECK(sink.Messages().empty());
   FUZZ_CHECK(pozovi.lines == SplitLines(bytes) && izmjena.lines == pozovi.lines);
   CheckEntries(pozovi.lines, pozovi.entries, izmjena.entries);

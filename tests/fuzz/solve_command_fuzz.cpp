@@ -155,7 +155,7 @@ bool IsSolverMessage(std::string_view text) {
        {msg::kBadInequality, msg::kMissingRelation, msg::kBadMaxColumn, msg::kVariableOrder,
         msg::kTooManyColumns, msg::kBadCoefficient, msg::kBadColumnNumber,
         msg::kMissingObjectiveEquals, msg::kUnknownObjectiveVariable, msg::kNegativeRhs,
-        msg::kZeroPivot, msg::kInfeasibleOrUnbounded, msg::kUnbounded, msg::kPassLimit})
+        msg::kZeroPivot, msg::kInfeasibleOrUnbounded, msg::kUnbounded, msg::kPassLimit.c_str()})
     if (text == known) return true;
   return false;
 }

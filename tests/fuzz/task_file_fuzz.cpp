@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> lines = SplitLines(bytes);
   CheckLines(bytes, lines);
   const TaskFileRead parsed = TaskFile::Read(lines);
-  FUZZ_CHECK(ParseTaskFile(lines).has_value() == parsed.well_formed);
+  const bool marked = lines.size() >= 3 && lines[0] == kEdit1Marker && lines[2] == kMemo1Marker;
+  FUZZ_CHECK(ReadWellFormedTaskFile(lines).has_value() == (marked && parsed.well_formed));
   for (const std::string& line : parsed.fields.constraints) FUZZ_CHECK(line != kMemo2Marker);
   for (const std::string& line : parsed.fields.description) FUZZ_CHECK(line != kEdit2Marker);
 

@@ -218,7 +218,7 @@ TEST(ExactCheckTest, AWrongThirtyTwoBitResultIsReplacedByTheExactOne) {
     SCOPED_TRACE(c.name);
     MemoryWindow window("1", c.memo1, c.edit2, c.sense);
     SolveResult result;
-    EXPECT_TRUE(RunCommand(window, [&] { result = IzracunajClick(window); }));
+    EXPECT_TRUE(RunCommand(window, [&] { result = RunSolveCommand(window, {}); }));
     EXPECT_TRUE(result.exact_replaced);
     EXPECT_EQ(window.Lines(Field::Memo4), c.memo4);
     EXPECT_EQ(window.Text(Field::Edit4), c.edit4);

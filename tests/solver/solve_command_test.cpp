@@ -97,7 +97,7 @@ TEST(SolveCommandTest, AStoppedRunShowsOneMessageAndNoReport) {
     MemoryWindow window("1", s.memo1, s.edit2);
     window.SetText(Field::Memo4, "from an earlier run");
     window.SetText(Field::Edit4, "maxF(X)=   1.00000");
-    RunCommand(window, [&] { IzracunajClick(window); });
+    RunCommand(window, [&] { RunSolveCommand(window, {}); });
     EXPECT_EQ(MessageTexts(window), std::vector<std::string>{s.message});
     EXPECT_EQ(window.Messages()[0].first, MessageKind::Information);
     EXPECT_EQ(window.Lines(Field::Memo3), s.memo3);
@@ -117,7 +117,7 @@ TEST(SolveCommandTest, AnEmptyFieldChangesNothing) {
     window.SetText(Field::Memo3, "x1+X2=4");
     window.SetText(Field::Memo4, "Bazne promjenljive su:");
     window.SetText(Field::Edit4, "maxF(X)=   4.00000");
-    IzracunajClick(window);
+    RunSolveCommand(window, {});
     EXPECT_EQ(MessageTexts(window), std::vector<std::string>{msg::kEnterTask});
     EXPECT_EQ(window.Text(Field::Memo1), f.memo1);
     EXPECT_EQ(window.Text(Field::Memo3), "x1+X2=4");
@@ -127,14 +127,14 @@ TEST(SolveCommandTest, AnEmptyFieldChangesNothing) {
 
 TEST(SolveCommandTest, TrimsTheConstraintTextEvenWhenTheRunStopsLater) {
   MemoryWindow window(" ", "\r\n  x1<=4\r\n\r\nx1+x2\r\n \r\n", "F=x1");
-  IzracunajClick(window);
+  RunSolveCommand(window, {});
   EXPECT_EQ(window.Text(Field::Memo1), "x1<=4\r\n\r\nx1+x2");
   EXPECT_EQ(MessageTexts(window), std::vector<std::string>{msg::kMissingRelation});
 }
 
 TEST(SolveCommandTest, AFaultEndsTheRunAtTheBoundaryWithTheFieldsAsWritten) {
   MemoryWindow window("1", "x1<=4", "F=1" + std::string(39, '0') + "x1");
-  EXPECT_FALSE(RunCommand(window, [&] { IzracunajClick(window); }));
+  EXPECT_FALSE(RunCommand(window, [&] { RunSolveCommand(window, {}); }));
   ASSERT_EQ(window.Messages().size(), 1u);
   EXPECT_EQ(window.Messages()[0].first, MessageKind::Error);
   EXPECT_EQ(window.Messages()[0].second, kOverflowFault);

@@ -23,7 +23,7 @@ inline std::vector<std::string> MessageTexts(const MemoryWindow& window) {
 inline MemoryWindow Solve(const std::string& memo1, const std::string& edit2,
                           Sense sense = Sense::Max, const std::string& edit1 = "1") {
   MemoryWindow window(edit1, memo1, edit2, sense);
-  RunCommand(window, [&] { IzracunajClick(window); });
+  RunCommand(window, [&] { RunSolveCommand(window, {}); });
   return window;
 }
 

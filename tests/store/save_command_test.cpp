@@ -14,8 +14,8 @@ using Names = std::vector<std::string>;
 
 TEST_F(SaveCommandTest, FirstSaveCreatesTaskFileAndIndexAndTrimsTheFields) {
   MainWindowTask task{" 12 ", "  2x1+3x2<=12\r\n\r\nx1<=4  ", " Opis \r\ndrugi", "  F=5x1+4x2 "};
-  RecordingSink sink;
-  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  MessageRecord sink;
+  EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_TRUE(sink.messages.empty());
   // The file is named by the trimmed number, so that the dialogs reach it.
   EXPECT_EQ(ReadBytes("zad12.txt"),
@@ -31,8 +31,8 @@ TEST_F(SaveCommandTest, FirstSaveCreatesTaskFileAndIndexAndTrimsTheFields) {
 TEST_F(SaveCommandTest, LaterSavesAppendToTheIndex) {
   WriteBytes("imenaZad.txt", "zad1.txt\nzad2.txt");  // any line breaks are read
   MainWindowTask task{"3", "x1<=1", "", "F=x1"};
-  RecordingSink sink;
-  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  MessageRecord sink;
+  EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad2.txt\r\nzad3.txt\r\n");
   // An empty description: "memo2" is followed directly by "edit2".
   EXPECT_EQ(ReadBytes("zad3.txt"), "edit1\r\n3\r\nmemo1\r\nx1<=1\r\nmemo2\r\nedit2\r\nF=x1\r\n");
@@ -69,8 +69,8 @@ TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     MainWindowTask task = c.task;
-    RecordingSink sink;
-    EXPECT_FALSE(ZadSnimiClick(task, sink));
+    MessageRecord sink;
+    EXPECT_FALSE(SaveTask(task, sink));
     EXPECT_EQ(InformationTexts(sink), Names{c.message});
     EXPECT_EQ(DirectoryNames(), Names{});
     EXPECT_EQ(task.edit1, c.task.edit1);
@@ -80,21 +80,21 @@ TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
 
 TEST_F(SaveCommandTest, BlankFieldsCountAsFilled) {
   MainWindowTask task{"5", " ", "", "  "};
-  RecordingSink sink;
-  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  MessageRecord sink;
+  EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_EQ(ReadBytes("zad5.txt"), "edit1\r\n5\r\nmemo1\r\n\r\nmemo2\r\nedit2\r\n\r\n");
   EXPECT_EQ(task.edit2, "");
 }
 
 TEST_F(SaveCommandTest, DuplicatesAreFoundByExactFileName) {
   MainWindowTask first{"12", "x1<=4", "", "F=x1"};
-  RecordingSink sink;
-  ASSERT_TRUE(ZadSnimiClick(first, sink));
+  MessageRecord sink;
+  ASSERT_TRUE(SaveTask(first, sink));
   const std::string task_bytes = ReadBytes("zad12.txt");
 
   // Same number, other constraints: refused, both files as they were.
   MainWindowTask again{"12", "x1<=9", "", " F=x2 "};
-  EXPECT_FALSE(ZadSnimiClick(again, sink));
+  EXPECT_FALSE(SaveTask(again, sink));
   EXPECT_EQ(InformationTexts(sink), Names{"Vec postoji zadatak sa ovim imenom!"});
   EXPECT_EQ(ReadBytes("zad12.txt"), task_bytes);
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad12.txt\r\n");
@@ -103,14 +103,14 @@ TEST_F(SaveCommandTest, DuplicatesAreFoundByExactFileName) {
   // Blanks around the number name the same task.
   sink.messages.clear();
   MainWindowTask padded{" 12\t", "x1<=2", "", "F=x1"};
-  EXPECT_FALSE(ZadSnimiClick(padded, sink));
+  EXPECT_FALSE(SaveTask(padded, sink));
   EXPECT_EQ(InformationTexts(sink), Names{"Vec postoji zadatak sa ovim imenom!"});
   EXPECT_EQ(ReadBytes("zad12.txt"), task_bytes);
   // Letter case counts.
   sink.messages.clear();
   WriteBytes("imenaZad.txt", "ZAD7.txt\r\n");
   MainWindowTask seven{"7", "x1<=2", "", "F=x1"};
-  EXPECT_TRUE(ZadSnimiClick(seven, sink));
+  EXPECT_TRUE(SaveTask(seven, sink));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "ZAD7.txt\r\nzad7.txt\r\n");
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -118,15 +118,15 @@ TEST_F(SaveCommandTest, DuplicatesAreFoundByExactFileName) {
 TEST_F(SaveCommandTest, AnUnlistedTaskFileIsOverwritten) {
   WriteBytes("zad4.txt", "stari sadrzaj koji je mnogo duzi od novog\r\n");
   MainWindowTask task{"4", "x1<=1", "", "F=x1"};
-  RecordingSink sink;
-  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  MessageRecord sink;
+  EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_EQ(ReadBytes("zad4.txt"), "edit1\r\n4\r\nmemo1\r\nx1<=1\r\nmemo2\r\nedit2\r\nF=x1\r\n");
 }
 
 TEST_F(SaveCommandTest, BytesThatAreNotUtf8AreWrittenUnchanged) {
   MainWindowTask task{"8", "x1<=1", "\xe8" "a\xff\r\n\x80", "F=x1"};
-  RecordingSink sink;
-  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  MessageRecord sink;
+  EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_EQ(ReadBytes("zad8.txt"),
             "edit1\r\n8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xe8" "a\xff\r\n\x80\r\nedit2\r\nF=x1\r\n");
 }
@@ -135,8 +135,8 @@ TEST_F(SaveCommandTest, TaskFileThatCannotBeWrittenIsAFaultAndNothingChanges) {
   WriteBytes("imenaZad.txt", "zad1.txt\r\n");
   std::filesystem::create_directory("zad2.txt");
   MainWindowTask task{" 2", "x1<=1", "", " F=x1"};
-  RecordingSink sink;
-  EXPECT_FALSE(RunCommand(sink, [&] { ZadSnimiClick(task, sink); }));
+  MessageRecord sink;
+  EXPECT_FALSE(RunCommand(sink, [&] { SaveTask(task, sink); }));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].first, MessageKind::Error);
   EXPECT_NE(sink.messages[0].second.find("zad2.txt"), std::string::npos) << sink.messages[0].second;
@@ -148,8 +148,8 @@ TEST_F(SaveCommandTest, TaskFileThatCannotBeWrittenIsAFaultAndNothingChanges) {
 TEST_F(SaveCommandTest, IndexThatCannotBeWrittenLeavesTheTaskSavedButUnlisted) {
   std::filesystem::create_directory("imenaZad.txt");  // unreadable and unwritable
   MainWindowTask task{"3", "x1<=1", "", " F=x1 "};
-  RecordingSink sink;
-  EXPECT_FALSE(RunCommand(sink, [&] { ZadSnimiClick(task, sink); }));
+  MessageRecord sink;
+  EXPECT_FALSE(RunCommand(sink, [&] { SaveTask(task, sink); }));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].first, MessageKind::Error);
   EXPECT_NE(sink.messages[0].second.find("imenaZad.txt"), std::string::npos);

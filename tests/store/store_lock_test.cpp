@@ -62,12 +62,12 @@ class StoreLockTest : public TempWorkDirTest {
   }
   // A dialog opened now, its task chosen, and its button pressed.
   static bool ChangeTask(int number, const std::string& description, MessageSink& sink) {
-    TaskList list = FillIzmjenaList(sink);
+    TaskList list = ListTasksToChange(sink);
     return SaveTaskChanges(list, EntryOf(list, number), "F=x1", "x1<=" + std::to_string(number),
                            description, sink);
   }
   static bool DeleteTask(int number, MessageSink& sink) {
-    TaskList list = FillPozoviList(sink);
+    TaskList list = ListTasksToLoad(sink);
     return DeleteSelectedTask(list, EntryOf(list, number), sink).task_deleted;
   }
   static int EntryOf(const TaskList& list, int number) {
@@ -92,7 +92,7 @@ TEST_F(StoreLockTest, ABusyStoreStopsEveryWriterWithNothingChanged) {
       {"save",
        [](MessageSink& sink) {
          MainWindowTask task = TaskNumbered(2, "novi");
-         return ZadSnimiClick(task, sink);
+         return SaveTask(task, sink);
        }},
       {"delete",
        [](MessageSink& sink) {
@@ -105,7 +105,7 @@ TEST_F(StoreLockTest, ABusyStoreStopsEveryWriterWithNothingChanged) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    RecordingSink sink;
+    MessageRecord sink;
     EXPECT_FALSE(c.command(sink));
     EXPECT_EQ(InformationTexts(sink),
               Names{"Zadaci se upravo mijenjaju u drugom prozoru; pokusajte ponovo."});
@@ -115,9 +115,9 @@ TEST_F(StoreLockTest, ABusyStoreStopsEveryWriterWithNothingChanged) {
   }
 
   other_window.reset();
-  RecordingSink sink;
+  MessageRecord sink;
   MainWindowTask task = TaskNumbered(2, "novi");
-  EXPECT_TRUE(ZadSnimiClick(task, sink));
+  EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad2.txt\r\n");
 }
 
@@ -139,7 +139,7 @@ TEST_F(StoreLockTest, TakingTheLockRemovesTemporaryFilesOfGoneWriters) {
   std::filesystem::last_write_time(".simpleks-Zx9QwE", an_hour_ago);
   WriteBytes("zad.simpleks-1-0", "no temporary file\r\n");
 
-  RecordingSink sink;
+  MessageRecord sink;
   ASSERT_TRUE(LockStore(sink));
   EXPECT_EQ(TemporaryFiles(), (Names{living, ".simpleks-aB3dEf"}));
   EXPECT_TRUE(Exists("zad.simpleks-1-0"));
@@ -165,13 +165,13 @@ TEST_F(StoreLockTest, ProcessesWritingAtOnceLoseNothing) {
       std::filesystem::current_path("store");
       SetStoreLockWait(std::chrono::minutes(1));
       std::ofstream log("../log" + std::to_string(p), std::ios::binary);
-      RecordingSink sink;
+      MessageRecord sink;
       for (int r = 0; r < kRounds; ++r) {
         const int own = 1000 * (p + 1) + r;
         MainWindowTask task = TaskNumbered(own, "p" + std::to_string(p));
-        if (ZadSnimiClick(task, sink)) log << "saved " << own << "\n";
+        if (SaveTask(task, sink)) log << "saved " << own << "\n";
         MainWindowTask shared = TaskNumbered(r, "p" + std::to_string(p));
-        if (ZadSnimiClick(shared, sink)) log << "won " << r << "\n";
+        if (SaveTask(shared, sink)) log << "won " << r << "\n";
         if (r >= 1 && ChangeTask(own - 1, "izmijenjen", sink))
           log << "changed " << own - 1 << "\n";
         if (r % 3 == 2 && DeleteTask(own - 2, sink)) log << "deleted " << own - 2 << "\n";
@@ -255,11 +255,11 @@ TEST_F(StoreLockTest, AProcessKilledMidWriteLeavesWholeFilesAndNoTemporaryOnes) 
     ASSERT_EQ(::pipe(ready), 0);
     pid_t child = Spawn([&] {
       ::close(ready[0]);
-      RecordingSink sink;
+      MessageRecord sink;
       for (int i = 0;; ++i) {
         ChangeTask(1, i % 2 == 0 ? "B" : "A", sink);
         MainWindowTask task = TaskNumbered(100 * (kill + 1) + i, "novi");
-        ZadSnimiClick(task, sink);
+        SaveTask(task, sink);
         if (i == 0 && ::write(ready[1], "r", 1) != 1) return 3;
       }
     });
@@ -288,9 +288,9 @@ TEST_F(StoreLockTest, AProcessKilledMidWriteLeavesWholeFilesAndNoTemporaryOnes) 
     ASSERT_TRUE(index);
     for (const std::string& line : *index) EXPECT_TRUE(Exists(line)) << line;
 
-    RecordingSink sink;
+    MessageRecord sink;
     MainWindowTask next = TaskNumbered(99 - kill, "novi");
-    ASSERT_TRUE(ZadSnimiClick(next, sink));
+    ASSERT_TRUE(SaveTask(next, sink));
     strays_after += static_cast<int>(TemporaryFiles().size());
     EXPECT_EQ(TemporaryFiles(), Names{});
   }

@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "recording_sink.h"
+#include "base/message_sink.h"
 #include "store/task_dialogs.h"
 #include "store/task_file.h"
 
 namespace simpleks {
 
 // The texts the sink was shown, all of which must have been Information.
-inline std::vector<std::string> InformationTexts(const RecordingSink& sink) {
+inline std::vector<std::string> InformationTexts(const MessageRecord& sink) {
   std::vector<std::string> texts;
   for (const auto& [kind, text] : sink.messages) {
     EXPECT_EQ(kind, MessageKind::Information) << text;

@@ -31,25 +31,25 @@ class TaskDialogsTest : public TempWorkDirTest {
     WriteBytes("zadq/1.txt", kTask12);
   }
 
-  RecordingSink sink_;
+  MessageRecord sink_;
 };
 
 TEST_F(TaskDialogsTest, ListsFollowTheIndexByEachDialogsRule) {
   WriteBytes("imenaZad.txt", "zad12.txt\r\n12.txt\r\nbez tacke\r\n\r\nzadd3.txt\nabcd.txt");
-  TaskList pozovi = FillPozoviList(sink_);
+  TaskList pozovi = ListTasksToLoad(sink_);
   EXPECT_EQ(pozovi.entries, (Names{"12", "12", "", "", "d3", ""}));
   EXPECT_EQ(pozovi.lines, (Names{"zad12.txt", "12.txt", "bez tacke", "", "zadd3.txt", "abcd.txt"}));
-  EXPECT_EQ(FillIzmjenaList(sink_).entries, (Names{"12", "", "", "", "d3", "d"}));
+  EXPECT_EQ(ListTasksToChange(sink_).entries, (Names{"12", "", "", "", "d3", "d"}));
   EXPECT_TRUE(sink_.messages.empty());
 
   WriteBytes("imenaZad.txt", "");  // an index with no lines is no fault
-  EXPECT_EQ(FillPozoviList(sink_).entries, Names{});
+  EXPECT_EQ(ListTasksToLoad(sink_).entries, Names{});
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(TaskDialogsTest, UnreadableIndexGivesAnEmptyListAndAMessage) {
-  EXPECT_EQ(FillPozoviList(sink_).entries, Names{});
-  EXPECT_EQ(FillIzmjenaList(sink_).entries, Names{});
+  EXPECT_EQ(ListTasksToLoad(sink_).entries, Names{});
+  EXPECT_EQ(ListTasksToChange(sink_).entries, Names{});
   EXPECT_EQ(InformationTexts(sink_),
             (Names{"Nema snimljenih zadataka!", "Nema snimljenih zadataka!"}));
 }
@@ -105,9 +105,9 @@ TEST_F(TaskDialogsTest, PreviewOfNoTaskMissingTaskAndLinesThatNameNoTask) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
     WriteBytes("imenaZad.txt", std::string(c.line) + "\r\n");
-    RecordingSink pozovi, izmjena;
-    TaskFields a = PreviewPozoviTask(FillPozoviList(pozovi), 0, pozovi);
-    TaskFields b = PreviewIzmjenaTask(FillIzmjenaList(izmjena), 0, izmjena);
+    MessageRecord pozovi, izmjena;
+    TaskFields a = PreviewPozoviTask(ListTasksToLoad(pozovi), 0, pozovi);
+    TaskFields b = PreviewIzmjenaTask(ListTasksToChange(izmjena), 0, izmjena);
     EXPECT_EQ(InformationTexts(pozovi), c.pozovi);
     EXPECT_EQ(InformationTexts(izmjena), c.izmjena);
     for (const TaskFields* task : {&a, &b}) {
@@ -146,7 +146,7 @@ TEST_F(TaskDialogsTest, LoadCopiesThePreviewTextsLineByLine) {
 
 TEST_F(TaskDialogsTest, DeleteRemovesTheIndexLineAndTheFile) {
   WriteFourTasks();
-  TaskList list = FillPozoviList(sink_);
+  TaskList list = ListTasksToLoad(sink_);
   int entries_removed = 0;
   DeleteResult first = DeleteSelectedTask(list, 1, sink_, [&] { ++entries_removed; });
   EXPECT_TRUE(first.task_deleted);
@@ -171,7 +171,7 @@ TEST_F(TaskDialogsTest, DeletingTheLastTaskLeavesAnEmptyIndex) {
   EXPECT_TRUE(DeleteSelectedTask(ListOf({"zad7.txt"}), 0, sink_).index_rewritten);
   EXPECT_TRUE(Exists("imenaZad.txt"));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "");
-  EXPECT_EQ(FillPozoviList(sink_).entries, Names{});
+  EXPECT_EQ(ListTasksToLoad(sink_).entries, Names{});
   EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(TaskDialogsTest, DeletingTheLastTaskLeavesAnEmptyIndex) {
 TEST_F(TaskDialogsTest, DeleteKeepsEveryOtherLineAsItIs) {
   WriteBytes("zad1.txt", kTask12);
   WriteBytes("imenaZad.txt", "zad1.txt\r\nabc.txt\r\nbez tacke\r\n\r\nzadd3.txt\r\n12.txt\n");
-  TaskList list = FillPozoviList(sink_);
+  TaskList list = ListTasksToLoad(sink_);
   ASSERT_EQ(list.entries, (Names{"1", "abc", "", "", "d3", "12"}));
   DeleteSelectedTask(list, 0, sink_);
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "abc.txt\r\nbez tacke\r\n\r\nzadd3.txt\r\n12.txt\r\n");
@@ -190,10 +190,10 @@ TEST_F(TaskDialogsTest, DeleteKeepsEveryOtherLineAsItIs) {
 TEST_F(TaskDialogsTest, DeleteWithNoTaskChosenChangesNothing) {
   WriteFourTasks();
   WriteBytes("imenaZad.txt", "zad1.txt\r\nbez tacke\r\n");
-  const TaskList list = FillPozoviList(sink_);
+  const TaskList list = ListTasksToLoad(sink_);
   for (int selected : {-1, 1, 2}) {  // none, an empty entry, past the end
     SCOPED_TRACE(selected);
-    RecordingSink sink;
+    MessageRecord sink;
     DeleteResult result = DeleteSelectedTask(list, selected, sink);
     EXPECT_FALSE(result.task_deleted || result.index_rewritten);
     EXPECT_EQ(InformationTexts(sink), Names{"Izaberite zadatak koji zelite obrisati!"});
@@ -210,7 +210,7 @@ TEST_F(TaskDialogsTest, DeleteOfAnEntryWithoutItsFileRemovesTheLineOnly) {
   WriteTaskBehindASlash();
   WriteBytes("zad1.5.txt", kTask12);
   WriteBytes("imenaZad.txt", "zad1.txt\r\nzad9.txt\r\nzad1.5.txt\r\nzadq/1.txt\r\nzad2.txt\r\n");
-  TaskList list = FillPozoviList(sink_);
+  TaskList list = ListTasksToLoad(sink_);
   ASSERT_EQ(list.entries, (Names{"1", "9", "1", "q/1", "2"}));
   for (int selected : {3, 2, 1}) {
     SCOPED_TRACE(selected);
@@ -227,7 +227,7 @@ TEST_F(TaskDialogsTest, DeleteOfAnEntryWithoutItsFileRemovesTheLineOnly) {
 
 TEST_F(TaskDialogsTest, DeleteWhenTheIndexIsGoneKeepsItGone) {
   WriteFourTasks();
-  TaskList list = FillPozoviList(sink_);
+  TaskList list = ListTasksToLoad(sink_);
   ASSERT_TRUE(RemoveFile("imenaZad.txt"));
   DeleteResult result = DeleteSelectedTask(list, 0, sink_);
   EXPECT_TRUE(result.task_deleted);
@@ -259,7 +259,7 @@ TEST_F(TaskDialogsTest, DeleteAfterAnotherWindowChangedTheIndex) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     WriteFourTasks();
-    TaskList list = FillPozoviList(sink_);
+    TaskList list = ListTasksToLoad(sink_);
     WriteBytes("imenaZad.txt", c.index_now);
     EXPECT_TRUE(DeleteSelectedTask(list, c.selected, sink_).index_rewritten);
     EXPECT_EQ(ReadBytes("imenaZad.txt"), c.index_after);
@@ -271,7 +271,7 @@ TEST_F(TaskDialogsTest, DeleteAfterAnotherWindowChangedTheIndex) {
 TEST_F(TaskDialogsTest, SaveChangesWritesTheChangeCommandsLines) {
   WriteBytes("imenaZad.txt", "zad12.txt\r\nzad3.txt\r\n");
   WriteBytes("zad12.txt", kTask12);
-  const TaskList list = FillIzmjenaList(sink_);
+  const TaskList list = ListTasksToChange(sink_);
   EXPECT_TRUE(SaveTaskChanges(list, 0, " F=x1+x2 ", "x1<=4\r\n\r\n  \r\n 2x1,5+x2<=3 ",
                               "\r\nnovi opis ", sink_));
   EXPECT_EQ(ReadBytes("zad12.txt"),
@@ -311,7 +311,7 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    RecordingSink sink;
+    MessageRecord sink;
     EXPECT_FALSE(SaveTaskChanges(ListOf({c.line}), c.selected, c.edit1, c.memo1, c.memo2, sink));
     EXPECT_EQ(InformationTexts(sink), Names{c.message});
   }
@@ -334,9 +334,9 @@ TEST_F(TaskDialogsTest, SaveChangesThatCannotWriteIsAFault) {
 // the change on the next preview.
 TEST_F(TaskDialogsTest, RoundTrip) {
   MainWindowTask typed{"12", "2x1+3x2<=12\r\n\r\nx1<=4", " opis ", "F=5x1+4x2 "};
-  ASSERT_TRUE(ZadSnimiClick(typed, sink_));
+  ASSERT_TRUE(SaveTask(typed, sink_));
 
-  TaskList list = FillPozoviList(sink_);
+  TaskList list = ListTasksToLoad(sink_);
   ASSERT_EQ(list.entries, Names{"12"});
   TaskFields preview = PreviewPozoviTask(list, 0, sink_);
   MainWindowTask loaded = TaskFromPreview(SelectedName(list.entries, 0),
@@ -347,7 +347,7 @@ TEST_F(TaskDialogsTest, RoundTrip) {
   EXPECT_EQ(loaded.memo2, "opis");  // the file holds it trimmed
   EXPECT_EQ(loaded.edit2, "F=5x1+4x2");
 
-  TaskList izmjena = FillIzmjenaList(sink_);
+  TaskList izmjena = ListTasksToChange(sink_);
   ASSERT_EQ(izmjena.entries, Names{"12"});
   TaskFields before = PreviewIzmjenaTask(izmjena, 0, sink_);
   EXPECT_EQ(before.constraints, preview.constraints);

@@ -112,8 +112,10 @@ TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {
     EXPECT_EQ(read.fields.constraints, c.constraints);
     EXPECT_EQ(read.fields.description, c.description);
     EXPECT_EQ(read.fields.objective, c.objective);
-    ASSERT_TRUE(ParseTaskFile(c.file));
-    EXPECT_EQ(ParseTaskFile(c.file)->objective, c.objective);
+    // A host opening a file by name also wants the header's marker lines.
+    const bool marked = c.file.size() >= 3 && c.file[0] == "edit1" && c.file[2] == "memo1";
+    ASSERT_EQ(ReadWellFormedTaskFile(c.file).has_value(), marked);
+    if (marked) EXPECT_EQ(ReadWellFormedTaskFile(c.file)->objective, c.objective);
   }
 }
 
@@ -139,7 +141,7 @@ TEST(TaskFileTest, MalformedFileKeepsWhatWasReadBeforeItBrokeOff) {
     EXPECT_EQ(read.fields.constraints, c.constraints);
     EXPECT_EQ(read.fields.description, c.description);
     EXPECT_EQ(read.fields.objective, "");
-    EXPECT_FALSE(ParseTaskFile(c.file));
+    EXPECT_FALSE(ReadWellFormedTaskFile(c.file));
   }
 }
 

@@ -15,7 +15,7 @@
 
 #include "widgets/key_press_filter.h"
 #include "widgets/widget_text.h"
-#include "recording_sink.h"
+#include "base/message_sink.h"
 
 using namespace simpleks;
 
@@ -115,7 +115,7 @@ void KeyPressFilterTest::PasteGoesThroughTheFilter() {
   QFETCH(QByteArray, after);
   QFETCH(QByteArray, message);
 
-  RecordingSink sink;
+  MessageRecord sink;
   std::unique_ptr<QWidget> widget;
   KeyPressFilter* filter = nullptr;
   auto text = [&] {
