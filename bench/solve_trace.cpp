@@ -6,6 +6,8 @@
 //   solve_trace FOLDER... > before.txt   (inputs in the solve_command fuzz
 //   format: a sense byte, then Edit1, Memo1, Edit2 separated by 0x1F)
 //   solve_trace --generated N > before.txt   (N random tasks)
+// Either may start with --kernels avx2|sse2|x87 to run the 32-bit arithmetic
+// on that path of float_kernels.h.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "generated_task.h"
+#include "solver/float_kernels.h"
 #include "solver/iteration_observer.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -183,6 +186,14 @@ void TraceFile(const std::filesystem::path& path) {
 
 int main(int argc, char** argv) {
   using namespace simpleks::bench;
+  if (argc >= 3 && std::string(argv[1]) == "--kernels") {
+    if (!simpleks::SelectFloatKernels(argv[2])) {
+      std::fprintf(stderr, "solve_trace: no such float kernels here: %s\n", argv[2]);
+      return 2;
+    }
+    argv += 2;
+    argc -= 2;
+  }
   if (argc == 3 && std::string(argv[1]) == "--generated") {
     TraceRandom(std::stoi(argv[2]));
     return 0;

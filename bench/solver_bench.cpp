@@ -1,21 +1,42 @@
-// Times the solve command, through the in-memory window, on generated tasks
-// of growing size, and GLPK's primal simplex on the same linear programs in
-// the same run. Before timing a task, both are solved once and must reach
-// the same optimum within float precision. After the runs a table sets the
-// two side by side, with the passes each solve makes, and a fit of how the
-// time grows with rows times columns.
-#include <benchmark/benchmark.h>
+// Times the solve command and GLPK's primal simplex on the same generated
+// linear programs, fairly:
+// - both in one process, in interleaved rounds: every round times a batch of
+//   each side in turn (the order reversed every other round), so a change of
+//   machine load between rounds touches both sides of that round alike;
+// - CPU time of this thread, not wall time: the machine may be shared;
+// - the heap's trimming pinned for the whole run (mallopt), so that the time
+//   of one side does not depend on what the other left in the heap (glibc
+//   trims the heap after glp_delete_prob by default, and GLPK's time then
+//   depends on the heap's history);
+// - the figure is the median of the per-round ratios, with their spread
+//   (first and third quartile).
+// Our side is the whole solve command through the in-memory window, text in
+// and report out, as a user pays for it: the 32-bit run alone ("ours"), and
+// the solve command with its exact check ("checked"), in columns of their
+// own; the exact method alone is timed too. Before a task is timed, both
+// sides solve it once and must reach the same optimum within float
+// precision.
+//
+//   solver_bench [--rounds N] [--batch-us U] [--filter TEXT]
+//                [--sides ours,glpk,checked,exact] [--kernels avx2|sse2|x87]
+// --sides times only the sides named (for a profile of one of them).
 #include <glpk.h>
+#include <malloc.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "generated_task.h"
+#include "solver/float_kernels.h"
 #include "solver/iteration_observer.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -41,12 +62,6 @@ class PassCounter : public IterationObserver {
   int passes = 0;
 };
 
-struct Solution {
-  std::optional<double> objective;  // nothing when the run did not end in a report
-  std::string trouble;
-  int passes = 0;
-};
-
 // The extreme value written after "maxF(X)=" or "minF(X)="; any big-M term
 // after it must carry the value 0, or the task was found infeasible.
 std::optional<double> ReportedObjective(const std::string& edit4, std::string& trouble) {
@@ -68,6 +83,12 @@ std::optional<double> ReportedObjective(const std::string& edit4, std::string& t
   }
   return value;
 }
+
+struct Solution {
+  std::optional<double> objective;  // nothing when the run did not end in a report
+  std::string trouble;
+  int passes = 0;
+};
 
 Solution SolveOurs(const GeneratedTask& task) {
   MemoryWindow window("1", task.Memo1(), task.Edit2(), task.sense);
@@ -93,6 +114,9 @@ struct GlpkSolution {
   int iterations = 0;
 };
 
+// Builds the problem (rows, bounds, costs, the dense matrix), runs
+// glp_simplex with its defaults (primal simplex, projected steepest edge,
+// Harris ratio test, no presolve) and deletes the problem.
 GlpkSolution SolveGlpk(const GeneratedTask& task) {
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, task.sense == Sense::Max ? GLP_MAX : GLP_MIN);
@@ -138,152 +162,139 @@ bool SameOptimum(double ours, double glpk) {
   return std::fabs(ours - glpk) <= 1e-5 + 1e-6 * std::fabs(glpk);
 }
 
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// One side of the comparison: a run, how many runs a batch holds, and the
+// time per run of every round.
+struct Side {
+  std::function<void()> run;
+  int batch = 1;
+  std::vector<double> us_per_run;
+
+  double TimeBatch() const {
+    const double start = ThreadSeconds();
+    for (int k = 0; k < batch; ++k) run();
+    return (ThreadSeconds() - start) * 1e6 / batch;
+  }
+  // Enough runs that a batch lasts about `batch_us`.
+  void Calibrate(double batch_us) {
+    batch = 1;
+    const double one = TimeBatch();
+    batch = std::clamp(static_cast<int>(batch_us / std::max(one, 0.05)), 1, 100000);
+  }
+};
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return NAN;
+  std::sort(values.begin(), values.end());
+  const double at = q * static_cast<double>(values.size() - 1);
+  const std::size_t low = static_cast<std::size_t>(std::floor(at));
+  const std::size_t high = std::min(low + 1, values.size() - 1);
+  return values[low] + (at - static_cast<double>(low)) * (values[high] - values[low]);
+}
+
+std::vector<double> Ratios(const std::vector<double>& top, const std::vector<double>& bottom) {
+  std::vector<double> ratios;
+  for (std::size_t r = 0; r < top.size() && r < bottom.size(); ++r)
+    ratios.push_back(top[r] / bottom[r]);
+  return ratios;
+}
+
+struct Options {
+  int rounds = 21;
+  double batch_us = 2000;
+  std::string filter;
+  std::string sides = "ours,glpk,checked,exact";
+};
+
 struct Row {
   std::string family;
-  std::string size;
-  int rows = 0;
-  int columns = 0;
+  GeneratedTask task;
   int passes = 0;
   int glpk_iterations = 0;
-  double ours_us = NAN;     // the 32-bit run alone
-  double checked_us = NAN;  // the solve command: the 32-bit run and its exact check
-  double exact_us = NAN;    // the exact method alone
-  double glpk_us = NAN;
-  std::string check;
   bool exact_shown = false;  // the checked solve shows the exact result
-};
-std::map<std::string, Row> rows_by_key;  // key: family/size, kept in order by index
-std::vector<std::string> row_order;
-
-std::string SizeText(const GeneratedTask& task) {
-  return std::to_string(task.rows) + "x" + std::to_string(task.variables);
-}
-
-void RegisterTask(const std::string& family, const GeneratedTask& task) {
-  const std::string key = family + "/" + SizeText(task);
-  Row& row = rows_by_key[key];
-  row_order.push_back(key);
-  row.family = family;
-  row.size = SizeText(task);
-  row.rows = task.rows;
-  row.columns = task.Columns();
-
-  // The whole solve command, text in and report out, as a user pays for it.
-  const std::pair<const char*, SolveOptions> kVariants[] = {
-      {"ours/", {.unchecked = true}}, {"checked/", {}}, {"exact/", {.exact_only = true}}};
-  for (const auto& [prefix, options] : kVariants) {
-    benchmark::RegisterBenchmark((prefix + key).c_str(), [task, options](benchmark::State& state) {
-      const Solution check = SolveOurs(task);
-      if (!check.objective) {
-        state.SkipWithError(check.trouble.c_str());
-        return;
-      }
-      const std::string memo1 = task.Memo1();
-      const std::string edit2 = task.Edit2();
-      for (auto _ : state) {
-        MemoryWindow window("1", memo1, edit2, task.sense);
-        RunSolveCommand(window, options);
-        benchmark::DoNotOptimize(window);
-      }
-      state.counters["passes"] = check.passes;
-      state.counters["rows_x_columns"] = task.rows * task.Columns();
-    })->Unit(benchmark::kMicrosecond);
-  }
-
-  benchmark::RegisterBenchmark(("glpk/" + key).c_str(), [task](benchmark::State& state) {
-    const GlpkSolution check = SolveGlpk(task);
-    if (!check.objective) {
-      state.SkipWithError("GLPK found no optimum");
-      return;
-    }
-    for (auto _ : state) benchmark::DoNotOptimize(SolveGlpk(task));
-    state.counters["iterations"] = check.iterations;
-  })->Unit(benchmark::kMicrosecond);
-
-  const Solution ours = SolveOurs(task);
-  const GlpkSolution glpk = SolveGlpk(task);
-  MemoryWindow checked("1", task.Memo1(), task.Edit2(), task.sense);
-  row.exact_shown = RunSolveCommand(checked, {}).exact_replaced;
-  row.passes = ours.passes;
-  row.glpk_iterations = glpk.iterations;
-  char text[160];
-  if (!ours.objective) {
-    row.check = "ours failed: " + ours.trouble;
-  } else if (!glpk.objective) {
-    row.check = "GLPK failed";
-  } else {
-    std::snprintf(text, sizeof text, "%s %.5f", SameOptimum(*ours.objective, *glpk.objective)
-                                                    ? "same"
-                                                    : "DIFFERENT",
-                  *glpk.objective);
-    row.check = text;
-  }
-}
-
-// Keeps the console output and notes each run's time for the table: the
-// median when the runs are repeated (--benchmark_repetitions), which a busy
-// machine disturbs least.
-class TableReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
-      const std::string name = run.run_name.function_name;
-      const std::size_t slash = name.find('/');
-      const std::string key = name.substr(slash + 1);
-      auto found = rows_by_key.find(key);
-      if (found == rows_by_key.end()) continue;
-      // CPU time: the machine may be shared, and both sides run on one thread.
-      const double us = run.GetAdjustedCPUTime();
-      Row& row = found->second;
-      (name.starts_with("ours/")      ? row.ours_us
-       : name.starts_with("checked/") ? row.checked_us
-       : name.starts_with("exact/")   ? row.exact_us
-                                      : row.glpk_us) = us;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
+  std::string check;
+  Side ours, glpk, checked, exact;
 };
 
-// The exponent k of time ~ (rows x columns)^k, by least squares on logs.
-double GrowthExponent(const std::string& family) {
-  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (const std::string& key : row_order) {
-    const Row& row = rows_by_key[key];
-    if (row.family != family || !(row.ours_us > 0)) continue;
-    const double x = std::log(static_cast<double>(row.rows) * row.columns);
-    const double y = std::log(row.ours_us);
-    n += 1;
-    sx += x;
-    sy += y;
-    sxx += x * x;
-    sxy += x * y;
+void Measure(Row& row, const Options& options) {
+  const GeneratedTask& task = row.task;
+  const std::string memo1 = task.Memo1();
+  const std::string edit2 = task.Edit2();
+  const Sense sense = task.sense;
+  auto command = [memo1, edit2, sense](SolveOptions solve_options) {
+    return [memo1, edit2, sense, solve_options] {
+      // The whole command: the window's fields hold the texts as a user
+      // typed them, and the report is written back into them.
+      MemoryWindow window("1", memo1, edit2, sense);
+      RunSolveCommand(window, solve_options);
+      if (window.Text(Field::Edit4).empty()) std::abort();
+    };
+  };
+  row.ours.run = command({.unchecked = true});
+  row.checked.run = command({});
+  row.exact.run = command({.exact_only = true});
+  row.glpk.run = [&task] {
+    if (!SolveGlpk(task).objective) std::abort();
+  };
+
+  std::vector<Side*> sides;
+  for (auto [name, side] : {std::pair{"ours", &row.ours}, std::pair{"glpk", &row.glpk},
+                            std::pair{"checked", &row.checked}, std::pair{"exact", &row.exact}})
+    if (options.sides.find(name) != std::string::npos) sides.push_back(side);
+  for (Side* side : sides) side->Calibrate(options.batch_us);
+  for (Side* side : sides) side->TimeBatch();  // warm-up
+  for (int round = 0; round < options.rounds; ++round) {
+    // ABCD, DCBA, ...: no side always runs first or last.
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+      Side* side = sides[round % 2 == 0 ? k : sides.size() - 1 - k];
+      side->us_per_run.push_back(side->TimeBatch());
+    }
   }
-  return n < 2 ? NAN : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
-void PrintTable() {
-  std::printf("\n| task | rows x variables | columns | rows x columns | passes | ours (us CPU) "
-              "| GLPK (us CPU) | ours / GLPK | ns per pass and cell | GLPK iterations | optimum "
-              "| checked (us CPU) | checked / ours | result shown | exact alone (us CPU) |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-  std::vector<std::string> families;
-  for (const std::string& key : row_order) {
-    const Row& row = rows_by_key[key];
-    if (families.empty() || families.back() != row.family) families.push_back(row.family);
-    const double cells = static_cast<double>(row.rows) * row.columns;
-    std::printf("| %s | %s | %d | %.0f | %d | %.1f | %.1f | %.2f | %.2f | %d | %s | %.1f | %.2f | %s | %.1f |\n",
-                row.family.c_str(), row.size.c_str(), row.columns, cells, row.passes,
-                row.ours_us, row.glpk_us, row.ours_us / row.glpk_us,
-                row.passes > 0 ? row.ours_us * 1000 / (row.passes * cells) : NAN,
-                row.glpk_iterations, row.check.c_str(), row.checked_us,
-                row.checked_us / row.ours_us, row.exact_shown ? "exact" : "32-bit", row.exact_us);
+void PrintTable(const std::vector<Row>& rows, const Options& options) {
+  std::printf(
+      "\nOurs: the whole solve command, text in and report out (the 32-bit run alone; "
+      "\"checked\": with its exact check). GLPK: building the problem, glp_simplex, deleting "
+      "it. Median CPU time per run over %d interleaved rounds; ratios are medians of the "
+      "per-round ratios, [first quartile, third quartile].\n\n",
+      options.rounds);
+  std::printf(
+      "| task | rows x variables | columns | passes | GLPK iterations | ours (us) | GLPK (us) "
+      "| ours / GLPK | ours per pass (us) | GLPK per iteration (us) | per pass / per iteration "
+      "| checked (us) | checked / GLPK | result shown | exact alone (us) | optimum |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  for (const Row& row : rows) {
+    const double ours = Quantile(row.ours.us_per_run, 0.5);
+    const double glpk = Quantile(row.glpk.us_per_run, 0.5);
+    const double checked = Quantile(row.checked.us_per_run, 0.5);
+    const double exact = Quantile(row.exact.us_per_run, 0.5);
+    const std::vector<double> ratio = Ratios(row.ours.us_per_run, row.glpk.us_per_run);
+    const std::vector<double> checked_ratio = Ratios(row.checked.us_per_run, row.glpk.us_per_run);
+    const double per_pass = row.passes > 0 ? ours / row.passes : NAN;
+    const double per_iteration = row.glpk_iterations > 0 ? glpk / row.glpk_iterations : NAN;
+    std::printf(
+        "| %s | %dx%d | %d | %d | %d | %.1f | %.1f | %.2f [%.2f, %.2f] | %.2f | %.2f | %.2f "
+        "| %.1f | %.2f | %s | %.1f | %s |\n",
+        row.family.c_str(), row.task.rows, row.task.variables, row.task.Columns(), row.passes,
+        row.glpk_iterations, ours, glpk, Quantile(ratio, 0.5), Quantile(ratio, 0.25),
+        Quantile(ratio, 0.75), per_pass, per_iteration, per_pass / per_iteration, checked,
+        Quantile(checked_ratio, 0.5), row.exact_shown ? "exact" : "32-bit", exact,
+        row.check.c_str());
+    std::fflush(stdout);
   }
-  std::printf("\nTime of ours ~ (rows x columns)^k:");
-  for (const std::string& family : families)
-    std::printf(" %s k=%.2f;", family.c_str(), GrowthExponent(family));
-  std::printf("\n");
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: solver_bench [--rounds N] [--batch-us U] [--filter TEXT] "
+               "[--sides ours,glpk,checked,exact] [--kernels avx2|sse2|x87]\n");
+  return 2;
 }
 
 }  // namespace
@@ -291,7 +302,34 @@ void PrintTable() {
 
 int main(int argc, char** argv) {
   using namespace simpleks::bench;
+  // No trimming and a fixed mmap threshold for the whole run: glibc would
+  // otherwise return the top of the heap after every large free and move
+  // its thresholds with the history of the heap.
+  mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+  mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
   glp_term_out(GLP_OFF);
+
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--rounds" && has_value) {
+      options.rounds = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--batch-us" && has_value) {
+      options.batch_us = std::atof(argv[++i]);
+    } else if (arg == "--filter" && has_value) {
+      options.filter = argv[++i];
+    } else if (arg == "--sides" && has_value) {
+      options.sides = argv[++i];
+    } else if (arg == "--kernels" && has_value) {
+      if (!simpleks::SelectFloatKernels(argv[++i])) return Usage();
+    } else {
+      return Usage();
+    }
+  }
+  std::printf("float kernels: %s\n", simpleks::FloatKernelsName());
+
   const struct {
     const char* name;
     RowMix mix;
@@ -300,17 +338,44 @@ int main(int argc, char** argv) {
                    {"le/min", RowMix::LessEqualOnly, simpleks::Sense::Min},
                    {"mixed/max", RowMix::Mixed, simpleks::Sense::Max},
                    {"mixed/min", RowMix::Mixed, simpleks::Sense::Min}};
+  std::vector<Row> rows;
   for (const auto& family : kFamilies) {
     const bool mixed = family.mix == RowMix::Mixed;
     for (const Size& size : mixed ? std::span<const Size>(kMixedSizes)
-                                  : std::span<const Size>(kLessEqualSizes))
-      RegisterTask(family.name, GenerateTask(size.rows, size.variables, family.mix, family.sense));
+                                  : std::span<const Size>(kLessEqualSizes)) {
+      Row row;
+      row.family = family.name;
+      row.task = GenerateTask(size.rows, size.variables, family.mix, family.sense);
+      const std::string name = row.family + "/" + std::to_string(size.rows) + "x" +
+                               std::to_string(size.variables);
+      if (name.find(options.filter) == std::string::npos) continue;
+      rows.push_back(std::move(row));
+    }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TableReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  PrintTable();
+
+  for (Row& row : rows) {
+    const Solution ours = SolveOurs(row.task);
+    const GlpkSolution glpk = SolveGlpk(row.task);
+    simpleks::MemoryWindow checked("1", row.task.Memo1(), row.task.Edit2(), row.task.sense);
+    row.exact_shown = simpleks::RunSolveCommand(checked, {}).exact_replaced;
+    row.passes = ours.passes;
+    row.glpk_iterations = glpk.iterations;
+    char text[160];
+    if (!ours.objective) {
+      row.check = "ours failed: " + ours.trouble;
+    } else if (!glpk.objective) {
+      row.check = "GLPK failed";
+    } else {
+      std::snprintf(text, sizeof text, "%s %.5f",
+                    SameOptimum(*ours.objective, *glpk.objective) ? "same" : "DIFFERENT",
+                    *glpk.objective);
+      row.check = text;
+    }
+    if (!ours.objective || !glpk.objective) continue;
+    std::fprintf(stderr, "timing %s %dx%d\n", row.family.c_str(), row.task.rows,
+                 row.task.variables);
+    Measure(row, options);
+  }
+  PrintTable(rows, options);
   return 0;
 }

@@ -1,10 +1,12 @@
 #include "solver/iteration.h"
 
 #include <bit>
+#include <span>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "solver/float_kernels.h"
 #include "solver/iteration_rules.h"
 #include "solver/messages.h"
 
@@ -13,11 +15,10 @@ namespace {
 
 // The cost of the basic variable of every row. A basic column without a cost
 // entry costs nothing.
-std::vector<float> BasicCosts(const SolverState& state) {
-  std::vector<float> costs(state.RowCount, 0.0f);
+void BasicCosts(const SolverState& state, std::vector<float>& costs) {
+  costs.assign(state.RowCount, 0.0f);
   for (int i = 0; i < state.RowCount; ++i)
     if (state.Basis[i] < state.Costs.size()) costs[i] = state.Costs[state.Basis[i]];
-  return costs;
 }
 
 // Cheaper than std::isfinite on a value just stored from the x87 stack.
@@ -26,6 +27,26 @@ bool IsFinite(float value) {
 }
 
 bool IsNegativeZero(float value) { return std::bit_cast<std::uint32_t>(value) == 0x80000000u; }
+
+// a / b (b not zero) stored as a float. The extended quotient rounded to
+// float is the float quotient: a quotient of two floats rounded to 64 bits
+// and then to 24 is rounded as if once, since 64 >= 2 * 24 + 2 (proof (2) in
+// float_kernels.cpp).
+float StoredQuotient(float a, float b) {
+  const float quotient = a / b;
+  if (!IsFinite(quotient)) [[unlikely]]
+    ThrowFloatFault(quotient);
+  return quotient;
+}
+
+// a - b stored as a float: the extended difference rounded to float is the
+// float difference, by the same argument.
+float StoredDifference(float a, float b) {
+  const float difference = a - b;
+  if (!IsFinite(difference)) [[unlikely]]
+    ThrowFloatFault(difference);
+  return difference;
+}
 
 // The sum of one column's entries times the basic costs, as the reduced cost
 // takes it: rows in increasing order, rounded to float after each step.
@@ -36,24 +57,20 @@ float ColumnSum(const SolverState& state, const std::vector<float>& basic_costs,
   return sum;
 }
 
-// The ColumnSum of every listed column at once, row by row, as the matrix
-// is stored: each sum still takes the rows in increasing order and is
-// rounded after each step, so its bits are those of ColumnSum, with two
-// exceptions that the caller settles. A row whose basic cost is 0 adds only
-// zeros and is skipped; that can change the sign of a zero sum, so a zero
-// sum must be taken again by ColumnSum. A sum that overflows is not stopped
-// here: it stays infinite (the products are finite), and the caller throws
-// when it reaches that column, as ColumnSum would have.
-std::vector<float> ColumnSums(const SolverState& state, const std::vector<float>& basic_costs,
-                              const std::vector<int>& columns) {
-  std::vector<float> sums(state.ColumnCount, 0.0f);
+// The ColumnSum of every column at once, row by row, as the matrix is
+// stored: each sum still takes the rows in increasing order and is rounded
+// after each step, so its bits are those of ColumnSum, with two exceptions
+// that the caller settles. A row whose basic cost is 0 adds only zeros and
+// is skipped; that can change the sign of a zero sum. A sum that overflows
+// is not stopped here: it stays infinite (the products are finite), and the
+// caller throws when it reaches that column, as ColumnSum would have.
+void ColumnSums(const SolverState& state, const std::vector<float>& basic_costs,
+                std::vector<float>& sums) {
+  sums.assign(state.ColumnCount, 0.0f);
   for (int i = 0; i < state.RowCount; ++i) {
-    const long double cost = basic_costs[i];
-    if (cost == 0) continue;
-    std::span<const float> row = state.Matrix.Row(i);
-    for (int j : columns) sums[j] = static_cast<float>(row[j] * cost + sums[j]);
+    if (basic_costs[i] == 0) continue;
+    AddRowTimesCost(sums, state.Matrix.Row(i), basic_costs[i]);
   }
-  return sums;
 }
 
 }  // namespace
@@ -61,21 +78,24 @@ std::vector<float> ColumnSums(const SolverState& state, const std::vector<float>
 void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
                           IterationObserver* observer) {
   state.BestDelta = 0.0f;
-  const std::vector<float> basic_costs = BasicCosts(state);
+  SolverState::PassBuffers& buffers = state.Buffers;
+  BasicCosts(state, buffers.basic_costs);
   const std::vector<int> non_basic = rules::NonBasicColumns(state);
-  const std::vector<float> sums = ColumnSums(state, basic_costs, non_basic);
+  ColumnSums(state, buffers.basic_costs, buffers.sums);
   rules::SelectEnteringColumn(state, sense, rule, observer, non_basic, [&](int j) {
-    float sum = sums[j];
-    if (sum == 0.0f) sum = ColumnSum(state, basic_costs, j);
+    float sum = buffers.sums[j];
+    // Only the sign of a zero sum can differ from ColumnSum's, and
+    // Costs[j] - sum depends on that sign only when Costs[j] is a negative
+    // zero: +0 - (+0) and +0 - (-0) are both +0, and c - (+-0) is c.
+    if (sum == 0.0f && IsNegativeZero(state.Costs[j]))
+      sum = ColumnSum(state, buffers.basic_costs, j);
     if (!IsFinite(sum)) ThrowFloatFault(sum);
-    return Store(static_cast<long double>(state.Costs[j]) - sum);
+    return StoredDifference(state.Costs[j], sum);
   });
 }
 
 bool ChooseLeavingRow(SolverState& state, PassRule rule, IterationObserver* observer) {
-  return rules::SelectLeavingRow(state, rule, observer, [](float rhs, float entry) {
-    return Store(static_cast<long double>(rhs) / entry);
-  });
+  return rules::SelectLeavingRow(state, rule, observer, StoredQuotient);
 }
 
 void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer) {
@@ -94,44 +114,35 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
   std::span<float> pivot_row = state.Matrix.Row(r);
   // Quotient, then product, then difference: the order is part of the
   // result. The quotients are the same for every row, so they are worked
-  // out once and kept in extended precision, exactly as each row would
-  // have computed them.
-  std::vector<long double> quotients(n);
-  for (int j = 0; j < n; ++j) quotients[j] = pivot_row[j] / pivot;
-  const long double rhs_quotient = state.Rhs[r] / pivot;
-  // Where the pivot row holds a zero, every product is a zero too, which
-  // leaves an entry as it is unless it is a negative zero.
-  std::vector<int> nonzero_columns, zero_columns;
-  for (int j = 0; j < n; ++j) (quotients[j] == 0 ? zero_columns : nonzero_columns).push_back(j);
+  // out once (float_kernels.h keeps every bit of that).
+  PivotQuotients& quotients = state.Buffers.quotients;
+  PrepareQuotients(pivot_row, p, quotients);
+  const float pivot_rhs = state.Rhs[r];
   // An overflow is thrown once the pivot is done: the state it leaves is
   // discarded with the command, and every overflow has the same text.
   bool overflow = false;
   for (int i = 0; i < state.RowCount; ++i) {
     if (i == r) continue;
     std::span<float> row = state.Matrix.Row(i);
-    const long double f = row[e];
+    const float f = row[e];
     if (f == 0) {
-      // Every product is a zero: the same holds for the whole row.
+      // Every product is a zero, which leaves an entry as it is unless it
+      // is a negative zero.
+      const long double wide_f = f;
       for (int j = 0; j < n; ++j)
-        if (IsNegativeZero(row[j])) row[j] = static_cast<float>(row[j] - quotients[j] * f);
+        if (IsNegativeZero(row[j]))
+          row[j] = static_cast<float>(row[j] - (pivot_row[j] / pivot) * wide_f);
       if (IsNegativeZero(state.Rhs[i]))
-        state.Rhs[i] = static_cast<float>(state.Rhs[i] - rhs_quotient * f);
+        state.Rhs[i] = static_cast<float>(state.Rhs[i] - (pivot_rhs / pivot) * wide_f);
       continue;
     }
-    for (int j : nonzero_columns) {
-      row[j] = static_cast<float>(row[j] - quotients[j] * f);
-      overflow |= !IsFinite(row[j]);
-    }
-    for (int j : zero_columns)
-      if (IsNegativeZero(row[j])) row[j] = static_cast<float>(row[j] - quotients[j] * f);
-    state.Rhs[i] = static_cast<float>(state.Rhs[i] - rhs_quotient * f);
+    overflow |= EliminateRow(row, pivot_row, quotients, f);
+    state.Rhs[i] = EliminatedCell(state.Rhs[i], pivot_rhs, p, f);
     overflow |= !IsFinite(state.Rhs[i]);
   }
-  for (int j = 0; j < n; ++j) {
-    pivot_row[j] = static_cast<float>(quotients[j]);
-    overflow |= !IsFinite(pivot_row[j]);
-  }
-  state.Rhs[r] = static_cast<float>(rhs_quotient);
+  overflow |= NormalisePivotRow(pivot_row, quotients);
+  // (2) in float_kernels.cpp: the float quotient is the stored extended one.
+  state.Rhs[r] = pivot_rhs / p;
   overflow |= !IsFinite(state.Rhs[r]);
   if (overflow) ThrowFloatFault(std::numeric_limits<float>::infinity());
 }

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "solver/float_kernels.h"
+
 namespace simpleks {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -100,6 +102,15 @@ struct SolverState {
   std::int32_t LeavingRow = 0;
   float BestDelta = 0.0f;
   bool PivotFailed = false;
+
+  // Working space of the passes, kept from pass to pass so that a pass
+  // allocates nothing once the first has sized it.
+  struct PassBuffers {
+    std::vector<float> basic_costs;
+    std::vector<float> sums;
+    PivotQuotients quotients;
+  };
+  PassBuffers Buffers;
 };
 
 }  // namespace simpleks
