@@ -2,10 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 
+#include "base/text_box.h"
 #include "solver/iteration.h"
 #include "solver/messages.h"
 #include "solver/text_chars.h"
@@ -26,28 +28,27 @@ bool ConvertAndStore(std::string_view text, int k, const Convert& convert, const
 
 // The scan of one text from its right end, term after term, until the
 // reference at its start has been read. Nothing between terms is skipped: a
-// scan position where no reference ends stops the scan with a message.
-template <typename Number, typename Convert, typename CheckColumn, typename StoreTerm>
-bool ScanTerms(std::string_view text, SolverWindow& window, const Convert& convert,
-               const CheckColumn& check, const StoreTerm& store) {
+// scan position where no reference ends stops the scan with
+// `fail(msg::kBadCoefficient)`, which returns false.
+template <typename Number, typename Convert, typename CheckColumn, typename StoreTerm,
+          typename Fail>
+bool ScanTerms(std::string_view text, const Convert& convert, const CheckColumn& check,
+               const StoreTerm& store, const Fail& fail) {
   int p = static_cast<int>(text.size());
   while (true) {
+    // The digits of a reference, one "1" to "9" or two of which the first is
+    // "1" to "9", always convert (ConvertColumnNumber would take them so).
     int k;
     int letter;
     if (IsNonZeroDigit(CharAt(text, p)) && IsLetterX(CharAt(text, p - 1))) {
       letter = p - 1;
-      std::optional<int> number = ConvertColumnNumber(text.substr(p - 1, 1), window);
-      if (!number) return false;
-      k = *number;
+      k = CharAt(text, p) - '0';
     } else if (IsDigit(CharAt(text, p)) && IsNonZeroDigit(CharAt(text, p - 1)) &&
                IsLetterX(CharAt(text, p - 2))) {
       letter = p - 2;
-      std::optional<int> number = ConvertColumnNumber(text.substr(p - 2, 2), window);
-      if (!number) return false;
-      k = *number;
+      k = (CharAt(text, p - 1) - '0') * 10 + (CharAt(text, p) - '0');
     } else {
-      window.ShowMessage(MessageKind::Information, msg::kBadCoefficient);
-      return false;
+      return fail(msg::kBadCoefficient);
     }
     if (!check(k)) return false;
 
@@ -72,6 +73,14 @@ bool ScanTerms(std::string_view text, SolverWindow& window, const Convert& conve
     if (s == 1) return true;
     p = s - 1;
   }
+}
+
+// What a scan does when it meets a text it cannot read: shows the message.
+auto ShowingFailure(SolverWindow& window) {
+  return [&window](const char* message) {
+    window.ShowMessage(MessageKind::Information, message);
+    return false;
+  };
 }
 
 struct ParsedNumber {
@@ -218,7 +227,7 @@ bool ReadTermsWith(std::string_view text, std::span<Number> row, SolverWindow& w
     row[k - 1] = value;
     return true;
   };
-  return ScanTerms<Number>(text, window, convert, check, store);
+  return ScanTerms<Number>(text, convert, check, store, ShowingFailure(window));
 }
 
 template <typename State, typename Convert>
@@ -261,8 +270,8 @@ bool ReadObjectiveWith(State& state, SolverWindow& window, const Convert& conver
     state.Costs[k - 1] = Cost(value);
     return true;
   };
-  return ScanTerms<typename State::Number>(std::string_view(text).substr(equals + 1), window,
-                                           convert, check, store);
+  return ScanTerms<typename State::Number>(std::string_view(text).substr(equals + 1), convert,
+                                           check, store, ShowingFailure(window));
 }
 
 template <typename State>
@@ -285,9 +294,94 @@ std::optional<Rational> ExactCoefficient(std::string_view text) {
   return ExactValueOf(*number);
 }
 
+// The exact fast path of the conversion: a sign or none, then digits with at
+// most one point, making an integer below 2^24 with at most 10 digits after
+// the point. The integer and the power of ten (5^10 < 2^24) are then both
+// floats, and the float quotient is the quotient rounded once, which is
+// what the 64-bit quotient rounded to float is too (proof (2) in
+// float_kernels.cpp). Nothing for any other text, which takes the full
+// conversion.
+std::optional<float> ShortDecimal(std::string_view text) {
+  static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) negative = text[i++] == '-';
+  std::uint32_t whole = 0;
+  int decimals = 0;
+  bool point = false;
+  bool digit = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      digit = true;
+      decimals += point;
+      whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+      if (whole >= (1u << 24)) return std::nullopt;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit || decimals > 10) return std::nullopt;
+  const float value = static_cast<float>(whole) / kPowers[decimals];
+  return negative ? -value : value;
+}
+
+// A coefficient text converted as ConvertCoefficient converts it, but with
+// nothing shown and nothing thrown: nothing for a text it would refuse or a
+// value it would raise a fault for.
+std::optional<float> QuietCoefficient(std::string_view text) {
+  if (std::optional<float> value = ShortDecimal(text)) return value;
+  try {
+    return ParseCoefficient(text);
+  } catch (const SolverFault&) {
+    return std::nullopt;
+  }
+}
+
+// Rhs and Matrix from one pass over the text of Memo3, its lines taken in
+// place as the text box would hand them out (split at CR LF, at most
+// kMaxLineRead characters, empty past the last). Returns false, having shown
+// nothing, at the first text that ReadRhs or ReadMatrix would refuse or
+// raise a fault for: the caller then reads the model again with them, which
+// shows the message (or raises the fault) of the first such text in their
+// order, all right-hand sides before any coefficient.
+bool ReadModelQuietly(SolverState& state, std::string_view text) {
+  state.Rhs.assign(state.RowCount, 0.0f);
+  state.Matrix.Allocate(state.RowCount, state.ColumnCount);
+  std::size_t start = 0;
+  for (int r = 0; r < state.RowCount; ++r) {
+    std::string_view line;
+    if (start < text.size()) {
+      std::size_t end = text.find("\r\n", start);
+      if (end == std::string_view::npos) end = text.size();
+      line = text.substr(start, end - start).substr(0, kMaxLineRead);
+      start = end == text.size() ? end : end + 2;
+    }
+    const std::size_t equals = line.find('=');
+    std::optional<float> rhs =
+        QuietCoefficient(equals == std::string_view::npos ? line : line.substr(equals + 1));
+    if (!rhs) return false;
+    state.Rhs[r] = *rhs;
+    std::span<float> row = state.Matrix.Row(r);
+    auto check = [&](int k) { return k <= static_cast<int>(row.size()); };
+    auto store = [&](int k, float value) {
+      row[k - 1] = value;
+      return true;
+    };
+    if (!ScanTerms<float>(line.substr(0, equals), QuietCoefficient, check, store,
+                          [](const char*) { return false; }))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<float> ParseCoefficient(std::string_view text) {
+  if (std::optional<float> value = ShortDecimal(text)) return value;
   std::optional<ParsedNumber> number = ParseForm(text);
   if (!number) return std::nullopt;
   return ValueOf(*number);
@@ -332,8 +426,10 @@ bool ReadObjective(SolverState& state, SolverWindow& window) {
 void AppendExtraCosts(SolverState& state) { AppendExtraCostsOf(state); }
 
 bool ReadCoefficients(SolverState& state, SolverWindow& window) {
-  if (!ReadRhs(state, window)) return false;
-  if (!ReadMatrix(state, window)) return false;
+  if (!ReadModelQuietly(state, window.Text(Field::Memo3))) {
+    if (!ReadRhs(state, window)) return false;
+    if (!ReadMatrix(state, window)) return false;
+  }
   if (!ReadObjective(state, window)) return false;
   AppendExtraCosts(state);
   return true;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "solver/messages.h"
 #include "test_support.h"
 
@@ -183,6 +188,157 @@ TEST(ReadCoefficientsTest, AHugeCoefficientIsAFaultNotAMessage) {
   state.ExtraCosts = {0};
   EXPECT_THROW(ReadCoefficients(state, window), SolverFault);
   EXPECT_TRUE(window.Messages().empty());
+}
+
+// ---- The one-pass reader against the line-by-line one ----
+
+// Random texts in and around the extended model's form: terms with every
+// way of writing a coefficient, right-hand sides with exponents, and now
+// and then something the reader must refuse (a blank, a stray letter, a
+// column past the model, a number beyond the float range, no "=", fewer
+// lines than rows, a line longer than the text box hands out, a lone CR).
+class ModelTexts {
+ public:
+  explicit ModelTexts(unsigned seed) : random_(seed) {}
+
+  std::string Coefficient() {
+    switch (Pick(12)) {
+      case 0: return "";
+      case 1: return std::to_string(Pick(10));
+      case 2: return std::to_string(Pick(100000000));  // up to 8 digits: both sides of 2^24
+      case 3: return Digits(1 + Pick(25));
+      case 4: return Digits(Pick(4)) + "." + Digits(Pick(13));
+      case 5: return ".";
+      case 6: return Digits(1 + Pick(3)) + ".";
+      case 7: return "0" + Digits(Pick(3)) + "." + Digits(1 + Pick(4));
+      case 8: return std::string(Pick(8) == 0 ? 39 : 1 + Pick(20), '9');  // now and then too large
+      case 9: return "16777217";
+      default: return std::to_string(1 + Pick(9)) + "." + std::to_string(Pick(100));
+    }
+  }
+  std::string Rhs() {
+    std::string text = Pick(6) == 0 ? "-" : "";
+    text += Coefficient();
+    if (Pick(5) == 0) text += "e" + std::string(Pick(3) == 0 ? "-" : "") + std::to_string(Pick(5) == 0 ? 30 + Pick(15) : Pick(10));
+    if (text.empty()) text = "0";
+    return text;
+  }
+  std::string Line(int columns, int row) {
+    std::string line;
+    const int terms = 1 + Pick(std::min(columns, 12));
+    for (int t = 0; t < terms; ++t) {
+      const int column = Pick(100) == 0 ? columns + 1 + Pick(3) : 1 + Pick(columns);
+      if (t > 0 || Pick(3) == 0) line += Pick(3) == 0 ? "-" : "+";
+      line += Coefficient() + (Pick(2) ? "x" : "X") + std::to_string(column);
+    }
+    line += "+X" + std::to_string(columns - row) + "=" + Rhs();
+    switch (Pick(40)) {
+      case 0: line.insert(Pick(static_cast<int>(line.size())), " "); break;
+      case 1: line.insert(Pick(static_cast<int>(line.size())), "a"); break;
+      case 2: line.erase(line.find('='), 1); break;
+      case 3: line = "=" + line; break;
+      case 4: line.insert(Pick(static_cast<int>(line.size())), "\r"); break;
+      case 5: line.insert(0, std::string(4100, '1') + "x1+"); break;
+      default: break;
+    }
+    return line;
+  }
+  int Pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+
+ private:
+  std::string Digits(int count) {
+    std::string digits;
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + Pick(10));
+    return digits;
+  }
+  std::mt19937 random_;
+};
+
+struct Outcome {
+  bool went_on = false;
+  std::string fault;
+  std::vector<std::string> messages;
+  std::vector<std::uint32_t> bits;  // Rhs, Matrix, Costs
+};
+
+Outcome ReadWith(bool one_pass, const std::string& memo3, int rows, int columns, int extra) {
+  MemoryWindow window("1", "unused", "F=2x1-.5x2+x3");
+  window.SetText(Field::Memo3, memo3);
+  SolverState state;
+  state.RowCount = rows;
+  state.ColumnCount = columns;
+  state.ExtraCosts.assign(extra, 0.0f);
+  Outcome outcome;
+  try {
+    outcome.went_on = one_pass ? ReadCoefficients(state, window)
+                               : ReadRhs(state, window) && ReadMatrix(state, window) &&
+                                     ReadObjective(state, window);
+    if (outcome.went_on && !one_pass) AppendExtraCosts(state);
+  } catch (const SolverFault& fault) {
+    outcome.fault = fault.what();
+  }
+  outcome.messages = MessageTexts(window);
+  if (outcome.went_on) {
+    for (float value : state.Rhs) outcome.bits.push_back(Bits(value));
+    for (int r = 0; r < rows; ++r)
+      for (float value : state.Matrix.Row(r)) outcome.bits.push_back(Bits(value));
+    for (float value : state.Costs) outcome.bits.push_back(Bits(value));
+  }
+  return outcome;
+}
+
+TEST(ReadCoefficientsTest, TheOnePassReaderReadsWhatTheLineByLineReaderReads) {
+  ModelTexts texts(1105);
+  int went_on = 0, refused = 0, faults = 0;
+  for (int n = 0; n < 20000; ++n) {
+    const int decisions = 3 + texts.Pick(30);
+    const int rows = 1 + texts.Pick(20);
+    const int columns = decisions + rows;
+    std::string memo3;
+    const int lines = texts.Pick(15) == 0 ? rows - 1 : rows;
+    for (int r = 0; r < lines; ++r) {
+      if (r > 0) memo3 += "\r\n";
+      memo3 += texts.Line(columns, r);
+    }
+    if (texts.Pick(4) == 0) memo3 += "\r\n";
+    SCOPED_TRACE(memo3);
+    const Outcome one_pass = ReadWith(true, memo3, rows, columns, rows);
+    const Outcome line_by_line = ReadWith(false, memo3, rows, columns, rows);
+    ASSERT_EQ(one_pass.went_on, line_by_line.went_on);
+    ASSERT_EQ(one_pass.fault, line_by_line.fault);
+    ASSERT_EQ(one_pass.messages, line_by_line.messages);
+    ASSERT_EQ(one_pass.bits, line_by_line.bits);
+    went_on += one_pass.went_on;
+    faults += !one_pass.fault.empty();
+    refused += !one_pass.messages.empty();
+  }
+  // Every kind of outcome was met, many times.
+  EXPECT_GT(went_on, 2000);
+  EXPECT_GT(refused, 3000);
+  EXPECT_GT(faults, 300);
+  std::printf("%d read, %d refused, %d faults: the same from both readers\n", went_on, refused,
+              faults);
+}
+
+TEST(ConvertCoefficientTest, ShortDecimalsAreRoundedAsTheFullConversionRoundsThem) {
+  // The quotient of an integer below 2^24 by a power of ten up to 10^10 in
+  // float, against strtold's 64-bit significand rounded to float; with the
+  // edges of that range and the texts just past them.
+  std::mt19937 random(24);
+  std::vector<std::string> texts = {"16777215", "16777216", "16777217", "1677721.5", ".0000000001",
+                                    "0.00000000001", "9999999.999", "-0.0000", "+.5", "5."};
+  for (int n = 0; n < 200000; ++n) {
+    std::string digits = std::to_string(random() % 16777216u);
+    const std::size_t point = random() % (digits.size() + 11);
+    if (point > digits.size()) digits.insert(0, point - digits.size(), '0');
+    digits.insert(digits.size() - std::min(point, digits.size()), ".");
+    texts.push_back((random() % 2 ? "-" : "") + digits);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const float expected = static_cast<float>(std::strtold(text.c_str(), nullptr));
+    ASSERT_EQ(Bits(*ParseCoefficient(text)), Bits(expected));
+  }
 }
 
 }  // namespace
