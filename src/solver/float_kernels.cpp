@@ -184,6 +184,25 @@ struct PaddedTail {
   alignas(16) float cells[4] = {0, 0, 0, 0};
 };
 
+// Where the pivot row holds zeros, x - (0 * f) is x itself unless x is a
+// negative zero (-0 - (+0) is -0, -0 - (-0) is +0).
+inline bool HoldsNegativeZero(const float* cells) {
+  const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_set1_epi32(0x80000000))) != 0;
+}
+
+// Runs `step` on every group of four cells of an eliminated row that can
+// change: the groups with a quotient other than zero, the others only where
+// they hold a negative zero, and the short last group.
+template <typename Step>
+[[gnu::always_inline]] inline void ForEachChangingGroup(float* row, int n, const PivotQuotients& q,
+                                                        Step& step) {
+  for (int j : q.groups) step(Group{row + j, j, 4});
+  for (int j : q.zero_groups)
+    if (HoldsNegativeZero(row + j)) step(Group{row + j, j, 4});
+  if (PaddedTail tail(row, n); tail.lanes > 0) step(tail.group());
+}
+
 // ---- SSE2: two doubles at a time, no fused multiply-add ----
 
 inline Tested BoundsSse2(__m128d d0, __m128d b0, __m128d d1, __m128d b1) {
@@ -272,14 +291,15 @@ struct EliminationAvx2 {
   const float* pivot_row;
   const PivotQuotients& q;
   float f;
+  const double* quotients = q.quotients.data();
+  const double* scales = q.error_scales.data();
   __m128i not_finite = _mm_setzero_si128();
   bool failed_not_finite = false;
 
   SIMPLEKS_AVX2 inline void operator()(Group g, __m256d vf, __m256d abs_f, __m256d error_scale) {
     const __m128 xf = _mm_loadu_ps(g.cells);
-    const __m256d d = _mm256_fnmadd_pd(_mm256_loadu_pd(q.quotients.data() + g.j), vf,
-                                       _mm256_cvtps_pd(xf));
-    const __m256d b = _mm256_fmadd_pd(_mm256_loadu_pd(q.error_scales.data() + g.j), abs_f,
+    const __m256d d = _mm256_fnmadd_pd(_mm256_loadu_pd(quotients + g.j), vf, _mm256_cvtps_pd(xf));
+    const __m256d b = _mm256_fmadd_pd(_mm256_loadu_pd(scales + g.j), abs_f,
                                       _mm256_mul_pd(Magnitude(d), error_scale));
     const Tested t = BoundsAvx2(d, b);
     _mm_storeu_ps(g.cells, t.stored);
@@ -295,10 +315,10 @@ SIMPLEKS_AVX2 bool EliminateAvx2(float* row, const float* pivot_row, const Pivot
   const __m256d vf = _mm256_set1_pd(f);
   const __m256d abs_f = _mm256_set1_pd(std::fabs(static_cast<double>(f)));
   const __m256d error_scale = _mm256_set1_pd(kErrorScale);
-  EliminationAvx2 step{pivot_row, q, f};
-  for (int j = 0; j + 4 <= n; j += 4) step({row + j, j, 4}, vf, abs_f, error_scale);
-  if (PaddedTail tail(row, n); tail.lanes > 0) step(tail.group(), vf, abs_f, error_scale);
-  return step.failed_not_finite || _mm_movemask_epi8(step.not_finite) != 0;
+  EliminationAvx2 elimination{pivot_row, q, f};
+  auto step = [&](Group g) SIMPLEKS_AVX2 { elimination(g, vf, abs_f, error_scale); };
+  ForEachChangingGroup(row, n, q, step);
+  return elimination.failed_not_finite || _mm_movemask_epi8(elimination.not_finite) != 0;
 }
 
 SIMPLEKS_AVX2 inline void SumStepAvx2(Group g, const float* row, float cost, __m256d c,
@@ -333,7 +353,7 @@ void ForEachGroup(float* row, int n, Step& step) {
 
 bool EliminateSse2(float* row, const float* pivot_row, const PivotQuotients& q, float f, int n) {
   EliminationSse2 step(pivot_row, q, f);
-  ForEachGroup(row, n, step);
+  ForEachChangingGroup(row, n, q, step);
   return step.failed_not_finite || _mm_movemask_epi8(step.not_finite) != 0;
 }
 
@@ -375,6 +395,13 @@ void PrepareQuotients(std::span<const float> pivot_row, float p, PivotQuotients&
   for (std::size_t j = 0; j < n; ++j) {
     q.quotients[j] = pivot_row[j] / wide_p;
     q.error_scales[j] = std::fabs(q.quotients[j]) * kErrorScale;  // exact: a power of two
+  }
+  q.groups.clear();
+  q.zero_groups.clear();
+  for (std::size_t j = 0; j + 4 <= n; j += 4) {
+    const bool zeros = q.quotients[j] == 0 && q.quotients[j + 1] == 0 &&
+                       q.quotients[j + 2] == 0 && q.quotients[j + 3] == 0;
+    (zeros ? q.zero_groups : q.groups).push_back(static_cast<int>(j));
   }
 }
 

@@ -20,6 +20,11 @@ struct PivotQuotients {
   std::vector<double> quotients;     // a / p, rounded to double
   std::vector<double> error_scales;  // |a / p| * 2^-50
   std::vector<long double> extended;  // a / p in extended precision (the x87 path)
+  // The whole groups of four columns (by their first column) with a
+  // quotient other than zero, and those with only zeros, where a cell can
+  // change only if it is a negative zero.
+  std::vector<int> groups;
+  std::vector<int> zero_groups;
 };
 
 // Prepares `quotients` for the pivot row `pivot_row` and the pivot element

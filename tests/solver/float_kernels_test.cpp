@@ -126,6 +126,14 @@ void CheckElimination(const char* path, Cells& cells, Counts& counts) {
       cells.NearMidpoint(p, f, row[j], pivot_row[j]);
     }
   }
+  if (cells.Pick(4) == 0) {
+    // Groups of zeros in the pivot row, as basic columns leave them, and
+    // signed zeros in the row.
+    for (int j = 0; j < n; ++j) {
+      if ((j / 4) % 3 != 0) pivot_row[j] = cells.Pick(2) ? 0.0f : -0.0f;
+      if (cells.Pick(3) == 0) row[j] = cells.Pick(2) ? 0.0f : -0.0f;
+    }
+  }
   const std::vector<float> original_row = row, original_pivot_row = pivot_row;
   std::vector<float> expected = row;
   std::vector<float> pivot_expected = pivot_row;
