@@ -60,6 +60,11 @@ namespace simpleks {
 //     have the sign of a/p. Every other cell (rnd24(lo) and rnd24(hi)
 //     differ: E lies within 2^-50 relative of a rounding boundary, or is
 //     a zero whose sign the bound cannot tell) is computed by the definition.
+//     When p divides a exactly and the quotient has at most 29 significant
+//     bits (the entering column's 1, an integer, a half), q = qd and q*f is
+//     exact in double as in extended: E and d are one rounding each of the
+//     same v = x - qd*f, and the smaller bound of (4), b = 2^-50 |d|, is
+//     enough; an exact cancellation (d = +0, b = 0) then passes the test.
 //
 // (4) A step of a reduced-cost sum stores rnd24(rnd64(m*c + s)) (m, c, s
 //     floats). By (1), m*c is exact in double, so d = rnd53(m*c + s) is one
@@ -393,8 +398,13 @@ void PrepareQuotients(std::span<const float> pivot_row, float p, PivotQuotients&
   q.error_scales.assign(padded, 0.0);
   const double wide_p = p;
   for (std::size_t j = 0; j < n; ++j) {
-    q.quotients[j] = pivot_row[j] / wide_p;
-    q.error_scales[j] = std::fabs(q.quotients[j]) * kErrorScale;  // exact: a power of two
+    const double quotient = pivot_row[j] / wide_p;
+    q.quotients[j] = quotient;
+    // (3): a quotient of at most 29 significant bits times p (24 bits) is
+    // exact in double, so this tells whether p divides a exactly.
+    const bool short_and_exact = (std::bit_cast<std::uint64_t>(quotient) & 0xFFFFFFu) == 0 &&
+                                 quotient * wide_p == pivot_row[j];
+    q.error_scales[j] = short_and_exact ? 0.0 : std::fabs(quotient) * kErrorScale;  // exact
   }
   q.groups.clear();
   q.zero_groups.clear();

@@ -134,6 +134,16 @@ void CheckElimination(const char* path, Cells& cells, Counts& counts) {
       if (cells.Pick(3) == 0) row[j] = cells.Pick(2) ? 0.0f : -0.0f;
     }
   }
+  if (cells.Pick(4) == 0) {
+    // Exact quotients (multiples of p, the entering column's p / p) over
+    // cells that they cancel exactly, or nearly.
+    for (int j = 0; j < n; j += 1 + cells.Pick(3)) {
+      const float k = static_cast<float>(cells.Pick(9) + 1) / static_cast<float>(1 << cells.Pick(3));
+      pivot_row[j] = p * k;
+      row[j] = f * k;
+      if (cells.Pick(3) == 0) row[j] = std::nextafter(row[j], cells.Pick(2) ? 1e30f : -1e30f);
+    }
+  }
   const std::vector<float> original_row = row, original_pivot_row = pivot_row;
   std::vector<float> expected = row;
   std::vector<float> pivot_expected = pivot_row;
