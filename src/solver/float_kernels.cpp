@@ -125,19 +125,13 @@ void AddRowX87(float* sums, const float* row, float cost, int n) {
   for (int j = 0; j < n; ++j) sums[j] = ExtendedSumStep(row[j], cost, sums[j]);
 }
 
-// The cells of a group of four whose test failed, by the definition; each
-// lane's result is checked for overflow here.
-bool EliminateFailedLanes(float* cells, const float* pivot_row, __m128 original, int passed,
+// The cells of a group of four whose test failed, by the definition.
+void EliminateFailedLanes(float* cells, const float* pivot_row, __m128 original, int passed,
                           long double pivot, float f, int lanes) {
   alignas(16) float x[4];
   _mm_store_ps(x, original);
-  bool not_finite = false;
-  for (int k = 0; k < lanes; ++k) {
-    if (passed & (1 << k)) continue;
-    cells[k] = ExtendedEliminated(x[k], pivot_row[k], pivot, f);
-    not_finite |= !IsFinite(cells[k]);
-  }
-  return not_finite;
+  for (int k = 0; k < lanes; ++k)
+    if (!(passed & (1 << k))) cells[k] = ExtendedEliminated(x[k], pivot_row[k], pivot, f);
 }
 
 void AddFailedLanes(float* sums, const float* row, __m128 original, int passed, float cost,
@@ -154,16 +148,19 @@ void AddFailedLanes(float* sums, const float* row, __m128 original, int passed, 
 struct Tested {
   __m128 stored;
   int passed;  // bit k: lane k passed
-  __m128i not_finite;
 };
 
 inline Tested Test(__m128 lo, __m128 hi) {
-  const __m128i lo_bits = _mm_castps_si128(lo);
-  const __m128i same = _mm_cmpeq_epi32(lo_bits, _mm_castps_si128(hi));
-  const __m128i exponent = _mm_set1_epi32(0x7F800000);
-  const __m128i infinite = _mm_cmpeq_epi32(_mm_and_si128(lo_bits, exponent), exponent);
-  return {lo, _mm_movemask_ps(_mm_castsi128_ps(same)), _mm_and_si128(infinite, same)};
+  const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(lo), _mm_castps_si128(hi));
+  return {lo, _mm_movemask_ps(_mm_castsi128_ps(same))};
 }
+
+// The magnitude bits of four floats: above 0x7F7FFFFF for an infinity (or
+// a NaN, which the tableau never holds).
+inline __m128i MagnitudeBits(__m128 values) {
+  return _mm_and_si128(_mm_castps_si128(values), _mm_set1_epi32(0x7FFFFFFF));
+}
+inline bool AnyNotFinite(__m128i flags) { return _mm_movemask_epi8(flags) != 0; }
 
 // Four cells of a row at a time; a row's last, short group works on a copy
 // padded with zeros (the quotient buffers are padded with zeros too).
@@ -225,7 +222,6 @@ struct EliminationSse2 {
   float f;
   __m128d vf, abs_f, error_scale;
   __m128i not_finite = _mm_setzero_si128();
-  bool failed_not_finite = false;
 
   EliminationSse2(const float* pivot_row, const PivotQuotients& q, float f)
       : pivot_row(pivot_row), q(q), f(f), vf(_mm_set1_pd(f)),
@@ -245,10 +241,13 @@ struct EliminationSse2 {
                                   _mm_mul_pd(Magnitude(d1), error_scale));
     const Tested t = BoundsSse2(d0, b0, d1, b1);
     _mm_storeu_ps(g.cells, t.stored);
-    not_finite = _mm_or_si128(not_finite, t.not_finite);
-    if (t.passed != 0xF) [[unlikely]]
-      failed_not_finite |=
-          EliminateFailedLanes(g.cells, pivot_row + g.j, xf, t.passed, q.pivot, f, g.lanes);
+    __m128 stored = t.stored;
+    if (t.passed != 0xF) [[unlikely]] {
+      EliminateFailedLanes(g.cells, pivot_row + g.j, xf, t.passed, q.pivot, f, g.lanes);
+      stored = _mm_loadu_ps(g.cells);
+    }
+    not_finite = _mm_or_si128(not_finite, _mm_cmpgt_epi32(MagnitudeBits(stored),
+                                                          _mm_set1_epi32(0x7F7FFFFF)));
   }
 };
 
@@ -298,8 +297,7 @@ struct EliminationAvx2 {
   float f;
   const double* quotients = q.quotients.data();
   const double* scales = q.error_scales.data();
-  __m128i not_finite = _mm_setzero_si128();
-  bool failed_not_finite = false;
+  __m128i largest = _mm_setzero_si128();  // of the magnitude bits stored
 
   SIMPLEKS_AVX2 inline void operator()(Group g, __m256d vf, __m256d abs_f, __m256d error_scale) {
     const __m128 xf = _mm_loadu_ps(g.cells);
@@ -308,10 +306,12 @@ struct EliminationAvx2 {
                                       _mm256_mul_pd(Magnitude(d), error_scale));
     const Tested t = BoundsAvx2(d, b);
     _mm_storeu_ps(g.cells, t.stored);
-    not_finite = _mm_or_si128(not_finite, t.not_finite);
-    if (t.passed != 0xF) [[unlikely]]
-      failed_not_finite |=
-          EliminateFailedLanes(g.cells, pivot_row + g.j, xf, t.passed, q.pivot, f, g.lanes);
+    __m128 stored = t.stored;
+    if (t.passed != 0xF) [[unlikely]] {
+      EliminateFailedLanes(g.cells, pivot_row + g.j, xf, t.passed, q.pivot, f, g.lanes);
+      stored = _mm_loadu_ps(g.cells);
+    }
+    largest = _mm_max_epu32(largest, MagnitudeBits(stored));
   }
 };
 
@@ -323,7 +323,7 @@ SIMPLEKS_AVX2 bool EliminateAvx2(float* row, const float* pivot_row, const Pivot
   EliminationAvx2 elimination{pivot_row, q, f};
   auto step = [&](Group g) SIMPLEKS_AVX2 { elimination(g, vf, abs_f, error_scale); };
   ForEachChangingGroup(row, n, q, step);
-  return elimination.failed_not_finite || _mm_movemask_epi8(elimination.not_finite) != 0;
+  return AnyNotFinite(_mm_cmpgt_epi32(elimination.largest, _mm_set1_epi32(0x7F7FFFFF)));
 }
 
 SIMPLEKS_AVX2 inline void SumStepAvx2(Group g, const float* row, float cost, __m256d c,
@@ -359,7 +359,7 @@ void ForEachGroup(float* row, int n, Step& step) {
 bool EliminateSse2(float* row, const float* pivot_row, const PivotQuotients& q, float f, int n) {
   EliminationSse2 step(pivot_row, q, f);
   ForEachChangingGroup(row, n, q, step);
-  return step.failed_not_finite || _mm_movemask_epi8(step.not_finite) != 0;
+  return AnyNotFinite(step.not_finite);
 }
 
 void AddRowSse2(float* sums, const float* row, float cost, int n) {
