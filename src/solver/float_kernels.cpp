@@ -142,9 +142,9 @@ void AddFailedLanes(float* sums, const float* row, __m128 original, int passed, 
     if (!(passed & (1 << k))) sums[k] = ExtendedSumStep(row[k], cost, s[k]);
 }
 
-// The rounding-boundary test of (3) and (4) on four doubles, rounded to
-// float as lo and hi: the lanes where the two agree bit for bit, and those
-// lanes' overflow.
+// The rounding-boundary test of (3) and (4) on four cells, their bounds
+// rounded to float as lo and hi: lo is stored, and the lanes where lo and hi
+// agree bit for bit keep it.
 struct Tested {
   __m128 stored;
   int passed;  // bit k: lane k passed
