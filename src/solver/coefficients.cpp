@@ -34,19 +34,20 @@ template <typename Number, typename Convert, typename CheckColumn, typename Stor
           typename Fail>
 bool ScanTerms(std::string_view text, const Convert& convert, const CheckColumn& check,
                const StoreTerm& store, const Fail& fail) {
+  // Positions never pass the end: the scan starts there and moves left.
+  auto at = [&text](int pos) { return pos >= 1 ? text[pos - 1] : '\0'; };
   int p = static_cast<int>(text.size());
   while (true) {
     // The digits of a reference, one "1" to "9" or two of which the first is
     // "1" to "9", always convert (ConvertColumnNumber would take them so).
     int k;
     int letter;
-    if (IsNonZeroDigit(CharAt(text, p)) && IsLetterX(CharAt(text, p - 1))) {
+    if (IsNonZeroDigit(at(p)) && IsLetterX(at(p - 1))) {
       letter = p - 1;
-      k = CharAt(text, p) - '0';
-    } else if (IsDigit(CharAt(text, p)) && IsNonZeroDigit(CharAt(text, p - 1)) &&
-               IsLetterX(CharAt(text, p - 2))) {
+      k = at(p) - '0';
+    } else if (IsDigit(at(p)) && IsNonZeroDigit(at(p - 1)) && IsLetterX(at(p - 2))) {
       letter = p - 2;
-      k = (CharAt(text, p - 1) - '0') * 10 + (CharAt(text, p) - '0');
+      k = (at(p - 1) - '0') * 10 + (at(p) - '0');
     } else {
       return fail(msg::kBadCoefficient);
     }
@@ -56,11 +57,11 @@ bool ScanTerms(std::string_view text, const Convert& convert, const CheckColumn&
     if (q == 0) return store(k, Number(1));
 
     int s = q;
-    while (s >= 1 && (IsDigit(CharAt(text, s)) || CharAt(text, s) == '.')) --s;
+    while (s >= 1 && (IsDigit(at(s)) || at(s) == '.')) --s;
     std::string_view run = text.substr(s, q - s);  // positions s + 1 to q
     if (s == 0) return ConvertAndStore<Number>(run, k, convert, store);
 
-    const char c = CharAt(text, s);
+    const char c = at(s);
     bool stored;
     if ((c == '+' || c == '-') && run.empty()) {
       stored = store(k, c == '+' ? Number(1) : Number(-1));
