@@ -199,7 +199,8 @@ inline bool HoldsNegativeZero(const float* cells) {
 template <typename Step>
 [[gnu::always_inline]] inline void ForEachChangingGroup(float* row, int n, const PivotQuotients& q,
                                                         Step& step) {
-  for (int j : q.groups) step(Group{row + j, j, 4});
+  for (const auto& [first, end] : q.group_runs)
+    for (int j = first; j < end; j += 4) step(Group{row + j, j, 4});
   for (int j : q.zero_groups)
     if (HoldsNegativeZero(row + j)) step(Group{row + j, j, 4});
   if (PaddedTail tail(row, n); tail.lanes > 0) step(tail.group());
@@ -406,12 +407,18 @@ void PrepareQuotients(std::span<const float> pivot_row, float p, PivotQuotients&
                                  quotient * wide_p == pivot_row[j];
     q.error_scales[j] = short_and_exact ? 0.0 : std::fabs(quotient) * kErrorScale;  // exact
   }
-  q.groups.clear();
+  q.group_runs.clear();
   q.zero_groups.clear();
-  for (std::size_t j = 0; j + 4 <= n; j += 4) {
+  for (int j = 0; j + 4 <= static_cast<int>(n); j += 4) {
     const bool zeros = q.quotients[j] == 0 && q.quotients[j + 1] == 0 &&
                        q.quotients[j + 2] == 0 && q.quotients[j + 3] == 0;
-    (zeros ? q.zero_groups : q.groups).push_back(static_cast<int>(j));
+    if (zeros) {
+      q.zero_groups.push_back(j);
+    } else if (!q.group_runs.empty() && q.group_runs.back().second == j) {
+      q.group_runs.back().second = j + 4;
+    } else {
+      q.group_runs.emplace_back(j, j + 4);
+    }
   }
 }
 

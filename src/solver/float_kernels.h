@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace simpleks {
@@ -20,10 +21,11 @@ struct PivotQuotients {
   std::vector<double> quotients;     // a / p, rounded to double
   std::vector<double> error_scales;  // |a / p| * 2^-50
   std::vector<long double> extended;  // a / p in extended precision (the x87 path)
-  // The whole groups of four columns (by their first column) with a
-  // quotient other than zero, and those with only zeros, where a cell can
-  // change only if it is a negative zero.
-  std::vector<int> groups;
+  // The whole groups of four columns with a quotient other than zero, as
+  // runs [first column, end column) of adjacent groups, and the groups (by
+  // their first column) with only zeros, where a cell can change only if it
+  // is a negative zero.
+  std::vector<std::pair<int, int>> group_runs;
   std::vector<int> zero_groups;
 };
 
