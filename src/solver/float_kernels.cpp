@@ -24,8 +24,8 @@ namespace simpleks {
 // (1) A product of two floats has at most 48 significant bits: it is exact
 //     in double and in extended precision alike.
 //
-// (2) A quotient (or a sum, or a difference) of two floats rounded to k >= 50
-//     bits and then to a float equals the quotient rounded once to a float:
+// (2) A quotient (or a difference) of two floats rounded to k >= 51 bits
+//     and then to a float equals the quotient rounded once to a float:
 //     rnd24(rnd53(a/p)) = rnd24(rnd64(a/p)) = rnd24(a/p), the float division
 //     of a by p. The float result changes only at a rounding boundary m (the
 //     midpoint of two adjacent floats, subnormal ones included, or the
@@ -37,9 +37,12 @@ namespace simpleks {
 //     in magnitude, while the k-bit rounding moves a/p by at most
 //     2^-k * |a/p| < 2^(x-y+24-k) and, as |a/p| < 2^(e+26) near m, by less
 //     than 2^(e+26-k): both below that distance for k >= 51. So "64 >=
-//     2*24+2" holds for double as well as for extended. The same argument
-//     with the multiple of 2^min(x, y) in place of the quotient covers a
-//     difference of two floats.
+//     2*24+2" holds for double as well as for extended. A difference a - b
+//     of two floats (|a| >= |b|) whose exponents x >= y differ by at most
+//     26 is a multiple of 2^y below 2^(x+25), at most 51 bits: the k-bit
+//     rounding is exact. When they differ by more, |b| is below an eighth
+//     of a's last place, and a - b, before and after the k-bit rounding,
+//     lies nearer to a than any rounding boundary: both give a.
 //
 // (3) The pivot-cell update. The definition stores rnd24(E) with
 //       q = rnd64(a/p), t = rnd64(q*f), E = rnd64(x - t).
@@ -186,6 +189,15 @@ struct PaddedTail {
   alignas(16) float cells[4] = {0, 0, 0, 0};
 };
 
+// The four cells of `row` beside a group of sums, padded with zeros past
+// the row's end.
+inline __m128 LoadBeside(const float* row, Group g) {
+  if (g.lanes == 4) return _mm_loadu_ps(row + g.j);
+  alignas(16) float padded[4] = {0, 0, 0, 0};
+  std::memcpy(padded, row + g.j, sizeof(float) * g.lanes);
+  return _mm_load_ps(padded);
+}
+
 // Where the pivot row holds zeros, x - (0 * f) is x itself unless x is a
 // negative zero (-0 - (+0) is -0, -0 - (-0) is +0).
 inline bool HoldsNegativeZero(const float* cells) {
@@ -261,14 +273,8 @@ struct SumStepSse2 {
       : row(row), cost(cost), c(_mm_set1_pd(cost)), error_scale(_mm_set1_pd(kErrorScale)) {}
 
   inline void operator()(Group g) {
-    alignas(16) float padded[4] = {0, 0, 0, 0};
-    const float* m = row + g.j;
-    if (g.lanes < 4) {
-      std::memcpy(padded, m, sizeof(float) * g.lanes);
-      m = padded;
-    }
     const __m128 sf = _mm_loadu_ps(g.cells);
-    const __m128 mf = _mm_loadu_ps(m);
+    const __m128 mf = LoadBeside(row, g);
     // The products are exact (1), so each sum is rounded once.
     const __m128d d0 = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(mf), c), _mm_cvtps_pd(sf));
     const __m128d d1 = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(mf, mf)), c),
@@ -276,7 +282,8 @@ struct SumStepSse2 {
     const Tested t = BoundsSse2(d0, _mm_mul_pd(Magnitude(d0), error_scale), d1,
                                 _mm_mul_pd(Magnitude(d1), error_scale));
     _mm_storeu_ps(g.cells, t.stored);
-    if (t.passed != 0xF) [[unlikely]] AddFailedLanes(g.cells, m, sf, t.passed, cost, g.lanes);
+    if (t.passed != 0xF) [[unlikely]]
+      AddFailedLanes(g.cells, row + g.j, sf, t.passed, cost, g.lanes);
   }
 };
 
@@ -329,18 +336,13 @@ SIMPLEKS_AVX2 bool EliminateAvx2(float* row, const float* pivot_row, const Pivot
 
 SIMPLEKS_AVX2 inline void SumStepAvx2(Group g, const float* row, float cost, __m256d c,
                                       __m256d error_scale) {
-  alignas(16) float padded[4] = {0, 0, 0, 0};
-  const float* m = row + g.j;
-  if (g.lanes < 4) {
-    std::memcpy(padded, m, sizeof(float) * g.lanes);
-    m = padded;
-  }
   const __m128 sf = _mm_loadu_ps(g.cells);
   // The products are exact (1), so each fused sum is rounded once.
-  const __m256d d = _mm256_fmadd_pd(_mm256_cvtps_pd(_mm_loadu_ps(m)), c, _mm256_cvtps_pd(sf));
+  const __m256d d = _mm256_fmadd_pd(_mm256_cvtps_pd(LoadBeside(row, g)), c, _mm256_cvtps_pd(sf));
   const Tested t = BoundsAvx2(d, _mm256_mul_pd(Magnitude(d), error_scale));
   _mm_storeu_ps(g.cells, t.stored);
-  if (t.passed != 0xF) [[unlikely]] AddFailedLanes(g.cells, m, sf, t.passed, cost, g.lanes);
+  if (t.passed != 0xF) [[unlikely]]
+    AddFailedLanes(g.cells, row + g.j, sf, t.passed, cost, g.lanes);
 }
 
 SIMPLEKS_AVX2 void AddRowAvx2(float* sums, const float* row, float cost, int n) {
