@@ -199,7 +199,7 @@ TEST(ReadCoefficientsTest, AHugeCoefficientIsAFaultNotAMessage) {
 // lines than rows, a line longer than the text box hands out, a lone CR).
 class ModelTexts {
  public:
-  explicit ModelTexts(unsigned seed) : random_(seed) {}
+  explicit ModelTexts(unsigned start) : random_(start) {}
 
   std::string Coefficient() {
     switch (Pick(12)) {

@@ -45,7 +45,7 @@ class KernelPath {
 // Floats of every kind the tableau can hold.
 class Cells {
  public:
-  explicit Cells(std::uint64_t seed) : random_(seed) {}
+  explicit Cells(std::uint64_t start) : random_(start) {}
 
   float Any() {
     switch (Pick(8)) {
