@@ -62,10 +62,7 @@ std::optional<BasisSolution> SolveBasis(const ExactState& start,
   const int m = start.RowCount;
   const int n = start.ColumnCount;
   const auto& a = start.Matrix;
-  const BigMValue no_cost;
-  auto cost_of = [&](int column) -> const BigMValue& {
-    return column < static_cast<int>(start.Costs.size()) ? start.Costs[column] : no_cost;
-  };
+  auto cost_of = [&](int column) -> const BigMValue& { return CostOf(start.Costs, column); };
   std::vector<bool> is_basic(n, false);
   for (std::uint8_t column : basis) {
     if (column >= n || is_basic[column]) return std::nullopt;
@@ -158,19 +155,10 @@ std::optional<BasisSolution> SolveBasis(const ExactState& start,
 }
 
 template <typename State>
-bool ArtificialAboveZero(const State& state) {
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (state.Basis[i] >= state.Costs.size()) continue;
-    if (MSign(state.Costs[state.Basis[i]]) != 0 && state.Rhs[i] != 0) return true;
-  }
-  return false;
-}
-
-template <typename State>
 SolveOutcome Outcome(const State& state, IterationEnd end) {
   switch (end) {
     case IterationEnd::Optimal:
-      return ArtificialAboveZero(state) ? SolveOutcome::NoFeasibleSolution : SolveOutcome::Optimum;
+      return ArtificialStaysPositive(state) ? SolveOutcome::NoFeasibleSolution : SolveOutcome::Optimum;
     case IterationEnd::Unbounded: return SolveOutcome::Unbounded;
     case IterationEnd::InfeasibleOrUnbounded: return SolveOutcome::InfeasibleOrUnbounded;
     case IterationEnd::PassLimit: return SolveOutcome::PassLimit;

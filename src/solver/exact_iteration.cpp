@@ -84,11 +84,6 @@ struct FractionFreeTableau {
   }
 };
 
-const BigMValue& CostOf(const std::vector<BigMValue>& costs, int column) {
-  static const BigMValue no_cost;
-  return column < static_cast<int>(costs.size()) ? costs[column] : no_cost;
-}
-
 // c_j - sum over the rows of c_B(i) * a(i, j).
 std::vector<BigMValue> ReducedCosts(const ExactState& state) {
   std::vector<BigMValue> reduced(state.ColumnCount);

@@ -17,8 +17,7 @@ namespace {
 // entry costs nothing.
 void BasicCosts(const SolverState& state, std::vector<float>& costs) {
   costs.assign(state.RowCount, 0.0f);
-  for (int i = 0; i < state.RowCount; ++i)
-    if (state.Basis[i] < state.Costs.size()) costs[i] = state.Costs[state.Basis[i]];
+  for (int i = 0; i < state.RowCount; ++i) costs[i] = CostOf(state.Costs, state.Basis[i]);
 }
 
 // Cheaper than std::isfinite on a value just stored from the x87 stack.

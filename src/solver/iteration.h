@@ -5,6 +5,8 @@
 // exact one (ExactState).
 #pragma once
 
+#include <vector>
+
 #include "solver/iteration_observer.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
@@ -41,5 +43,35 @@ const char* EndMessage(IterationEnd end);
 // -M, 0 for an ordinary cost.
 int MSign(float cost);
 int MSign(const BigMValue& cost);
+
+// Signs in each arithmetic; a negative zero is neither below nor above 0.
+inline bool IsPositive(float value) { return value > 0.0f; }
+inline bool IsNegative(float value) { return value < 0.0f; }
+inline bool IsZero(float value) { return value == 0.0f; }
+inline bool IsPositive(const Rational& value) { return sgn(value) > 0; }
+inline bool IsNegative(const Rational& value) { return sgn(value) < 0; }
+inline bool IsZero(const Rational& value) { return sgn(value) == 0; }
+inline bool IsPositive(const mpz_class& value) { return sgn(value) > 0; }
+inline bool IsNegative(const mpz_class& value) { return sgn(value) < 0; }
+inline bool IsZero(const mpz_class& value) { return sgn(value) == 0; }
+inline bool IsPositive(const BigMValue& value) { return Sign(value) > 0; }
+inline bool IsNegative(const BigMValue& value) { return Sign(value) < 0; }
+inline bool IsZero(const BigMValue& value) { return value.IsZero(); }
+
+// The cost of `column`; a column past the end of Costs (an objective that
+// names fewer columns than the model has) costs nothing.
+template <typename Cost>
+const Cost& CostOf(const std::vector<Cost>& costs, int column) {
+  static const Cost kNoCost{};
+  return column < static_cast<int>(costs.size()) ? costs[column] : kNoCost;
+}
+
+// Whether an artificial variable with a value other than 0 is still basic.
+template <typename State>
+bool ArtificialStaysPositive(const State& state) {
+  for (int i = 0; i < state.RowCount; ++i)
+    if (MSign(CostOf(state.Costs, state.Basis[i])) != 0 && !IsZero(state.Rhs[i])) return true;
+  return false;
+}
 
 }  // namespace simpleks

@@ -12,19 +12,6 @@
 
 namespace simpleks::rules {
 
-inline bool IsPositive(float value) { return value > 0.0f; }
-inline bool IsNegative(float value) { return value < 0.0f; }  // a negative zero is not below 0
-inline bool IsZero(float value) { return value == 0.0f; }
-inline bool IsPositive(const Rational& value) { return sgn(value) > 0; }
-inline bool IsNegative(const Rational& value) { return sgn(value) < 0; }
-inline bool IsZero(const Rational& value) { return sgn(value) == 0; }
-inline bool IsPositive(const mpz_class& value) { return sgn(value) > 0; }
-inline bool IsNegative(const mpz_class& value) { return sgn(value) < 0; }
-inline bool IsZero(const mpz_class& value) { return sgn(value) == 0; }
-inline bool IsPositive(const BigMValue& value) { return Sign(value) > 0; }
-inline bool IsNegative(const BigMValue& value) { return Sign(value) < 0; }
-inline bool IsZero(const BigMValue& value) { return value.IsZero(); }
-
 // The largest positive reduced cost enters for max, the most negative for min.
 template <typename Cost>
 bool Improves(Sense sense, const Cost& reduced_cost, const Cost& best) {
@@ -89,16 +76,6 @@ bool SelectLeavingRow(State& state, PassRule rule, BasicIterationObserver<State>
     }
   }
   return found;
-}
-
-// Whether an artificial variable with a value other than 0 is still basic.
-template <typename State>
-bool ArtificialStaysPositive(const State& state) {
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (state.Basis[i] >= state.Costs.size()) continue;
-    if (MSign(state.Costs[state.Basis[i]]) != 0 && !IsZero(state.Rhs[i])) return true;
-  }
-  return false;
 }
 
 // The loop: passes until no column improves, with Bland's rule after a long

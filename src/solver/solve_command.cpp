@@ -50,13 +50,16 @@ void ShowResult(const State& state, SolveOutcome outcome, SolverWindow& window) 
   }
 }
 
-// The exact starting tableau, as the extension phase left the 32-bit one.
-std::optional<ExactState> ExactStart(const SolverState& scanned, SolverWindow& window) {
+// The exact starting tableau of the model the extension phase built: the
+// 32-bit state's sizes and added costs, and its basis before any pass.
+std::optional<ExactState> ExactStart(const SolverState& state,
+                                     const std::vector<std::uint8_t>& starting_basis,
+                                     SolverWindow& window) {
   ExactState start;
-  start.RowCount = scanned.RowCount;
-  start.ColumnCount = scanned.ColumnCount;
-  start.Basis = scanned.Basis;
-  if (!ReadExactCoefficients(start, scanned.ExtraCosts, window)) return std::nullopt;
+  start.RowCount = state.RowCount;
+  start.ColumnCount = state.ColumnCount;
+  start.Basis = starting_basis;
+  if (!ReadExactCoefficients(start, state.ExtraCosts, window)) return std::nullopt;
   return start;
 }
 
@@ -88,15 +91,10 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
     return {};
   }
 
-  SolverState scanned;
-  scanned.RowCount = state.RowCount;
-  scanned.ColumnCount = state.ColumnCount;
-  scanned.Basis = starting_basis;
-  scanned.ExtraCosts = state.ExtraCosts;
   const Sense sense = window.SelectedSense();
 
   if (options.exact_only) {
-    std::optional<ExactState> start = ExactStart(scanned, window);
+    std::optional<ExactState> start = ExactStart(state, starting_basis, window);
     if (!start) throw SolverFault(kInvalidFault);
     ExactRun run = RunExactMethod(*start, sense, options.exact_observer);
     ShowResult(run.state, run.outcome, window);
@@ -118,7 +116,7 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
   }
 
   std::optional<ExactState> start;
-  if (!options.unchecked) start = ExactStart(scanned, window);
+  if (!options.unchecked) start = ExactStart(state, starting_basis, window);
   if (!start) {
     // Unchecked, or a number too long to work with exactly: nothing to
     // check against.

@@ -24,18 +24,9 @@ double ToDouble(const Rational& value) { return value.get_d(); }
 // The real part of a cost; an artificial column's M counts as 0 there.
 double ToDouble(const BigMValue& value) { return value.real.get_d(); }
 
-bool IsZero(float value) { return value == 0.0f; }
-bool IsZero(const Rational& value) { return sgn(value) == 0; }
-bool IsZero(const BigMValue& value) { return value.IsZero(); }
-
 template <typename Cost>
 bool IsArtificial(const Cost& cost) {
   return MSign(cost) != 0;
-}
-
-template <typename Cost>
-Cost CostOf(const std::vector<Cost>& costs, int column) {
-  return column < static_cast<int>(costs.size()) ? costs[column] : Cost(0);
 }
 
 // A cost as a student writes it: the number, or "+M" / "-M".
