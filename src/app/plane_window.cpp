@@ -181,8 +181,7 @@ void PaintUnboundedArrow(QPainter& painter, const PlanePicture& picture, const P
   PaintArrowHead(painter, a, b);
 }
 
-}  // namespace
-
+// Paints `picture` into `area`.
 void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& picture) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -215,6 +214,8 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   }
   painter.restore();
 }
+
+}  // namespace
 
 QImage PlaneImage(const PlanePicture& picture, QSize size) {
   QImage image(size, QImage::Format_RGB32);

@@ -12,8 +12,6 @@ class QPainter;
 
 namespace simpleks {
 
-// Paints `picture` into `area`.
-void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& picture);
 // The picture as an image of the given size, for the PDF.
 QImage PlaneImage(const PlanePicture& picture, QSize size);
 

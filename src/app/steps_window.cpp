@@ -33,8 +33,6 @@ QString ConstraintsHtml(const Lesson& lesson) {
   return html + QStringLiteral("</p>");
 }
 
-}  // namespace
-
 QString LessonDocumentHtml(const Lesson& lesson, NumberMode mode, bool with_picture) {
   const QString page_break = QStringLiteral("<div style=\"page-break-before: always\"></div>");
   QString html = TaskHeaderHtml(lesson) + ConstraintsHtml(lesson);
@@ -46,6 +44,8 @@ QString LessonDocumentHtml(const Lesson& lesson, NumberMode mode, bool with_pict
                              .arg(QLatin1String(kPictureName));
   return html;
 }
+
+}  // namespace
 
 StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), messages_(messages) {

@@ -60,8 +60,5 @@ class StepsWindow : public QWidget {
 
 inline constexpr const char* kPdfNotWritten = "PDF fajl nije moguce zapisati!";
 
-// The pages of `lesson` in `mode` as one document for print, a page break
-// before each pass and the verdict, and the picture on a page of its own.
-QString LessonDocumentHtml(const Lesson& lesson, NumberMode mode, bool with_picture);
 
 }  // namespace simpleks

@@ -30,9 +30,9 @@ std::string_view WholeLine(std::string_view text, std::size_t start) {
   return text.substr(start, end - start);
 }
 
-}  // namespace
-
 bool IsTrimmable(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
 
 std::string Trim(std::string_view text) {
   std::size_t first = 0;

@@ -15,7 +15,6 @@ inline constexpr std::size_t kMaxLineRead = 4096;
 
 // Removes the leading and trailing characters of codes 0 to 32.
 std::string Trim(std::string_view text);
-bool IsTrimmable(char c);
 
 int LineCountOf(std::string_view text);
 // Line `index` (from 0), without its break and cut to kMaxLineRead

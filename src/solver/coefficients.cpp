@@ -26,6 +26,15 @@ bool ConvertAndStore(std::string_view text, int k, const Convert& convert, const
   return value && store(k, *value);
 }
 
+// The column number of a reference's digits. The scan hands over only one
+// digit "1" to "9" or two of which the first is "1" to "9", so every text it
+// gets converts.
+int ConvertColumnNumber(std::string_view digits) {
+  int k = 0;
+  for (char digit : digits) k = k * 10 + (digit - '0');
+  return k;
+}
+
 // The scan of one text from its right end, term after term, until the
 // reference at its start has been read. Nothing between terms is skipped: a
 // scan position where no reference ends stops the scan with
@@ -38,19 +47,17 @@ bool ScanTerms(std::string_view text, const Convert& convert, const CheckColumn&
   auto at = [&text](int pos) { return pos >= 1 ? text[pos - 1] : '\0'; };
   int p = static_cast<int>(text.size());
   while (true) {
-    // The digits of a reference, one "1" to "9" or two of which the first is
-    // "1" to "9", always convert (ConvertColumnNumber would take them so).
-    int k;
+    // The digits of a reference: one "1" to "9", or two of which the first
+    // is "1" to "9".
     int letter;
     if (IsNonZeroDigit(at(p)) && IsLetterX(at(p - 1))) {
       letter = p - 1;
-      k = at(p) - '0';
     } else if (IsDigit(at(p)) && IsNonZeroDigit(at(p - 1)) && IsLetterX(at(p - 2))) {
       letter = p - 2;
-      k = (at(p - 1) - '0') * 10 + (at(p) - '0');
     } else {
       return fail(msg::kBadCoefficient);
     }
+    const int k = ConvertColumnNumber(text.substr(letter, p - letter));
     if (!check(k)) return false;
 
     const int q = letter - 1;
@@ -216,8 +223,10 @@ bool ReadRhsWith(State& state, SolverWindow& window, const Convert& convert) {
   return true;
 }
 
+// Reads the terms of `text` into one row of Matrix; a column number past the
+// row is refused.
 template <typename Number, typename Convert>
-bool ReadTermsWith(std::string_view text, std::span<Number> row, SolverWindow& window,
+bool ReadTerms(std::string_view text, std::span<Number> row, SolverWindow& window,
                    const Convert& convert) {
   auto check = [&](int k) {
     if (k <= static_cast<int>(row.size())) return true;
@@ -237,7 +246,7 @@ bool ReadMatrixWith(State& state, SolverWindow& window, const Convert& convert) 
   for (int r = 0; r < state.RowCount; ++r) {
     std::string line = window.Line(Field::Memo3, r);
     std::string_view left = std::string_view(line).substr(0, line.find('='));
-    if (!ReadTermsWith(left, state.Matrix.Row(r), window, convert)) return false;
+    if (!ReadTerms(left, state.Matrix.Row(r), window, convert)) return false;
   }
   return true;
 }
@@ -334,7 +343,6 @@ std::optional<float> ShortDecimal(std::string_view text) {
 // nothing shown and nothing thrown: nothing for a text it would refuse or a
 // value it would raise a fault for.
 std::optional<float> QuietCoefficient(std::string_view text) {
-  if (std::optional<float> value = ShortDecimal(text)) return value;
   try {
     return ParseCoefficient(text);
   } catch (const SolverFault&) {
@@ -394,26 +402,8 @@ std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& win
   return value;
 }
 
-std::optional<int> ConvertColumnNumber(std::string_view text, SolverWindow& window) {
-  // What ReadTerms hands over: one or two digits.
-  if (!text.empty() && text.size() <= 2 && IsDigit(text.front()) && IsDigit(text.back()))
-    return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      text[0] == '-') {
-    window.ShowMessage(MessageKind::Information, msg::kBadColumnNumber);
-    return std::nullopt;
-  }
-  return value;
-}
-
 bool ReadRhs(SolverState& state, SolverWindow& window) {
   return ReadRhsWith(state, window, FloatConversion(window));
-}
-
-bool ReadTerms(std::string_view text, std::span<float> row, SolverWindow& window) {
-  return ReadTermsWith(text, row, window, FloatConversion(window));
 }
 
 bool ReadMatrix(SolverState& state, SolverWindow& window) {

@@ -20,11 +20,6 @@ bool ReadMatrix(SolverState& state, SolverWindow& window);
 bool ReadObjective(SolverState& state, SolverWindow& window);
 void AppendExtraCosts(SolverState& state);
 
-// Reads the terms of `text` into one row of Matrix; a column number past
-// ColumnCount is refused.
-bool ReadTerms(std::string_view text, std::span<float> row, SolverWindow& window);
-
-std::optional<int> ConvertColumnNumber(std::string_view text, SolverWindow& window);
 // The strict conversion of a whole text; shows its message on a text outside
 // the accepted form. A number beyond the float range is a SolverFault.
 std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& window);

@@ -186,6 +186,10 @@ ExactRun RunExactMethod(const ExactState& start, Sense sense, ExactIterationObse
   return run;
 }
 
+namespace {
+
+// Whether a printed value, read back from its digits, lies within 1e-6 of
+// the exact value relative and 0.000005 absolute.
 bool WithinPrintedTolerance(const std::string& printed, const Rational& exact) {
   std::optional<Rational> value = ParseExactCoefficient(printed);
   if (!value) return false;
@@ -193,6 +197,8 @@ bool WithinPrintedTolerance(const std::string& printed, const Rational& exact) {
   static const Rational absolute(5, 1000000);
   return abs(*value - exact) <= relative * abs(exact) + absolute;
 }
+
+}  // namespace
 
 bool ReportStands(const ExactState& start, const SolverState& final32, Sense sense) {
   std::optional<BasisSolution> solution = SolveBasis(start, final32.Basis);

@@ -44,7 +44,4 @@ ExactRun RunExactMethod(const ExactState& start, Sense sense,
 // within 1e-6 of the exact value relative and 0.000005 absolute.
 bool ReportStands(const ExactState& start, const SolverState& final32, Sense sense);
 
-// A printed value read back as a rational; nothing for a text that is no number.
-bool WithinPrintedTolerance(const std::string& printed, const Rational& exact);
-
 }  // namespace simpleks

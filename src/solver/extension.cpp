@@ -71,6 +71,9 @@ std::optional<int> CountDecisionVariables(SolverWindow& window) {
   return count;
 }
 
+namespace {
+
+// Returns false after showing its message (a model of more than 99 columns).
 bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,
                       std::string_view sign, const std::string& line) {
   int added = kind == RelationKind::GreaterEqual ? 2 : 1;
@@ -108,6 +111,8 @@ bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, Relatio
   window.AppendLine(Field::Memo3, extended);
   return true;
 }
+
+}  // namespace
 
 bool ScanConstraints(SolverState& state, SolverWindow& window) {
   // The count reads every line of Memo1, which does not change during the

@@ -18,8 +18,5 @@ enum class RelationKind { LessEqual, GreaterEqual, Equal };
 bool ScanConstraints(SolverState& state, SolverWindow& window);
 // The number of decision variables, or nothing after showing its message.
 std::optional<int> CountDecisionVariables(SolverWindow& window);
-// Returns false after showing its message (a model of more than 99 columns).
-bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,
-                      std::string_view sign, const std::string& line);
 
 }  // namespace simpleks

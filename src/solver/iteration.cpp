@@ -72,6 +72,31 @@ void ColumnSums(const SolverState& state, const std::vector<float>& basic_costs,
   }
 }
 
+// Column j's sum from ColumnSums, with the bits ColumnSum would give where
+// they matter. Only the sign of a zero sum can differ from ColumnSum's, and
+// Costs[j] - sum depends on that sign only when Costs[j] is a negative zero
+// (+0 - (+0) and +0 - (-0) are both +0, and c - (+-0) is c): only then is
+// the column summed again on its own.
+float SettledColumnSum(const SolverState& state, const SolverState::PassBuffers& buffers, int j) {
+  const float sum = buffers.sums[j];
+  if (sum == 0.0f && IsNegativeZero(state.Costs[j])) return ColumnSum(state, buffers.basic_costs, j);
+  return sum;
+}
+
+// The elimination of a row whose entry in the entering column, f, is a zero.
+// Every product with f is a zero, and x - (+-0) is x for every x but a
+// negative zero, which x - (+0) makes +0. So only the negative zeros of the
+// row and of its right-hand side are worked out, as the full elimination
+// would work them out; every other entry already holds its bits.
+void EliminateRowWithZeroEntry(std::span<float> row, float& rhs, std::span<const float> pivot_row,
+                               float pivot_rhs, long double pivot, float f) {
+  const long double wide_f = f;
+  for (std::size_t j = 0; j < row.size(); ++j)
+    if (IsNegativeZero(row[j]))
+      row[j] = static_cast<float>(row[j] - (pivot_row[j] / pivot) * wide_f);
+  if (IsNegativeZero(rhs)) rhs = static_cast<float>(rhs - (pivot_rhs / pivot) * wide_f);
+}
+
 }  // namespace
 
 void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
@@ -82,12 +107,7 @@ void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
   const std::vector<int> non_basic = rules::NonBasicColumns(state);
   ColumnSums(state, buffers.basic_costs, buffers.sums);
   rules::SelectEnteringColumn(state, sense, rule, observer, non_basic, [&](int j) {
-    float sum = buffers.sums[j];
-    // Only the sign of a zero sum can differ from ColumnSum's, and
-    // Costs[j] - sum depends on that sign only when Costs[j] is a negative
-    // zero: +0 - (+0) and +0 - (-0) are both +0, and c - (+-0) is c.
-    if (sum == 0.0f && IsNegativeZero(state.Costs[j]))
-      sum = ColumnSum(state, buffers.basic_costs, j);
+    const float sum = SettledColumnSum(state, buffers, j);
     if (!IsFinite(sum)) ThrowFloatFault(sum);
     return StoredDifference(state.Costs[j], sum);
   });
@@ -109,7 +129,6 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
   }
   if (observer) observer->PivotStarting(state, p);
   const long double pivot = p;
-  const int n = state.ColumnCount;
   std::span<float> pivot_row = state.Matrix.Row(r);
   // Quotient, then product, then difference: the order is part of the
   // result. The quotients are the same for every row, so they are worked
@@ -125,14 +144,7 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
     std::span<float> row = state.Matrix.Row(i);
     const float f = row[e];
     if (f == 0) {
-      // Every product is a zero, which leaves an entry as it is unless it
-      // is a negative zero.
-      const long double wide_f = f;
-      for (int j = 0; j < n; ++j)
-        if (IsNegativeZero(row[j]))
-          row[j] = static_cast<float>(row[j] - (pivot_row[j] / pivot) * wide_f);
-      if (IsNegativeZero(state.Rhs[i]))
-        state.Rhs[i] = static_cast<float>(state.Rhs[i] - (pivot_rhs / pivot) * wide_f);
+      EliminateRowWithZeroEntry(row, state.Rhs[i], pivot_row, pivot_rhs, pivot, f);
       continue;
     }
     overflow |= EliminateRow(row, pivot_row, quotients, f);

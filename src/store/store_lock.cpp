@@ -19,6 +19,8 @@ namespace {
 
 std::atomic<std::chrono::milliseconds::rep> lock_wait_ms{StoreLock::kDefaultWait.count()};
 
+std::chrono::milliseconds StoreLockWait() { return std::chrono::milliseconds(lock_wait_ms.load()); }
+
 }  // namespace
 
 std::optional<StoreLock> StoreLock::Take(std::chrono::milliseconds wait) {
@@ -62,8 +64,6 @@ std::optional<StoreLock> LockStore(MessageSink& sink) {
   RemoveStaleTemporaryFiles(".");
   return lock;
 }
-
-std::chrono::milliseconds StoreLockWait() { return std::chrono::milliseconds(lock_wait_ms.load()); }
 
 void SetStoreLockWait(std::chrono::milliseconds wait) { lock_wait_ms = wait.count(); }
 

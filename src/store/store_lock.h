@@ -34,13 +34,14 @@ class StoreLock {
   int fd_;
 };
 
-// Takes the lock for a command, waiting StoreLockWait(), and removes what an
+// Takes the lock for a command, waiting as long as SetStoreLockWait last
+// set (StoreLock::kDefaultWait until then), and removes what an
 // earlier writer that was killed mid-write left behind. When the lock cannot
 // be had shows "Zadaci se upravo mijenjaju u drugom prozoru; pokusajte
 // ponovo." and returns nothing: the command stops with nothing changed.
 std::optional<StoreLock> LockStore(MessageSink& sink);
 
-std::chrono::milliseconds StoreLockWait();
+// How long LockStore waits from now on (tests shorten it).
 void SetStoreLockWait(std::chrono::milliseconds wait);
 
 }  // namespace simpleks

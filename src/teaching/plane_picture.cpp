@@ -103,6 +103,10 @@ double TickStep(double span) {
   return 10 * power;
 }
 
+namespace {
+
+// The corners of the feasible region itself: the points where two of the
+// lines (the axes among them) meet and every constraint holds.
 std::vector<PlanePoint> FeasibleVertices(const std::vector<PlaneConstraint>& constraints) {
   const std::vector<PlaneConstraint> all = WithAxes(constraints);
   std::vector<PlanePoint> vertices;
@@ -121,6 +125,8 @@ std::vector<PlanePoint> FeasibleVertices(const std::vector<PlaneConstraint>& con
   return vertices;
 }
 
+// The corners of the region where every constraint and 0 <= x1 <= extent.x1,
+// 0 <= x2 <= extent.x2 hold, in order around it; empty when there is none.
 std::vector<PlanePoint> FeasibleRegion(const std::vector<PlaneConstraint>& constraints,
                                        PlanePoint extent) {
   std::vector<PlanePoint> region = {{0, 0}, {extent.x1, 0}, {extent.x1, extent.x2}, {0, extent.x2}};
@@ -136,6 +142,8 @@ std::vector<PlanePoint> FeasibleRegion(const std::vector<PlaneConstraint>& const
   while (corners.size() > 1 && Near(corners.front(), corners.back(), scale)) corners.pop_back();
   return corners;
 }
+
+}  // namespace
 
 std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double a2, double rhs,
                                                              PlanePoint extent) {

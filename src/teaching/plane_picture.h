@@ -67,13 +67,6 @@ inline PlanePicture DrawPlane(const Lesson& lesson) {
   return DrawPlane(lesson, lesson.ExactOrDecimalRun());
 }
 
-// The corners of the region where every constraint and 0 <= x1 <= extent.x1,
-// 0 <= x2 <= extent.x2 hold, in order around it; empty when there is none.
-std::vector<PlanePoint> FeasibleRegion(const std::vector<PlaneConstraint>& constraints,
-                                       PlanePoint extent);
-// The corners of the feasible region itself: the points where two of the
-// lines (the axes among them) meet and every constraint holds.
-std::vector<PlanePoint> FeasibleVertices(const std::vector<PlaneConstraint>& constraints);
 // The part of the line a1*x1 + a2*x2 = rhs inside the axes' extent.
 std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double a2, double rhs,
                                                              PlanePoint extent);

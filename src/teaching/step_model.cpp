@@ -35,6 +35,9 @@ CellMark MarkOf(const StepPage& page, int row, int column) {
   return CellMark::None;
 }
 
+namespace {
+
+// The tableau as right-aligned columns: the c_j row, the header, one line a row.
 std::vector<std::string> TableauLines(const StepPage& page) {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> costs = {"c_j", "", ""};
@@ -52,6 +55,8 @@ std::vector<std::string> TableauLines(const StepPage& page) {
   for (std::string& line : AlignedTable(rows)) lines.push_back("  " + line);
   return lines;
 }
+
+}  // namespace
 
 std::vector<std::string> StepLines(const StepModel& model) {
   std::vector<std::string> lines;

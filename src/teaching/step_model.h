@@ -60,8 +60,6 @@ enum class CellMark { None, EnteringColumn, LeavingRow, Pivot };
 // cell outside the matrix (the basis, c_B and B cells of a row).
 CellMark MarkOf(const StepPage& page, int row, int column);
 
-// The tableau as right-aligned columns: the c_j row, the header, one line a row.
-std::vector<std::string> TableauLines(const StepPage& page);
 // Every page as the command line prints it.
 std::vector<std::string> StepLines(const StepModel& model);
 

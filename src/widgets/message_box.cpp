@@ -7,9 +7,14 @@
 
 namespace simpleks {
 
+namespace {
+
+// The title of a message box of the given kind.
 QString MessageTitle(MessageKind kind) {
   return kind == MessageKind::Error ? QStringLiteral("Error") : QStringLiteral("Information");
 }
+
+}  // namespace
 
 void MessageBoxSink::ShowMessage(MessageKind kind, std::string_view text) {
   QString shown = ToQString(text);

@@ -10,9 +10,6 @@ class QWidget;
 
 namespace simpleks {
 
-// The title of a message box of the given kind.
-QString MessageTitle(MessageKind kind);
-
 class MessageBoxSink : public MessageSink {
  public:
   // The box is centred on the window that is active when it appears.
