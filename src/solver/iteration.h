@@ -27,9 +27,9 @@ bool ChooseLeavingRow(SolverState& state, PassRule rule = PassRule::Normal,
 void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer = nullptr);
 
 // The loop. The exact one works on a fraction-free copy of the tableau and
-// leaves the final tableau in `state`. Returns how it ended; the caller shows the message of an end
-// other than Optimal (EndMessage), except the zero-pivot one, which Pivot
-// has shown.
+// leaves the final tableau in `state`. Returns how it ended; the caller
+// shows the message of an end other than Optimal (EndMessage), except the
+// zero-pivot one, which Pivot has shown.
 IterationEnd Iterate(SolverState& state, SolverWindow& window,
                      IterationObserver* observer = nullptr);
 IterationEnd Iterate(ExactState& state, Sense sense, MessageSink& sink,

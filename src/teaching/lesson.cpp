@@ -79,8 +79,9 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
     std::vector<std::string> ending;
     for (const std::string& text : lesson.messages)
       if (text != kExactResultNote) ending.push_back(text);
-    lesson.verdict = exact_shown ? fractions.Explanation(ending, lesson.extreme_value)
-                                 : decimal.Explanation(ending, lesson.extreme_value);
+    const bool faulted = !lesson.finished;
+    lesson.verdict = exact_shown ? fractions.Explanation(ending, lesson.extreme_value, faulted)
+                                 : decimal.Explanation(ending, lesson.extreme_value, faulted);
     if (exact_shown) lesson.verdict.push_back(options.exact_only ? kExactOnlyVerdict
                                                                  : kExactReplacedVerdict);
   }

@@ -249,7 +249,8 @@ void StepRecorder<State>::Ended(const State& state, IterationEnd end) {
 
 template <typename State>
 std::vector<std::string> StepRecorder<State>::Explanation(
-    const std::vector<std::string>& messages, const std::string& extreme_value) const {
+    const std::vector<std::string>& messages, const std::string& extreme_value,
+    bool faulted) const {
   std::vector<std::string> lines = {"Tumacenje rezultata:"};
   if (!final_) {
     std::string shown = messages.empty() ? std::string() : messages.front();
@@ -294,7 +295,7 @@ std::vector<std::string> StepRecorder<State>::Explanation(
                     "), pa nijedna tacka ne zadovoljava sva ogranicenja.");
     return lines;
   }
-  if (!messages.empty()) {
+  if (faulted) {
     lines.push_back("Zadatak nije rijesen: racunanje je prekinuto greskom.");
     return lines;
   }

@@ -39,9 +39,11 @@ class StepRecorder : public BasicIterationObserver<State> {
   // Whether the iteration ran to an end.
   bool Finished() const { return final_.has_value(); }
   // "Tumacenje rezultata:" and what the run's outcome means. `messages` are
-  // the texts the run showed, in order; `extreme_value` is Edit4.
+  // the texts the run showed, in order (a run stopped before its end is
+  // explained by the first); `extreme_value` is Edit4; `faulted` tells that a
+  // fault of the arithmetic ended the command.
   std::vector<std::string> Explanation(const std::vector<std::string>& messages,
-                                       const std::string& extreme_value) const;
+                                       const std::string& extreme_value, bool faulted) const;
 
  private:
   // What the last pass left, for the explanation.

@@ -69,5 +69,14 @@ TEST(LessonTest, AStoppedRunHasNoPagesAndSaysWhy) {
             "LP. Greska u nejednacini!\".");
 }
 
+TEST(LessonTest, AFaultAfterTheLastPassIsExplainedAsAFault) {
+  // The report overflows (2 * 3e38), and 1e-2000 is too long to check
+  // exactly, so the fault ends the command after an optimal last pass.
+  const Lesson lesson = Teach("x1<=3e38\r\nx2<=1e-2000", "F=2x1");
+  EXPECT_FALSE(lesson.finished);
+  ASSERT_EQ(lesson.decimal.pages.size(), 2u);
+  EXPECT_EQ(lesson.verdict.back(), "Zadatak nije rijesen: racunanje je prekinuto greskom.");
+}
+
 }  // namespace
 }  // namespace simpleks
