@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The include graph points one way: a folder of src/ includes only folders
-# above it in the list below, or itself; the plain layers never include Qt.
-# Prints every include against that order and fails if there is one.
+# above it in the list below, or itself; the plain layers never include Qt;
+# and its CMake targets link only targets of those folders. Prints every
+# include or link against that order and fails if there is one.
 set -euo pipefail
 src="$1"
 layers=(base solver store lp_files teaching widgets app cli)
@@ -40,5 +41,31 @@ for folder in "$src"/*/; do
     fi
   done
 done
-if [ "$bad" -eq 0 ]; then echo "layers: every include points to a lower layer"; fi
+
+# The same order for the CMake targets: each links only targets defined in
+# its own folder or a folder below it (simpleks_warnings, defined at the top,
+# carries flags only).
+declare -A home
+for folder in "$src"/*/; do
+  layer=$(basename "$folder")
+  for target in $(sed -nE 's/^ *add_(library|executable)\(([A-Za-z0-9_-]+).*/\2/p' "$folder/CMakeLists.txt"); do
+    home[$target]=$layer
+  done
+done
+for folder in "$src"/*/; do
+  layer=$(basename "$folder")
+  own=$(rank "$layer")
+  # Every simpleks target named inside a target_link_libraries(...) call.
+  for target in $(awk '/target_link_libraries\(/ {on = 1} on {print} /\)/ {on = 0}' "$folder/CMakeLists.txt" |
+                  sed -E 's/target_link_libraries\( *[A-Za-z0-9_-]+//' |
+                  grep -oE 'simpleks[A-Za-z0-9_-]*' | sort -u); do
+    [ "$target" = simpleks_warnings ] && continue
+    other=$(rank "${home[$target]:-none}")
+    if [ "$other" -lt 0 ] || [ "$other" -gt "$own" ]; then
+      echo "src/$layer/CMakeLists.txt: links $target, which is not defined below $layer/"
+      bad=1
+    fi
+  done
+done
+if [ "$bad" -eq 0 ]; then echo "layers: every include and every link points to a lower layer"; fi
 exit "$bad"
