@@ -1,6 +1,8 @@
 #include "app/plane_window.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -88,7 +90,49 @@ void PaintRegion(QPainter& painter, const PlanePicture& picture, const PlaneMap&
   }
 }
 
-void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture& picture) {
+// Where the labels are written, so that no label covers another: a label
+// whose place is taken moves up a line at a time, as long as it stays
+// inside the plot.
+class LabelPlaces {
+ public:
+  LabelPlaces(const QRectF& plot, const QFontMetricsF& metrics) : plot_(plot), metrics_(metrics) {}
+
+  // The baseline point for `text` nearest above `at` where it covers no
+  // label placed before; `at` itself when there is none.
+  QPointF Place(QPointF at, const QString& text) {
+    QPointF place = at;
+    while (Taken(place, text)) {
+      place.setY(place.y() - metrics_.height());
+      if (place.y() - metrics_.ascent() < plot_.top()) {
+        place = at;
+        break;
+      }
+    }
+    taken_.push_back(Box(place, text));
+    return place;
+  }
+  // Keeps `box` free of labels (a point and its number).
+  void Reserve(const QRectF& box) { taken_.push_back(box); }
+
+ private:
+  QRectF Box(QPointF at, const QString& text) const {
+    return QRectF(at.x(), at.y() - metrics_.ascent(), metrics_.horizontalAdvance(text),
+                  metrics_.height());
+  }
+  bool Taken(QPointF at, const QString& text) const {
+    const QRectF box = Box(at, text);
+    for (const QRectF& other : taken_)
+      if (box.intersects(other)) return true;
+    return false;
+  }
+
+  QRectF plot_;
+  QFontMetricsF metrics_;
+  std::vector<QRectF> taken_;
+};
+
+void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture& picture,
+                      LabelPlaces& labels) {
   const PlaneMap map(plot, picture.extent);
   const QFontMetricsF metrics(painter.font());
   int index = 0;
@@ -107,7 +151,7 @@ void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture&
     QPointF at = end + QPointF(4, -4);
     at.setX(std::min(at.x(), plot.right() - metrics.horizontalAdvance(label)));
     at.setY(std::max(at.y(), plot.top() + metrics.ascent()));
-    painter.drawText(at, label);
+    painter.drawText(labels.Place(at, label), label);
   }
 }
 
@@ -140,25 +184,36 @@ void PaintPath(QPainter& painter, const PlanePicture& picture, const PlaneMap& m
   painter.restore();
 }
 
-void PaintOptimum(QPainter& painter, const QRectF& plot, const PlanePicture& picture,
-                  const PlaneMap& map) {
-  if (!picture.optimum) return;
+struct OptimumLabel {
+  QString text;
+  QPointF at;  // the baseline's start
+};
+
+// The optimum's label, below and to the right of its point, inside the plot.
+std::optional<OptimumLabel> PlaceOptimumLabel(const QRectF& plot, const PlanePicture& picture,
+                                              const PlaneMap& map, const QFontMetricsF& metrics) {
+  if (!picture.optimum) return std::nullopt;
+  const PlanePoint o = *picture.optimum;
+  OptimumLabel label;
+  label.text = QStringLiteral("optimum (%1, %2), F = %3")
+                   .arg(Coordinate(o.x1), Coordinate(o.x2), Coordinate(picture.objective_value));
+  label.at = map(o) + QPointF(10, 16);
+  label.at.setX(std::min(label.at.x(), plot.right() - metrics.horizontalAdvance(label.text)));
+  label.at.setY(std::min(label.at.y(), plot.bottom() - 4));
+  return label;
+}
+
+void PaintOptimum(QPainter& painter, const PlanePicture& picture, const PlaneMap& map,
+                  const OptimumLabel& label) {
   const PlanePoint o = *picture.optimum;
   if (const auto line = LineInExtent(picture.c1, picture.c2, picture.objective_value, picture.extent)) {
     painter.setPen(QPen(kObjectiveColour, 1.6, Qt::DashLine));
     painter.drawLine(map(line->first), map(line->second));
   }
-  const QPointF at = map(o);
   painter.setPen(QPen(kObjectiveColour, 2));
   painter.setBrush(kObjectiveColour);
-  painter.drawEllipse(at, 6, 6);
-  const QString text = QStringLiteral("optimum (%1, %2), F = %3")
-                           .arg(Coordinate(o.x1), Coordinate(o.x2), Coordinate(picture.objective_value));
-  const QFontMetricsF metrics(painter.font());
-  QPointF label = at + QPointF(10, 16);
-  label.setX(std::min(label.x(), plot.right() - metrics.horizontalAdvance(text)));
-  label.setY(std::min(label.y(), plot.bottom() - 4));
-  painter.drawText(label, text);
+  painter.drawEllipse(map(o), 6, 6);
+  painter.drawText(label.at, label.text);
 }
 
 // From the last basic solution to the edge of the plot, in the direction
@@ -203,9 +258,18 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
   PaintRegion(painter, picture, map);
   painter.setClipping(false);
-  PaintConstraints(painter, plot, picture);
+  // The points of the path and their numbers keep their places, the
+  // optimum's label comes next, and the lines' labels make way for both.
+  LabelPlaces labels(plot, metrics);
+  for (const PathPoint& p : picture.path) {
+    const QPointF at = map(p.at);
+    labels.Reserve(QRectF(at.x() - 6, at.y() - 8 - metrics.ascent(), 26, metrics.ascent() + 14));
+  }
+  std::optional<OptimumLabel> optimum = PlaceOptimumLabel(plot, picture, map, metrics);
+  if (optimum) optimum->at = labels.Place(optimum->at, optimum->text);
+  PaintConstraints(painter, plot, picture, labels);
   if (picture.shape == PlaneShape::Unbounded) PaintUnboundedArrow(painter, picture, map);
-  PaintOptimum(painter, plot, picture, map);
+  if (optimum) PaintOptimum(painter, picture, map, *optimum);
   PaintPath(painter, picture, map);
   if (!picture.sentence.empty()) {
     painter.setPen(Qt::black);
