@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/memory_window.h"
+#include "base/message_sink.h"
 #include "store/line_list.h"
 #include "store/task_dialogs.h"
 #include "store/task_file.h"
@@ -52,10 +52,10 @@ void DeleteFromIndex(benchmark::State& state) {
     IndexFile::Save(list.lines);
     SaveLines(list.lines[middle], {"edit1", list.entries[middle], "memo1", "x1<=1", "memo2",
                                    "edit2", "F=x1"});
-    MemoryWindow sink;
+    MessageRecord sink;
     state.ResumeTiming();
     DeleteResult result = DeleteSelectedTask(list, middle, sink);
-    if (!result.index_rewritten || !sink.Messages().empty()) state.SkipWithError("not deleted");
+    if (!result.index_rewritten || !sink.messages.empty()) state.SkipWithError("not deleted");
   }
   state.counters["lines"] = lines;
 }
