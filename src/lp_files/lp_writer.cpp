@@ -3,10 +3,8 @@
 #include <span>
 
 #include "lp_files/number_text.h"
-#include "solver/coefficients.h"
-#include "solver/extension.h"
+#include "solver/solve_command.h"
 #include "solver/solver_state.h"
-#include "base/text_box.h"
 
 namespace simpleks {
 namespace {
@@ -39,12 +37,8 @@ const char* Relation(const SolverState& state, int decision_count, int r) {
 
 std::optional<std::string> LpFileOf(SolverWindow& window) {
   window.Clear(Field::Memo3);
-  window.SetText(Field::Memo1, Trim(window.Text(Field::Memo1)));
   SolverState state;
-  state.RowCount = window.LineCount(Field::Memo1);
-  state.Basis.assign(state.RowCount, 0);
-  if (!ScanConstraints(state, window)) return std::nullopt;
-  if (!ReadCoefficients(state, window)) return std::nullopt;
+  if (!ReadTask(window, state)) return std::nullopt;
 
   const int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
   std::string lp = "\\ Simpleks, zadatak " + window.Text(Field::Edit1) + "\n";

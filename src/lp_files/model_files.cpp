@@ -32,10 +32,8 @@ std::vector<std::string> ImportNotes(const ImportedTask& task) {
   if (task.sense == Sense::Min)
     notes.push_back("model trazi minimum: zadatak rjesavajte sa --min");
   if (task.value_offset != 0.0) {
-    std::string offset = PlainNumber(task.value_offset);
-    notes.push_back("konstanta funkcije cilja i pomaknute granice: vrijednost modela je " +
-                    std::string("ekstremna vrijednost zadatka ") +
-                    (task.value_offset < 0.0 ? "- " + offset.substr(1) : "+ " + offset));
+    notes.push_back("konstanta funkcije cilja i pomaknute granice: vrijednost modela je "
+                    "ekstremna vrijednost zadatka" + SignedPart(task.value_offset));
   }
   return notes;
 }

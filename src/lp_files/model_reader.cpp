@@ -28,10 +28,6 @@ std::string Lowercase(std::string text) {
   return text;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 double Limit(double value) {
   if (value >= kFileInfinity) return kInfinity;
   if (value <= -kFileInfinity) return -kInfinity;
@@ -212,9 +208,9 @@ std::variant<LinearModel, ModelRefusal> ReadMps(const std::string& path) {
 
 std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
   std::string name = Lowercase(path);
-  if (EndsWith(name, ".gz")) name.resize(name.size() - 3);
-  if (EndsWith(name, ".lp")) return ModelFormat::Lp;
-  if (EndsWith(name, ".mps")) return ModelFormat::Mps;
+  if (name.ends_with(".gz")) name.resize(name.size() - 3);
+  if (name.ends_with(".lp")) return ModelFormat::Lp;
+  if (name.ends_with(".mps")) return ModelFormat::Mps;
   return std::nullopt;
 }
 

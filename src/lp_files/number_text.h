@@ -16,6 +16,11 @@ inline std::string PlainNumber(double value) {
   return std::string(text, end);
 }
 
+// " + 2.5" or " - 2.5": a value added to what stands before it.
+inline std::string SignedPart(double value) {
+  return value < 0.0 ? " - " + PlainNumber(-value) : " + " + PlainNumber(value);
+}
+
 // The shortest text of a float, exponent allowed (LP files read it).
 inline std::string ShortNumber(float value) {
   if (value == 0.0f) value = 0.0f;

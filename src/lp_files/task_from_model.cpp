@@ -26,8 +26,6 @@ struct TaskRow {
   double rhs = 0.0;
 };
 
-int AddedColumns(RelationKind relation) { return relation == RelationKind::GreaterEqual ? 2 : 1; }
-
 const char* SignText(RelationKind relation) {
   switch (relation) {
     case RelationKind::LessEqual: return "<=";
@@ -83,10 +81,6 @@ int LastColumn(const TaskRow& row) {
   for (auto it = row.terms.rbegin(); it != row.terms.rend(); ++it)
     if (it->second != 0.0) return it->first;
   return 0;
-}
-
-std::string SignedPart(double value) {
-  return value < 0.0 ? " - " + PlainNumber(-value) : " + " + PlainNumber(value);
 }
 
 std::string SubstitutionText(const ModelColumn& column, const Substitution& s) {
@@ -179,10 +173,7 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
   int last_column = 0;
   for (TaskRow& row : rows) {
     MakeRhsNonNegative(row);
-    if (!HasTerms(row)) {
-      if (HoldsAlways(row)) continue;
-      row.terms = {{1, 0.0}};
-    }
+    if (!HasTerms(row) && HoldsAlways(row)) continue;
     extended_columns += AddedColumns(row.relation);
     last_column = std::max(last_column, LastColumn(row));
     kept.push_back(row);

@@ -298,12 +298,6 @@ auto FloatConversion(SolverWindow& window) {
   return [&window](std::string_view text) { return ConvertCoefficient(text, window); };
 }
 
-std::optional<Rational> ExactCoefficient(std::string_view text) {
-  std::optional<ParsedNumber> number = ParseForm(text);
-  if (!number) return std::nullopt;
-  return ExactValueOf(*number);
-}
-
 // The exact fast path of the conversion: a sign or none, then digits with at
 // most one point, making an integer below 2^24 with at most 10 digits after
 // the point. The integer and the power of ten (5^10 < 2^24) are then both
@@ -427,12 +421,14 @@ bool ReadCoefficients(SolverState& state, SolverWindow& window) {
 }
 
 std::optional<Rational> ParseExactCoefficient(std::string_view text) {
-  return ExactCoefficient(text);
+  std::optional<ParsedNumber> number = ParseForm(text);
+  if (!number) return std::nullopt;
+  return ExactValueOf(*number);
 }
 
 bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
                            SolverWindow& window) {
-  auto convert = [](std::string_view text) { return ExactCoefficient(text); };
+  auto convert = [](std::string_view text) { return ParseExactCoefficient(text); };
   if (!ReadRhsWith(state, window, convert)) return false;
   if (!ReadMatrixWith(state, window, convert)) return false;
   // The objective is sized by the same added columns as in the 32-bit run.

@@ -129,8 +129,7 @@ std::optional<BasisSolution> SolveBasis(const ExactState& start,
     BigMValue rest = cost_of(column);
     for (int row = 0; row < m; ++row) {
       if (claimed_by[row] < 0 || sgn(a(row, column)) == 0) continue;
-      rest.real -= prices[row].real * a(row, column);
-      rest.m -= prices[row].m * a(row, column);
+      SubtractMultiple(rest, prices[row], a(row, column));
     }
     cost_rhs[c][0] = rest.real;
     cost_rhs[c][1] = rest.m;
@@ -146,8 +145,7 @@ std::optional<BasisSolution> SolveBasis(const ExactState& start,
     BigMValue d = cost_of(j);
     for (int i = 0; i < m; ++i) {
       if (sgn(a(i, j)) == 0) continue;
-      d.real -= prices[i].real * a(i, j);
-      d.m -= prices[i].m * a(i, j);
+      SubtractMultiple(d, prices[i], a(i, j));
     }
     solution.reduced_costs[j] = d;
   }
@@ -170,7 +168,6 @@ SolveOutcome Outcome(const State& state, IterationEnd end) {
 }  // namespace
 
 SolveOutcome OutcomeOf(const SolverState& state, IterationEnd end) { return Outcome(state, end); }
-SolveOutcome OutcomeOf(const ExactState& state, IterationEnd end) { return Outcome(state, end); }
 
 ExactRun RunExactMethod(const ExactState& start, Sense sense, ExactIterationObserver* observer) {
   ExactRun run;
@@ -182,7 +179,7 @@ ExactRun RunExactMethod(const ExactState& start, Sense sense, ExactIterationObse
     }
   }
   SilentSink sink;
-  run.outcome = OutcomeOf(run.state, Iterate(run.state, sense, sink, observer));
+  run.outcome = Outcome(run.state, Iterate(run.state, sense, sink, observer));
   return run;
 }
 
@@ -213,14 +210,13 @@ bool ReportStands(const ExactState& start, const SolverState& final32, Sense sen
     const Rational& exact = solution->values[i];
     if (!WithinPrintedTolerance(TrimmedNumberText(final32.Rhs[i]), exact)) return false;
     const int column = final32.Basis[i];
-    if (column >= static_cast<int>(final32.Costs.size())) continue;
-    const int m = MSign(final32.Costs[column]);
-    if (m != MSign(start.Costs[column])) return false;
+    const int m = MSign(CostOf(final32.Costs, column));
+    if (m != MSign(CostOf(start.Costs, column))) return false;
     if (m != 0) {
       // An artificial variable is above 0 in both arithmetics or in neither.
       if ((final32.Rhs[i] != 0.0f) != (sgn(exact) != 0)) return false;
     } else {
-      ordinary_value += start.Costs[column].real * exact;
+      ordinary_value += CostOf(start.Costs, column).real * exact;
     }
   }
   return WithinPrintedTolerance(NumberText(ExtremeValue(final32)), ordinary_value);

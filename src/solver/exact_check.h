@@ -27,7 +27,6 @@ enum class SolveOutcome {
 
 // The outcome of an iteration that ended with `end` on `state`.
 SolveOutcome OutcomeOf(const SolverState& state, IterationEnd end);
-SolveOutcome OutcomeOf(const ExactState& state, IterationEnd end);
 
 // The exact method from the starting tableau to its end.
 struct ExactRun {

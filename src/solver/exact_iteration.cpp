@@ -93,9 +93,7 @@ std::vector<BigMValue> ReducedCosts(const ExactState& state) {
     for (int i = 0; i < state.RowCount; ++i) {
       const Rational& entry = state.Matrix(i, j);
       if (sgn(entry) == 0) continue;
-      const BigMValue& basic_cost = CostOf(state.Costs, state.Basis[i]);
-      if (sgn(basic_cost.real) != 0) d.real -= basic_cost.real * entry;
-      if (sgn(basic_cost.m) != 0) d.m -= basic_cost.m * entry;
+      SubtractMultiple(d, CostOf(state.Costs, state.Basis[i]), entry);
     }
   }
   return reduced;
@@ -170,8 +168,7 @@ void ToRationals(const FractionFreeTableau& t, ExactState& state) {
 void ChooseEnteringColumn(FractionFreeTableau& t, Sense sense, PassRule rule,
                           BasicIterationObserver<FractionFreeTableau>* observer) {
   t.BestDelta = BigMValue();
-  rules::SelectEnteringColumn(t, sense, rule, observer, rules::NonBasicColumns(t),
-                              [&](int j) { return t.ReducedCost(j); });
+  rules::SelectEnteringColumn(t, sense, rule, observer, [&](int j) { return t.ReducedCost(j); });
 }
 
 bool ChooseLeavingRow(FractionFreeTableau& t, PassRule rule,

@@ -23,6 +23,13 @@ struct BigMValue {
   bool IsZero() const { return sgn(real) == 0 && sgn(m) == 0; }
 };
 
+// value -= weight * factor, part by part; a part of the weight that is 0
+// changes nothing and is skipped.
+inline void SubtractMultiple(BigMValue& value, const BigMValue& weight, const Rational& factor) {
+  if (sgn(weight.real) != 0) value.real -= weight.real * factor;
+  if (sgn(weight.m) != 0) value.m -= weight.m * factor;
+}
+
 // The sign of real + M * m: that of m unless m is 0.
 int Sign(const BigMValue& value);
 // Compared as M grows without bound: by the M part first, then the real part.

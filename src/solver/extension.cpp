@@ -76,8 +76,7 @@ namespace {
 // Returns false after showing its message (a model of more than 99 columns).
 bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,
                       std::string_view sign, const std::string& line) {
-  int added = kind == RelationKind::GreaterEqual ? 2 : 1;
-  if (state.ColumnCount + added > kMaxColumns) {
+  if (state.ColumnCount + AddedColumns(kind) > kMaxColumns) {
     window.ShowMessage(MessageKind::Information, msg::kTooManyColumns);
     return false;
   }

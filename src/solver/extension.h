@@ -14,6 +14,10 @@ namespace simpleks {
 
 enum class RelationKind { LessEqual, GreaterEqual, Equal };
 
+// The columns the extension adds for a relation: a slack for "<=", a
+// surplus and an artificial variable for ">=", an artificial one for "=".
+inline int AddedColumns(RelationKind kind) { return kind == RelationKind::GreaterEqual ? 2 : 1; }
+
 // Returns false after showing its message.
 bool ScanConstraints(SolverState& state, SolverWindow& window);
 // The number of decision variables, or nothing after showing its message.

@@ -96,10 +96,6 @@ float ExtendedSumStep(float m, float cost, float sum) {
   return static_cast<float>(static_cast<long double>(m) * cost + sum);
 }
 
-bool IsFinite(float value) {
-  return (std::bit_cast<std::uint32_t>(value) & 0x7F800000u) != 0x7F800000u;
-}
-
 // (5): rounding to nearest, no flush-to-zero, no denormals-are-zero, and
 // the x87 unit at 64 bits, rounding to nearest.
 bool PlainArithmetic() {

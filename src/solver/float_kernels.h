@@ -6,12 +6,19 @@
 // of each is beside its code in float_kernels.cpp.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace simpleks {
+
+// Cheaper than std::isfinite on a value just stored from the x87 stack.
+inline bool IsFinite(float value) {
+  return (std::bit_cast<std::uint32_t>(value) & 0x7F800000u) != 0x7F800000u;
+}
 
 // The pivot row divided by the pivot element, worked out once per pivot for
 // every row's elimination, and the path that the pivot runs on.

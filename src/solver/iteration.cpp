@@ -20,11 +20,6 @@ void BasicCosts(const SolverState& state, std::vector<float>& costs) {
   for (int i = 0; i < state.RowCount; ++i) costs[i] = CostOf(state.Costs, state.Basis[i]);
 }
 
-// Cheaper than std::isfinite on a value just stored from the x87 stack.
-bool IsFinite(float value) {
-  return (std::bit_cast<std::uint32_t>(value) & 0x7F800000u) != 0x7F800000u;
-}
-
 bool IsNegativeZero(float value) { return std::bit_cast<std::uint32_t>(value) == 0x80000000u; }
 
 // a / b (b not zero) stored as a float. The extended quotient rounded to
@@ -89,12 +84,10 @@ float SettledColumnSum(const SolverState& state, const SolverState::PassBuffers&
 // row and of its right-hand side are worked out, as the full elimination
 // would work them out; every other entry already holds its bits.
 void EliminateRowWithZeroEntry(std::span<float> row, float& rhs, std::span<const float> pivot_row,
-                               float pivot_rhs, long double pivot, float f) {
-  const long double wide_f = f;
+                               float pivot_rhs, float p, float f) {
   for (std::size_t j = 0; j < row.size(); ++j)
-    if (IsNegativeZero(row[j]))
-      row[j] = static_cast<float>(row[j] - (pivot_row[j] / pivot) * wide_f);
-  if (IsNegativeZero(rhs)) rhs = static_cast<float>(rhs - (pivot_rhs / pivot) * wide_f);
+    if (IsNegativeZero(row[j])) row[j] = EliminatedCell(row[j], pivot_row[j], p, f);
+  if (IsNegativeZero(rhs)) rhs = EliminatedCell(rhs, pivot_rhs, p, f);
 }
 
 }  // namespace
@@ -104,12 +97,9 @@ void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
   state.BestDelta = 0.0f;
   SolverState::PassBuffers& buffers = state.Buffers;
   BasicCosts(state, buffers.basic_costs);
-  const std::vector<int> non_basic = rules::NonBasicColumns(state);
   ColumnSums(state, buffers.basic_costs, buffers.sums);
-  rules::SelectEnteringColumn(state, sense, rule, observer, non_basic, [&](int j) {
-    const float sum = SettledColumnSum(state, buffers, j);
-    if (!IsFinite(sum)) ThrowFloatFault(sum);
-    return StoredDifference(state.Costs[j], sum);
+  rules::SelectEnteringColumn(state, sense, rule, observer, [&](int j) {
+    return StoredDifference(state.Costs[j], SettledColumnSum(state, buffers, j));
   });
 }
 
@@ -128,7 +118,6 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
     return;
   }
   if (observer) observer->PivotStarting(state, p);
-  const long double pivot = p;
   std::span<float> pivot_row = state.Matrix.Row(r);
   // Quotient, then product, then difference: the order is part of the
   // result. The quotients are the same for every row, so they are worked
@@ -144,7 +133,7 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
     std::span<float> row = state.Matrix.Row(i);
     const float f = row[e];
     if (f == 0) {
-      EliminateRowWithZeroEntry(row, state.Rhs[i], pivot_row, pivot_rhs, pivot, f);
+      EliminateRowWithZeroEntry(row, state.Rhs[i], pivot_row, pivot_rhs, p, f);
       continue;
     }
     overflow |= EliminateRow(row, pivot_row, quotients, f);

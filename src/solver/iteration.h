@@ -48,8 +48,6 @@ int MSign(const BigMValue& cost);
 inline bool IsPositive(float value) { return value > 0.0f; }
 inline bool IsNegative(float value) { return value < 0.0f; }
 inline bool IsZero(float value) { return value == 0.0f; }
-inline bool IsPositive(const Rational& value) { return sgn(value) > 0; }
-inline bool IsNegative(const Rational& value) { return sgn(value) < 0; }
 inline bool IsZero(const Rational& value) { return sgn(value) == 0; }
 inline bool IsPositive(const mpz_class& value) { return sgn(value) > 0; }
 inline bool IsNegative(const mpz_class& value) { return sgn(value) < 0; }

@@ -24,8 +24,10 @@ bool Improves(Sense sense, const Cost& reduced_cost, const Cost& best) {
 template <typename State, typename ReducedCostOf>
 void SelectEnteringColumn(State& state, Sense sense, PassRule rule,
                           BasicIterationObserver<State>* observer,
-                          const std::vector<int>& non_basic, const ReducedCostOf& reduced_cost) {
-  for (int j : non_basic) {
+                          const ReducedCostOf& reduced_cost) {
+  const std::vector<bool> basic = BasicColumnFlags(state);
+  for (int j = 0; j < state.ColumnCount; ++j) {
+    if (basic[j]) continue;
     const typename State::Cost d = reduced_cost(j);
     if (observer) observer->ReducedCost(state, j, d);
     if (Improves(sense, d, state.BestDelta)) {
@@ -35,15 +37,6 @@ void SelectEnteringColumn(State& state, Sense sense, PassRule rule,
       if (rule == PassRule::Bland) return;
     }
   }
-}
-
-template <typename State>
-std::vector<int> NonBasicColumns(const State& state) {
-  const std::vector<bool> basic = BasicColumnFlags(state);
-  std::vector<int> non_basic;
-  for (int j = 0; j < state.ColumnCount; ++j)
-    if (!basic[j]) non_basic.push_back(j);
-  return non_basic;
 }
 
 // The minimum-ratio rule. `ratio_of(rhs, entry)` divides in the state's

@@ -136,8 +136,7 @@ void WriteReport(const State& state, SolverWindow& window) {
   const typename State::Number value = OrdinaryValue(state);
   std::string m_terms;
   for (int i = 0; i < state.RowCount; ++i) {
-    if (state.Basis[i] >= state.Costs.size()) continue;
-    if (const int m = MSign(state.Costs[state.Basis[i]]); m != 0)
+    if (const int m = MSign(CostOf(state.Costs, state.Basis[i])); m != 0)
       m_terms += (m > 0 ? "+M*" : "-M*") + TrimmedNumberText(state.Rhs[i]);
   }
   const char* label = window.SelectedSense() == Sense::Max ? "maxF(X)=" : "minF(X)=";

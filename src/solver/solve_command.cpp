@@ -65,6 +65,13 @@ std::optional<ExactState> ExactStart(const SolverState& state,
 
 }  // namespace
 
+bool ReadTask(SolverWindow& window, SolverState& state) {
+  window.SetText(Field::Memo1, Trim(window.Text(Field::Memo1)));
+  state.RowCount = window.LineCount(Field::Memo1);
+  state.Basis.assign(state.RowCount, 0);
+  return ScanConstraints(state, window) && ReadCoefficients(state, window);
+}
+
 SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
   if (window.Text(Field::Edit1).empty() || window.Text(Field::Memo1).empty() ||
       window.Text(Field::Edit2).empty()) {
@@ -74,16 +81,12 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
   window.Clear(Field::Memo3);
   window.Clear(Field::Memo4);
   window.Clear(Field::Edit4);
-  window.SetText(Field::Memo1, Trim(window.Text(Field::Memo1)));
 
   // Released on every way out, a fault included.
   SolverState state;
-  state.RowCount = window.LineCount(Field::Memo1);
-  state.Basis.assign(state.RowCount, 0);
-
-  if (!ScanConstraints(state, window)) return {};
+  if (!ReadTask(window, state)) return {};
+  // Reading the coefficients leaves the basis as the extension set it.
   const std::vector<std::uint8_t> starting_basis = state.Basis;
-  if (!ReadCoefficients(state, window)) return {};
   // A negative right-hand side makes the starting basis infeasible, and
   // nothing in the iteration would repair it.
   if (AnyRhsNegative(state)) {

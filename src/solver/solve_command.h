@@ -31,6 +31,11 @@ struct SolveResult {
   bool exact_replaced = false;
 };
 
+// Reads the task on the window's fields into `state`, as every run reads
+// it: Memo1 trimmed, its constraints extended into Memo3, the coefficients
+// read. Returns false after showing its message.
+bool ReadTask(SolverWindow& window, SolverState& state);
+
 // One solve run on the window's fields: the specified 32-bit method, then
 // the exact check of its result. Bad input ends it after a message. A fault
 // of the 32-bit arithmetic while reading the numbers escapes to the caller's
