@@ -22,15 +22,15 @@ QString TableauHtml(const StepPage& page) {
   const int entering = page.entering_column;
   QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
   // The c_j row and the header.
-  html += QStringLiteral("<tr>") + Cell("c_j", CellMark::None, true) + Cell("") + Cell("");
+  html += QStringLiteral("<tr>") + Cell(kCostRowLabel, CellMark::None, true) + Cell("") + Cell("");
   for (std::size_t j = 0; j < page.costs.size(); ++j)
     html += Cell(page.costs[j], static_cast<int>(j) == entering ? CellMark::EnteringColumn
                                                                  : CellMark::None);
   const bool ratios = entering >= 0;
   if (ratios) html += Cell("");
   html += QStringLiteral("</tr><tr>");
-  html += Cell("Baza", CellMark::None, true) + Cell("c_B", CellMark::None, true) +
-          Cell("B", CellMark::None, true);
+  html += Cell(kBasisLabel, CellMark::None, true) + Cell(kBasisCostLabel, CellMark::None, true) +
+          Cell(kRhsLabel, CellMark::None, true);
   for (std::size_t j = 0; j < page.columns.size(); ++j)
     html += Cell(page.columns[j],
                  static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None, true);
@@ -96,13 +96,12 @@ QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {
 QString VerdictPageHtml(const Lesson& lesson) {
   QString html = QStringLiteral("<h3>Rezultat</h3>");
   if (!lesson.report.empty()) {
-    html += QStringLiteral("<p>Optimalno rjesenje zadatka:<br>");
+    html += QStringLiteral("<p>%1<br>").arg(Escaped(kMemo4Caption));
     for (const std::string& line : lesson.report) html += Escaped(line) + QStringLiteral("<br>");
-    html += QStringLiteral("</p><p>Ekstremna vrijednost funkcije cilja: %1</p>")
-                .arg(Escaped(lesson.extreme_value));
+    html += QStringLiteral("</p><p>%1 %2</p>")
+                .arg(Escaped(kEdit4Caption), Escaped(lesson.extreme_value));
   }
-  for (const std::string& message : lesson.messages)
-    if (message != kExactResultNote) html += Paragraph(message);
+  for (const std::string& message : lesson.messages) html += Paragraph(message);
   for (const std::string& line : lesson.verdict) html += Paragraph(line);
   if (lesson.result.exact_replaced) html += QStringLiteral("<p><i>%1</i></p>").arg(Escaped(kExactResultNote));
   return html;
@@ -111,7 +110,7 @@ QString VerdictPageHtml(const Lesson& lesson) {
 QStringList PageTitles(const Lesson& lesson, NumberMode mode) {
   QStringList titles;
   for (const StepPage& page : PagesOf(lesson, mode).pages)
-    titles << QStringLiteral("Korak %1").arg(page.pass);
+    titles << ToQString(PassName(page.pass));
   titles << QStringLiteral("Rezultat");
   return titles;
 }

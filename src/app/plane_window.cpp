@@ -242,8 +242,7 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(area, Qt::white);
   const QFontMetricsF metrics(painter.font());
-  const bool drawable = !picture.constraints.empty();
-  if (!drawable) {
+  if (!picture.Drawable()) {
     painter.setPen(Qt::black);
     painter.drawText(area.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
                      ToQString(picture.sentence));

@@ -24,8 +24,6 @@ constexpr const char* kNoRunYet =
     "<p>Jos nijedan zadatak nije rijesen. Unesite zadatak i izaberite <b>Izracunaj</b>: "
     "ovdje ce se pojaviti svaki korak simpleks metode i tumacenje rezultata.</p>";
 
-bool HasPicture(const PlanePicture& picture) { return !picture.constraints.empty(); }
-
 QString ConstraintsHtml(const Lesson& lesson) {
   QString html = QStringLiteral("<p>Ogranicenja:<br>");
   for (const std::string& line : lesson.constraints)
@@ -160,7 +158,7 @@ bool StepsWindow::WritePdf(const QString& path) const {
   font.setPointSize(10);
   document.setDefaultFont(font);
   const PlanePicture picture = DrawPlane(*lesson_, PagesOf(*lesson_, Mode()));
-  const bool with_picture = HasPicture(picture);
+  const bool with_picture = picture.Drawable();
   if (with_picture)
     document.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(kPictureName)),
                          PlaneImage(picture, QSize(900, 720)));

@@ -108,12 +108,11 @@ void TTablo::CreateTaskInput() {
 void TTablo::CreateResults() {
   GroupBox2 = AddGroupBox(centralWidget(), "GroupBox2", {264, 16, 225, 345},
                           QStringLiteral("Rezultati izracunavanja"));
-  Label7 = AddLabel(GroupBox2, "Label7", {24, 24}, QStringLiteral("Prosireni model zadatka LP:"));
+  Label7 = AddLabel(GroupBox2, "Label7", {24, 24}, QString::fromLatin1(kMemo3Caption));
   Memo3 = AddMemo(GroupBox2, "Memo3", {24, 40, 185, 89});
-  Label6 = AddLabel(GroupBox2, "Label6", {24, 144}, QStringLiteral("Optimalno rjesenje zadatka:"));
+  Label6 = AddLabel(GroupBox2, "Label6", {24, 144}, QString::fromLatin1(kMemo4Caption));
   Memo4 = AddMemo(GroupBox2, "Memo4", {24, 160, 185, 113});
-  Label5 = AddLabel(GroupBox2, "Label5", {24, 288},
-                    QStringLiteral("Ekstremna vrijednost funkcije cilja:"));
+  Label5 = AddLabel(GroupBox2, "Label5", {24, 288}, QString::fromLatin1(kEdit4Caption));
   Edit4 = AddEdit(GroupBox2, "Edit4", {24, 304, 185, 21});
   Memo3->setReadOnly(true);
   Memo4->setReadOnly(true);

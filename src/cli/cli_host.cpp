@@ -157,7 +157,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   std::optional<std::string> bytes = ReadTaskInput(file, in, err);
   if (!bytes) return kExitUsage;
   const std::vector<std::string> lines = SplitLines(*bytes);
-  const std::string name = file && *file != "-" ? std::string(*file) : "standardni ulaz";
+  const std::string name = ReadsStandardInput(file) ? kStandardInputName : std::string(*file);
   const std::optional<TaskFields> task = ReadWellFormedTaskFile(lines);
   if (!task) {
     err << "simpleks-cli: '" << name
@@ -177,16 +177,16 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
                                           .explain = explain});
   const StepModel& shown_steps = exact ? lesson.fractions : lesson.decimal;
 
-  out << "Prosireni model zadatka LP:\n";
+  out << kMemo3Caption << '\n';
   PrintLines(out, window.Text(Field::Memo3));
   if (steps) {
     out << "Koraci simpleks metode:\n";
     if (shown_steps.pages.empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
     for (const std::string& line : StepLines(shown_steps)) out << line << '\n';
   }
-  out << "Optimalno rjesenje zadatka:\n";
+  out << kMemo4Caption << '\n';
   PrintLines(out, window.Text(Field::Memo4));
-  out << "Ekstremna vrijednost funkcije cilja:\n";
+  out << kEdit4Caption << '\n';
   out << window.Text(Field::Edit4) << '\n';
   if (explain)
     for (const std::string& line : lesson.verdict) out << line << '\n';

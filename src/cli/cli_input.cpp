@@ -76,8 +76,8 @@ InputRead ReadFileAtMost(const std::string& path, std::size_t limit) {
 
 std::optional<std::string> ReadTaskInput(std::optional<std::string_view> file, std::istream& in,
                                          std::ostream& err, std::size_t limit) {
-  const bool from_stdin = !file || *file == "-";
-  const std::string name = from_stdin ? "standardni ulaz" : "fajl '" + std::string(*file) + "'";
+  const bool from_stdin = ReadsStandardInput(file);
+  const std::string name = from_stdin ? kStandardInputName : "fajl '" + std::string(*file) + "'";
   InputRead read = from_stdin ? ReadAtMost(in, limit) : ReadFileAtMost(std::string(*file), limit);
   switch (read.status) {
     case InputRead::Status::kRead:

@@ -27,6 +27,12 @@ InputRead ReadAtMost(std::istream& in, std::size_t limit);
 // kUnreadable.
 InputRead ReadFileAtMost(const std::string& path, std::size_t limit);
 
+// Whether the task comes from standard input: no file named, or "-".
+inline bool ReadsStandardInput(std::optional<std::string_view> file) {
+  return !file || *file == "-";
+}
+inline constexpr const char* kStandardInputName = "standardni ulaz";
+
 // The task's bytes from the file named on the command line, or from `in` when
 // there is none or it is "-". Nothing after telling `err` why (the caller
 // exits with kExitUsage).

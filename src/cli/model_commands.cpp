@@ -10,6 +10,7 @@
 #include "lp_files/lp_writer.h"
 #include "lp_files/model_files.h"
 #include "base/command_boundary.h"
+#include "store/line_list.h"
 #include "base/text_box.h"
 #include "store/task_file.h"
 
@@ -55,12 +56,8 @@ std::optional<std::string> TaskNumberOf(std::string_view output) {
 }
 
 std::string TaskFileBytes(const TaskFields& task) {
-  std::string bytes;
-  for (const std::string& line :
-       TaskFile::SaveCommandLines(task.task_number, JoinLines(task.constraints),
-                                  JoinLines(task.description), task.objective))
-    bytes += line + "\r\n";
-  return bytes;
+  return BytesOfLines(TaskFile::SaveCommandLines(task.task_number, JoinLines(task.constraints),
+                                                 JoinLines(task.description), task.objective));
 }
 
 }  // namespace

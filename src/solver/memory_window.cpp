@@ -14,10 +14,4 @@ void MemoryWindow::ShowMessage(MessageKind kind, std::string_view text) {
   record_.ShowMessage(kind, text);
 }
 
-std::vector<std::string> MemoryWindow::Lines(Field field) const {
-  std::vector<std::string> lines;
-  for (int i = 0; i < LineCount(field); ++i) lines.push_back(Line(field, i));
-  return lines;
-}
-
 }  // namespace simpleks

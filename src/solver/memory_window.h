@@ -28,7 +28,6 @@ class MemoryWindow : public SolverWindow {
   void ShowMessage(MessageKind kind, std::string_view text) override;
 
   void SetSense(Sense sense) { sense_ = sense; }
-  std::vector<std::string> Lines(Field field) const;
   const std::vector<std::pair<MessageKind, std::string>>& Messages() const {
     return record_.messages;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/message_sink.h"
 
@@ -11,6 +12,12 @@ namespace simpleks {
 
 // The main window's fields that a solve run reads or writes.
 enum class Field { Edit1, Memo1, Edit2, Memo3, Memo4, Edit4 };
+
+// The captions of the result fields, in the window and wherever a result is
+// written out.
+inline constexpr const char* kMemo3Caption = "Prosireni model zadatka LP:";
+inline constexpr const char* kMemo4Caption = "Optimalno rjesenje zadatka:";
+inline constexpr const char* kEdit4Caption = "Ekstremna vrijednost funkcije cilja:";
 
 // "max" while RadioButton1 is checked, "min" while RadioButton2 is.
 enum class Sense { Max, Min };
@@ -26,6 +33,13 @@ class SolverWindow : public MessageSink {
   virtual std::string Line(Field field, int index) const = 0;
   virtual void AppendLine(Field field, std::string_view line) = 0;
   virtual Sense SelectedSense() const = 0;
+
+  // Every line of the field, in order.
+  std::vector<std::string> Lines(Field field) const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < LineCount(field); ++i) lines.push_back(Line(field, i));
+    return lines;
+  }
 };
 
 }  // namespace simpleks

@@ -158,12 +158,17 @@ bool IsAbandoned(const std::string& directory, std::string_view name) {
 
 }  // namespace
 
-void SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+std::string BytesOfLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
+  return bytes;
+}
+
+void SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  const std::string bytes = BytesOfLines(lines);
   // Renaming would replace a read-only file without asking; overwriting it
   // in place would fail, so the replacement fails too.
   struct stat target {};

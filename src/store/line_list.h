@@ -22,6 +22,8 @@ class FileFault : public std::runtime_error {
 };
 
 std::vector<std::string> SplitLines(std::string_view bytes);
+// The bytes of a file of these lines: CR LF after each.
+std::string BytesOfLines(const std::vector<std::string>& lines);
 // Nothing when the file cannot be opened or read (missing, a folder, no
 // permission).
 std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path);

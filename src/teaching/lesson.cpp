@@ -20,21 +20,15 @@ class MessageLog : public SolverWindow {
   void AppendLine(Field field, std::string_view line) override { window_.AppendLine(field, line); }
   Sense SelectedSense() const override { return window_.SelectedSense(); }
   void ShowMessage(MessageKind kind, std::string_view text) override {
-    messages_.emplace_back(text);
+    record_.ShowMessage(kind, text);
     window_.ShowMessage(kind, text);
   }
-  const std::vector<std::string>& Messages() const { return messages_; }
+  std::vector<std::string> TakeMessages() { return record_.Take(); }
 
  private:
   SolverWindow& window_;
-  std::vector<std::string> messages_;
+  MessageRecord record_;
 };
-
-std::vector<std::string> LinesOf(const SolverWindow& window, Field field) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < window.LineCount(field); ++i) lines.push_back(window.Line(field, i));
-  return lines;
-}
 
 // The decision variables as the extension phase counts them, without its messages.
 int DecisionVariables(const SolverWindow& window) {
@@ -63,11 +57,12 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   lesson.finished = RunCommand(log, [&] { lesson.result = RunSolveCommand(log, solve); });
 
   lesson.task_number = window.Text(Field::Edit1);
-  lesson.constraints = LinesOf(window, Field::Memo1);
+  lesson.constraints = window.Lines(Field::Memo1);
   lesson.objective = window.Text(Field::Edit2);
   if (fractions.Finished() || decimal.Finished()) lesson.decision_variables = DecisionVariables(window);
-  lesson.messages = log.Messages();
-  lesson.report = LinesOf(window, Field::Memo4);
+  for (const std::string& text : log.TakeMessages())
+    if (text != kExactResultNote) lesson.messages.push_back(text);
+  lesson.report = window.Lines(Field::Memo4);
   lesson.extreme_value = window.Text(Field::Edit4);
   lesson.decimal = decimal.Model();
   lesson.fractions = fractions.Model();
@@ -75,13 +70,10 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   // The explanation is that of the run whose result is shown.
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
   if (options.explain) {
-    // The exact method's note tells how the result was found, not how the run ended.
-    std::vector<std::string> ending;
-    for (const std::string& text : lesson.messages)
-      if (text != kExactResultNote) ending.push_back(text);
     const bool faulted = !lesson.finished;
-    lesson.verdict = exact_shown ? fractions.Explanation(ending, lesson.extreme_value, faulted)
-                                 : decimal.Explanation(ending, lesson.extreme_value, faulted);
+    lesson.verdict =
+        exact_shown ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
+                    : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
     if (exact_shown) lesson.verdict.push_back(options.exact_only ? kExactOnlyVerdict
                                                                  : kExactReplacedVerdict);
   }

@@ -41,7 +41,10 @@ struct Lesson {
 
   SolveResult result;
   bool finished = false;  // no fault escaped the solve command
-  std::vector<std::string> messages;  // every message shown, in order
+  // Every message shown, in order, but the exact method's note, which tells
+  // how the result was found rather than how the run ended
+  // (result.exact_replaced says whether it was shown).
+  std::vector<std::string> messages;
   std::vector<std::string> report;    // Memo4's lines
   std::string extreme_value;          // Edit4
 

@@ -50,6 +50,9 @@ struct PlanePicture {
   std::optional<PlanePoint> optimum;
   double objective_value = 0;
   PlanePoint improving;  // unit vector in which the objective improves
+
+  // Whether there are lines to draw; otherwise only the sentence is shown.
+  bool Drawable() const { return !constraints.empty(); }
 };
 
 inline constexpr const char* kNeedsTwoVariables =

@@ -40,8 +40,8 @@ namespace {
 // The tableau as right-aligned columns: the c_j row, the header, one line a row.
 std::vector<std::string> TableauLines(const StepPage& page) {
   std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> costs = {"c_j", "", ""};
-  std::vector<std::string> header = {"Baza", "c_B", "B"};
+  std::vector<std::string> costs = {kCostRowLabel, "", ""};
+  std::vector<std::string> header = {kBasisLabel, kBasisCostLabel, kRhsLabel};
   costs.insert(costs.end(), page.costs.begin(), page.costs.end());
   header.insert(header.end(), page.columns.begin(), page.columns.end());
   rows.push_back(costs);

@@ -9,6 +9,15 @@
 
 namespace simpleks {
 
+// The labels of the tableau's first columns: the c_j row's, then the header's.
+inline constexpr const char* kCostRowLabel = "c_j";
+inline constexpr const char* kBasisLabel = "Baza";
+inline constexpr const char* kBasisCostLabel = "c_B";
+inline constexpr const char* kRhsLabel = "B";
+
+// "Korak 1", the name of a pass.
+inline std::string PassName(int pass) { return "Korak " + std::to_string(pass); }
+
 struct TableauRow {
   std::string basis;  // "X3"
   std::string cost;   // c_B

@@ -103,7 +103,7 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
   if (!record_steps_) return;
   StepPage page;
   page.pass = pass;
-  page.heading = "Korak " + std::to_string(pass) + ":";
+  page.heading = PassName(pass) + ":";
   page.title = pass == 1 ? "Pocetna simpleks tabela:" : "Simpleks tabela na pocetku koraka:";
   page.solution.assign(state.ColumnCount, 0.0);
   for (int j = 0; j < state.ColumnCount; ++j) {
@@ -117,9 +117,8 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
     for (int j = 0; j < state.ColumnCount; ++j) row.cells.push_back(StepNumberText(state.Matrix(i, j)));
     page.rows.push_back(std::move(row));
     if (basic < state.ColumnCount) page.solution[basic] = ToDouble(state.Rhs[i]);
-    if (IsArtificial(CostOf(state.Costs, basic)) && !IsZero(state.Rhs[i]))
-      page.artificial_positive = true;
   }
+  page.artificial_positive = ArtificialStaysPositive(state);
   page.reduced_costs.assign(state.ColumnCount, "");
   page.ratios.assign(state.RowCount, "");
   page.lines.push_back("Redukovani troskovi nebaznih kolona (c_j - z_j):");

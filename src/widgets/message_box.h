@@ -1,12 +1,7 @@
 // The window's MessageSink: a modal message box with one OK button.
 #pragma once
 
-#include <QString>
-
 #include "base/message_sink.h"
-
-class QMessageBox;
-class QWidget;
 
 namespace simpleks {
 

@@ -17,7 +17,7 @@ WidgetSolverWindow::WidgetSolverWindow(const SolverFields& fields, MessageSink& 
   }
 }
 
-const TextBox& WidgetSolverWindow::Lines(Field field) const {
+const TextBox& WidgetSolverWindow::IndexedLines(Field field) const {
   std::optional<TextBox>& lines = lines_[static_cast<int>(field)];
   if (!lines) {
     lines.emplace();
@@ -64,12 +64,12 @@ void WidgetSolverWindow::Clear(Field field) {
 }
 
 int WidgetSolverWindow::LineCount(Field field) const {
-  if (Memo(field)) return Lines(field).LineCount();
+  if (Memo(field)) return IndexedLines(field).LineCount();
   return LineCountOf(Text(field));
 }
 
 std::string WidgetSolverWindow::Line(Field field, int index) const {
-  if (Memo(field)) return Lines(field).Line(index);
+  if (Memo(field)) return IndexedLines(field).Line(index);
   return LineOf(Text(field), index);
 }
 

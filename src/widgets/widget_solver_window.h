@@ -45,7 +45,7 @@ class WidgetSolverWindow : public SolverWindow {
   QLineEdit* Edit(Field field) const;
   // A memo's lines, indexed once per change of its text: the solver reads
   // Memo1 and Memo3 line by line.
-  const TextBox& Lines(Field field) const;
+  const TextBox& IndexedLines(Field field) const;
 
   SolverFields fields_;
   MessageSink& messages_;
