@@ -32,6 +32,15 @@ struct Forms {
   TOProgramu OProgramu;
 };
 
+// Types a whole task into the main window's four task fields.
+inline void FillTask(TTablo& tablo, const char* number, const char* memo1, const char* memo2,
+                     const char* edit2) {
+  SetEditText(*tablo.Edit1, number);
+  SetBoxText(*tablo.Memo1, memo1);
+  SetBoxText(*tablo.Memo2, memo2);
+  SetEditText(*tablo.Edit2, edit2);
+}
+
 // The box's lines by the text-box rules.
 inline QStringList Lines(const QPlainTextEdit* memo) {
   QStringList lines;

@@ -3,14 +3,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
-#include "app/forms.h"
 #include "app/start_file.h"
+#include "app/store_forms.h"
 #include "base/message_sink.h"
 
 using namespace simpleks;
@@ -30,23 +28,17 @@ class StartFileTest : public QObject {
   void UserFolderIsMadeAndEntered();
 
  private:
-  void Write(const QString& name, const std::string& bytes) {
-    std::ofstream(QDir(dir_.path()).filePath(name).toStdString(), std::ios::binary) << bytes;
-  }
-
-  QTemporaryDir dir_;
-  QString previous_;
+  std::unique_ptr<TemporaryWorkDir> dir_;  // a fresh working folder for each test
   MessageRecord messages_;
 };
 
 void StartFileTest::init() {
-  QVERIFY(dir_.isValid());
-  previous_ = QDir::currentPath();
-  QDir::setCurrent(dir_.path());
+  dir_ = std::make_unique<TemporaryWorkDir>();
+  QVERIFY(dir_->IsValid());
 }
 
 void StartFileTest::cleanup() {
-  QDir::setCurrent(previous_);
+  dir_.reset();
   messages_.messages.clear();
 }
 
@@ -76,14 +68,15 @@ void StartFileTest::ArgumentsNameAFolderAndAFile() {
   QCOMPARE(request.file.has_value(), !file.isEmpty());
   // A relative name is made absolute against the folder of the start.
   if (request.file)
-    QCOMPARE(QString::fromStdString(*request.file), QDir(dir_.path()).absoluteFilePath(file));
+    QCOMPARE(QString::fromStdString(*request.file), QDir::current().absoluteFilePath(file));
 }
 
 void StartFileTest::AModelFillsTheTaskUnsaved() {
-  Write("diet.lp",
-        "Minimize\n cost: 2 a + 3 b\nSubject To\n need: a + b >= 4\nBounds\n a <= 3\nEnd\n");
+  TemporaryWorkDir::Write("diet.lp",
+                          "Minimize\n cost: 2 a + 3 b\nSubject To\n need: a + b >= 4\n"
+                          "Bounds\n a <= 3\nEnd\n");
   Forms forms(messages_);
-  OpenStartFile(forms.Tablo, QDir(dir_.path()).filePath("diet.lp").toStdString(), messages_);
+  OpenStartFile(forms.Tablo, QDir::current().filePath("diet.lp").toStdString(), messages_);
   QVERIFY(messages_.messages.empty());
   QCOMPARE(forms.Tablo.Edit1->text(), QString("1"));
   QCOMPARE(Lines(forms.Tablo.Memo1), (QStringList{"x1+x2>=4", "x1<=3"}));
@@ -91,11 +84,12 @@ void StartFileTest::AModelFillsTheTaskUnsaved() {
            (QStringList{"Uvezeno iz diet.lp.", "Model trazi minimum.", "a = x1", "b = x2"}));
   QCOMPARE(forms.Tablo.Edit2->text(), QString("F=2x1+3x2"));
   QVERIFY(forms.Tablo.RadioButton2->isChecked());
-  QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"diet.lp"});
+  QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{"diet.lp"});
 }
 
 void StartFileTest::ATaskFileFillsTheTask() {
-  Write("zad4.txt", "edit1\r\n4\r\nmemo1\r\nx1+x2<=4\r\nmemo2\r\nopis\r\nedit2\r\nF=x1\r\n");
+  TemporaryWorkDir::Write("zad4.txt",
+                          "edit1\r\n4\r\nmemo1\r\nx1+x2<=4\r\nmemo2\r\nopis\r\nedit2\r\nF=x1\r\n");
   Forms forms(messages_);
   forms.Tablo.RadioButton2->setChecked(true);
   OpenStartFile(forms.Tablo, "zad4.txt", messages_);
@@ -108,8 +102,9 @@ void StartFileTest::ATaskFileFillsTheTask() {
 }
 
 void StartFileTest::AFileThatCannotBeOpenedLeavesTheFieldsEmpty() {
-  Write("notes.txt", "nije zadatak\r\n");
-  Write("whole.lp", "Maximize\n obj: n\nSubject To\n c: n <= 4\nGenerals\n n\nEnd\n");
+  TemporaryWorkDir::Write("notes.txt", "nije zadatak\r\n");
+  TemporaryWorkDir::Write("whole.lp",
+                          "Maximize\n obj: n\nSubject To\n c: n <= 4\nGenerals\n n\nEnd\n");
   Forms forms(messages_);
   OpenStartFile(forms.Tablo, "notes.txt", messages_);
   OpenStartFile(forms.Tablo, "whole.lp", messages_);
@@ -123,14 +118,15 @@ void StartFileTest::AFileThatCannotBeOpenedLeavesTheFieldsEmpty() {
 }
 
 void StartFileTest::UserFolderIsMadeAndEntered() {
+  const QString folder = QDir::currentPath();
   const QByteArray home = qgetenv("HOME");
-  qputenv("HOME", dir_.path().toUtf8());
+  qputenv("HOME", folder.toUtf8());
   EnterUserFolder(messages_);
   const QString entered = QDir::currentPath();
   EnterUserFolder(messages_);  // an existing folder is entered as it is
   qputenv("HOME", home);
   QVERIFY(messages_.messages.empty());
-  QCOMPARE(entered, QDir(dir_.path()).filePath("Simpleks"));
+  QCOMPARE(entered, QDir(folder).filePath("Simpleks"));
   QCOMPARE(QDir::currentPath(), entered);
 }
 

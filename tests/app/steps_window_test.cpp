@@ -54,10 +54,7 @@ void StepsWindowTest::cleanup() { forms_.reset(); }
 
 void StepsWindowTest::Solve(const char* constraints, const char* objective,
                             const char* description) {
-  SetEditText(*tablo_->Edit1, "3");
-  SetBoxText(*tablo_->Memo1, constraints);
-  SetBoxText(*tablo_->Memo2, description);
-  SetEditText(*tablo_->Edit2, objective);
+  FillTask(*tablo_, "3", constraints, description, objective);
   tablo_->Izracunaj->trigger();
 }
 

@@ -30,13 +30,6 @@ class StoreRoundTripTest : public QObject {
  private:
   TTablo& Tablo() { return store_->forms.Tablo; }
   std::vector<std::string> Messages() { return store_->messages.Take(); }
-  void FillTask(const char* number, const char* memo1, const char* memo2, const char* edit2) {
-    SetEditText(*Tablo().Edit1, number);
-    SetBoxText(*Tablo().Memo1, memo1);
-    SetBoxText(*Tablo().Memo2, memo2);
-    SetEditText(*Tablo().Edit2, edit2);
-  }
-
   std::unique_ptr<StoreForms> store_;
 };
 
@@ -51,7 +44,7 @@ void StoreRoundTripTest::SaveLoadSolveChangeLoad() {
   TPozovi& pozovi = store_->forms.Pozovi;
   TIzmjena& izmjena = store_->forms.Izmjena;
 
-  FillTask("1", "x1+x2<=4\r\nx1+3x2<=6", "Dva ogranicenja.", "F=3x1+2x2");
+  FillTask(Tablo(), "1", "x1+x2<=4\r\nx1+3x2<=6", "Dva ogranicenja.", "F=3x1+2x2");
   tablo.ZadSnimi->trigger();
   QCOMPARE(Messages(), std::vector<std::string>{});
 
@@ -91,7 +84,7 @@ void StoreRoundTripTest::SaveLoadSolveChangeLoad() {
 
 void StoreRoundTripTest::SaveFromTheWindow() {
   // No index yet: the task is saved and the index created with its line.
-  FillTask(" 12 ", " 2x1+3x2<=12 \r\n\r\nx1<=4", "  opis  ", " F=5x1+4x2 ");
+  FillTask(Tablo(), " 12 ", " 2x1+3x2<=12 \r\n\r\nx1<=4", "  opis  ", " F=5x1+4x2 ");
   Tablo().ZadSnimi->trigger();
   QCOMPARE(Messages(), std::vector<std::string>{});
   // The file is named by the trimmed number.
@@ -130,7 +123,7 @@ void StoreRoundTripTest::SaveRefusals() {
   QFETCH(QByteArray, edit2);
   QFETCH(QString, message);
 
-  FillTask(edit1.constData(), memo1.constData(), "", (edit2 + " ").constData());
+  FillTask(Tablo(), edit1.constData(), memo1.constData(), "", (edit2 + " ").constData());
   if (edit2.isEmpty()) Tablo().Edit2->clear();
   Tablo().ZadSnimi->trigger();
   QCOMPARE(Messages(), std::vector<std::string>{message.toStdString()});

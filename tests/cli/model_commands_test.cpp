@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_test_support.h"
+#include "cli_test_support.h"
 #include "store/store_test_support.h"
 
 namespace simpleks {

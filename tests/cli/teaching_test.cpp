@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,39 +86,54 @@ TEST(TeachingViewTest, ExplainStatesWhatTheResultMeans) {
     const char* name;
     const char* constraints;
     const char* objective;
-    const char* sense;
+    std::vector<std::string_view> flags;  // before --explain
     std::vector<std::string> explanation;
   };
   const Case kCases[] = {
-      {"optimal", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", "--max",
+      {"optimal", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", {"--max"},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=12.00000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti."}},
-      {"infeasible", "x1<=1\r\nx1>=2", "F=x1", "--max",
+      {"infeasible", "x1<=1\r\nx1>=2", "F=x1", {"--max"},
        {"Zadatak nema dopustivo rjesenje: vjestacka promjenljiva ostaje u bazi s vrijednoscu "
         "razlicitom od 0 (X4=1.00000), pa nijedna tacka ne zadovoljava sva ogranicenja."}},
-      {"unbounded", "x1-x2<=1", "F=x1+x2", "--max",
+      {"unbounded", "x1-x2<=1", "F=x1+x2", {"--max"},
        {"Funkcija cilja je neogranicena: promjenljiva X2 popravlja funkciju cilja, a nijedno "
         "ogranicenje ne ogranicava njen rast."}},
-      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2", "--max",
+      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2", {"--max"},
        {"Zadatak nema dopustivo rjesenje ili je funkcija cilja neogranicena: vjestacka "
         "promjenljiva je jos u bazi (X4=1.00000), a nijedno ogranicenje ne ogranicava rast "
         "promjenljive X2."}},
-      {"degenerate", "x1-x2<=0\r\nx1<=3\r\nx2<=2\r\nx1+x2<=4", "F=2x1+x2", "--max",
+      {"degenerate", "x1-x2<=0\r\nx1<=3\r\nx2<=2\r\nx1+x2<=4", "F=2x1+x2", {"--max"},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=6.00000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
         "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X6)."}},
-      {"alternative_optima", "x1+x2<=4\r\nx1<=3", "F=x1+x2", "--max",
+      {"alternative_optima", "x1+x2<=4\r\nx1<=3", "F=x1+x2", {"--max"},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=4.00000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
         "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 "
         "(X4), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista."}},
-      {"stopped_before_iterating", "x1 <=4", "F=x1", "--max",
+      {"stopped_before_iterating", "x1 <=4", "F=x1", {"--max"},
        {"Zadatak nije rijesen: racunanje je prekinuto porukom \"Nemoguce formiranje modela "
         "LP. Greska u nejednacini!\"."}},
+      // 32-bit rounding reports 0 here; the exact maximum is 16.8.
+      {"exact_result_replaced", "-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3", {},
+       {"Pronadjeno je optimalno rjesenje, maxF(X)=16.80000: nijedna nebazna kolona nema "
+        "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
+        "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X3).",
+        "Prikazani rezultat dalo je tacno racunanje s razlomcima, jer je racunanje s "
+        "32-bitnim brojevima zbog zaokruzivanja dalo pogresan rezultat."}},
+      {"exact_alone", "x1+x2<=4\r\nx1<=3", "F=x1+x2", {"--exact"},
+       {"Pronadjeno je optimalno rjesenje, maxF(X)=4.00000: nijedna nebazna kolona nema "
+        "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
+        "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 "
+        "(X4), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista.",
+        "Prikazani rezultat dalo je tacno racunanje s razlomcima."}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string out = Output({c.sense, "--explain"}, TaskFile(c.constraints, c.objective));
+    std::vector<std::string_view> args = c.flags;
+    args.push_back("--explain");
+    const std::string out = Output(std::move(args), TaskFile(c.constraints, c.objective));
     std::string expected = "Tumacenje rezultata:\n";
     for (const std::string& line : c.explanation) expected += line + "\n";
     EXPECT_EQ(Section(out, "Tumacenje rezultata:", ""), expected);
@@ -181,29 +197,6 @@ TEST(TeachingViewTest, ExactAloneShowsTheSameReportOnOrdinaryTasks) {
     EXPECT_EQ(exact.err, plain.err);
     EXPECT_EQ(exact.status, plain.status);
   }
-}
-
-TEST(TeachingViewTest, ExplainSaysWhenTheResultCameFromTheExactRun) {
-  // 32-bit rounding reports 0 here; the exact maximum is 16.8.
-  const std::string replaced =
-      Output({"--explain"}, TaskFile("-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3"));
-  EXPECT_EQ(Section(replaced, "Tumacenje rezultata:", ""),
-            "Tumacenje rezultata:\n"
-            "Pronadjeno je optimalno rjesenje, maxF(X)=16.80000: nijedna nebazna kolona nema "
-            "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.\n"
-            "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X3).\n"
-            "Prikazani rezultat dalo je tacno racunanje s razlomcima, jer je racunanje s "
-            "32-bitnim brojevima zbog zaokruzivanja dalo pogresan rezultat.\n");
-
-  const std::string exact =
-      Output({"--exact", "--explain"}, TaskFile("x1+x2<=4\r\nx1<=3", "F=x1+x2"));
-  EXPECT_EQ(Section(exact, "Tumacenje rezultata:", ""),
-            "Tumacenje rezultata:\n"
-            "Pronadjeno je optimalno rjesenje, maxF(X)=4.00000: nijedna nebazna kolona nema "
-            "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.\n"
-            "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 "
-            "(X4), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista.\n"
-            "Prikazani rezultat dalo je tacno racunanje s razlomcima.\n");
 }
 
 }  // namespace

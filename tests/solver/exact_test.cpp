@@ -13,7 +13,6 @@ namespace simpleks {
 namespace {
 
 using testing::MessageTexts;
-using testing::Solve;
 
 Rational Q(long numerator, long denominator = 1) {
   Rational value(numerator, denominator);

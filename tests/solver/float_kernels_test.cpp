@@ -19,15 +19,17 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace simpleks {
 namespace {
+
+using testing::Bits;
 
 long long CellCount() {
   const char* text = std::getenv("SIMPLEKS_KERNEL_CELLS");
   return text ? std::atoll(text) : 4'000'000;
 }
-
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 // Chooses the path for one scope and restores the default after it.
 class KernelPath {
@@ -223,7 +225,7 @@ void CheckSumStep(const char* path, Cells& cells, Counts& counts) {
   ++counts.compared;
 }
 
-class FloatKernelsTest : public testing::TestWithParam<const char*> {};
+class FloatKernelsTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FloatKernelsTest, EliminationKeepsEveryBitOfTheExtendedOne) {
   if (!KernelPath(GetParam()).ok()) GTEST_SKIP() << "no " << GetParam() << " here";
@@ -251,7 +253,7 @@ TEST_P(FloatKernelsTest, ReducedCostSumsKeepEveryBitOfTheExtendedOnes) {
               GetParam(), counts.cells, counts.compared, counts.near_boundary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, FloatKernelsTest, testing::Values("sse2", "avx2"));
+INSTANTIATE_TEST_SUITE_P(Paths, FloatKernelsTest, ::testing::Values("sse2", "avx2"));
 
 TEST(FloatKernelsGuardTest, FlushToZeroSendsEveryCellToTheExtendedPath) {
   // With flush-to-zero on, a subnormal result would come out 0 in SSE.

@@ -90,6 +90,7 @@ TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {
     Lines constraints;
     Lines description;
     const char* objective;
+    bool marked = true;  // opens with the "edit1" and "memo1" marker lines
   };
   const Case kCases[] = {
       {"example", {"edit1", "12", "memo1", "2x1+3x2<=12", "x1<=4", "memo2", "edit2", "F=5x1+4x2"},
@@ -98,7 +99,7 @@ TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {
        {"edit1", "3", "memo1", "x1<=4", "", "memo2", "", " opis ", "edit2", ""},
        {"x1<=4", ""}, {"", " opis "}, ""},
       // The first three lines are never looked at.
-      {"header_unread", {"x", "y", "memo2", "memo2", "edit2", "F=x1"}, {}, {}, "F=x1"},
+      {"header_unread", {"x", "y", "memo2", "memo2", "edit2", "F=x1"}, {}, {}, "F=x1", false},
       {"description_cut_by_edit2",
        {"edit1", "1", "memo1", "x1<=1", "memo2", "a", "edit2", "F=x1", "edit2", "b"},
        {"x1<=1"}, {"a"}, "F=x1"},
@@ -113,9 +114,8 @@ TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {
     EXPECT_EQ(read.fields.description, c.description);
     EXPECT_EQ(read.fields.objective, c.objective);
     // A host opening a file by name also wants the header's marker lines.
-    const bool marked = c.file.size() >= 3 && c.file[0] == "edit1" && c.file[2] == "memo1";
-    ASSERT_EQ(ReadWellFormedTaskFile(c.file).has_value(), marked);
-    if (marked) EXPECT_EQ(ReadWellFormedTaskFile(c.file)->objective, c.objective);
+    ASSERT_EQ(ReadWellFormedTaskFile(c.file).has_value(), c.marked);
+    if (c.marked) EXPECT_EQ(ReadWellFormedTaskFile(c.file)->objective, c.objective);
   }
 }
 
