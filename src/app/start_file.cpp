@@ -1,8 +1,6 @@
 #include "app/start_file.h"
 
 #include <QDir>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <filesystem>
@@ -77,10 +75,8 @@ void OpenStartFile(TTablo& tablo, const std::string& path, MessageSink& messages
     return;
   }
   const ImportedTask& task = std::get<ImportedTask>(opened);
-  SetEditText(*tablo.Edit1, task.fields.task_number);
-  SetBoxText(*tablo.Memo1, JoinLines(task.fields.constraints));
-  SetBoxText(*tablo.Memo2, JoinLines(task.fields.description));
-  SetEditText(*tablo.Edit2, task.fields.objective);
+  tablo.LoadTask({task.fields.task_number, JoinLines(task.fields.constraints),
+                  JoinLines(task.fields.description), task.fields.objective});
   (task.sense == Sense::Min ? tablo.RadioButton2 : tablo.RadioButton1)->setChecked(true);
 }
 

@@ -41,6 +41,10 @@ class TTablo : public QMainWindow {
   void FillPozoviList();
   void FillIzmjenaList();
 
+  // Clears every field and fills the four task fields, as "Ucitaj" of the
+  // load-and-delete dialog does and as a file named at start does.
+  void LoadTask(const MainWindowTask& task);
+
   QMenuBar* MainMenu1;
   QMenu* Zadatak;
   QAction* ZadNovi;
@@ -97,8 +101,6 @@ class TTablo : public QMainWindow {
   void CreateMenu();
   void SetTabOrder();
   void InstallKeyFilters();
-  // "Ucitaj" of the load-and-delete dialog.
-  void LoadTask(const MainWindowTask& task);
 
   MessageSink& messages_;
   std::unique_ptr<WidgetSolverWindow> solver_window_;
