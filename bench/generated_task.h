@@ -2,6 +2,7 @@
 // construction, as the texts a user would type and as plain numbers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,21 @@ struct GeneratedTask {
   int Columns() const;
   std::string Memo1() const;  // constraint lines joined by CR LF
   std::string Edit2() const;  // the objective line
+};
+
+// A small deterministic generator for random tasks: the same start gives the
+// same tasks on every machine and with every standard library.
+class Random {
+ public:
+  explicit Random(std::uint64_t start) : state_(start * 2654435761ull + 1) {}
+  // A whole number from low to high, both included.
+  int Next(int low, int high) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));
+  }
+
+ private:
+  std::uint64_t state_;
 };
 
 // Dense positive coefficients. Every right-hand side is worked out from a

@@ -97,20 +97,6 @@ void Trace(const std::string& name, const std::string& edit1, const std::string&
   if (replaced) std::printf("exact result shown\n");
 }
 
-// Tasks with decimal, negative and zero coefficients, zero right-hand
-// sides and all three relations, up to 99 columns.
-class Random {
- public:
-  explicit Random(std::uint64_t start) : state_(start * 2654435761ull + 1) {}
-  int Next(int low, int high) {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));
-  }
-
- private:
-  std::uint64_t state_;
-};
-
 // Exponents only where a whole text is converted: in right-hand sides.
 std::string Number(Random& random, bool exponent = false) {
   switch (random.Next(0, exponent ? 4 : 3)) {
@@ -125,6 +111,8 @@ std::string Number(Random& random, bool exponent = false) {
   }
 }
 
+// Tasks with decimal, negative and zero coefficients, zero right-hand
+// sides and all three relations, up to 99 columns.
 void TraceRandom(int count) {
   for (int n = 0; n < count; ++n) {
     Random random(n);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "solver/coefficients.h"
 #include "solver/iteration.h"
 #include "solver/report.h"
 
@@ -185,18 +184,36 @@ ExactRun RunExactMethod(const ExactState& start, Sense sense, ExactIterationObse
 
 namespace {
 
-// Whether a printed value, read back from its digits, lies within 1e-6 of
-// the exact value relative and 0.000005 absolute.
-bool WithinPrintedTolerance(const std::string& printed, const Rational& exact) {
-  std::optional<Rational> value = ParseExactCoefficient(printed);
-  if (!value) return false;
-  static const Rational relative(1, 1000000);
-  static const Rational absolute(5, 1000000);
-  return abs(*value - exact) <= relative * abs(exact) + absolute;
+// Whether `exact` lies exactly halfway between two 5-decimal texts. Only
+// there may the nearest float round to either side and still be right.
+bool IsHalfway(const Rational& exact) {
+  const Rational doubled_scaled = abs(exact) * 200000;
+  return doubled_scaled.get_den() == 1 && mpz_odd_p(doubled_scaled.get_num_mpz_t()) != 0;
+}
+
+// Whether `printed`, a text the report prints for a 32-bit value, is the
+// text the report prints for the exact value. A student checks the result
+// digit by digit against the textbook, so a last digit off by one is a
+// wrong answer however small the error. A value exactly halfway between two
+// texts may print either; a negative zero printed for an exact 0 is wrong.
+bool PrintsExactly(const std::string& printed, const Rational& exact) {
+  if (printed == TrimmedNumberText(exact)) return true;
+  if (!IsHalfway(exact)) return false;
+  // Moved a tenth of a printed unit toward 0, the value rounds to the other text.
+  const Rational nudge(sgn(exact), 1000000);
+  return printed == TrimmedNumberText(Rational(exact - nudge));
 }
 
 }  // namespace
 
+// The report of a final basis is the optimum the exact method would report
+// for the same basis when that basis, solved exactly from the task's own
+// numbers, is feasible (no basic value below 0) and optimal (no reduced
+// cost that would let a column enter): both are facts of the basis alone,
+// not of the pivots that reached it, so the 32-bit rounding on the way
+// cannot have made them up. What rounding can still spoil is the values
+// the report prints from the 32-bit tableau, so each printed text is
+// compared with the text of its exact value.
 bool ReportStands(const ExactState& start, const SolverState& final32, Sense sense) {
   std::optional<BasisSolution> solution = SolveBasis(start, final32.Basis);
   if (!solution) return false;
@@ -208,7 +225,8 @@ bool ReportStands(const ExactState& start, const SolverState& final32, Sense sen
   Rational ordinary_value = 0;
   for (int i = 0; i < final32.RowCount; ++i) {
     const Rational& exact = solution->values[i];
-    if (!WithinPrintedTolerance(TrimmedNumberText(final32.Rhs[i]), exact)) return false;
+    // A basic value in Memo4, and an M-term's factor in Edit4.
+    if (!PrintsExactly(TrimmedNumberText(final32.Rhs[i]), exact)) return false;
     const int column = final32.Basis[i];
     const int m = MSign(CostOf(final32.Costs, column));
     if (m != MSign(CostOf(start.Costs, column))) return false;
@@ -219,7 +237,7 @@ bool ReportStands(const ExactState& start, const SolverState& final32, Sense sen
       ordinary_value += CostOf(start.Costs, column).real * exact;
     }
   }
-  return WithinPrintedTolerance(NumberText(ExtremeValue(final32)), ordinary_value);
+  return PrintsExactly(TrimmedNumberText(ExtremeValue(final32)), ordinary_value);
 }
 
 }  // namespace simpleks

@@ -39,8 +39,10 @@ ExactRun RunExactMethod(const ExactState& start, Sense sense,
 // Whether the 32-bit report of `final32` stands: its final basis, solved
 // exactly from the starting tableau `start`, is feasible and optimal, has
 // its artificial variables above 0 exactly where the 32-bit values are not
-// 0, and every value the report prints, read back from its digits, lies
-// within 1e-6 of the exact value relative and 0.000005 absolute.
+// 0, and every number the report prints (each basic value, the extreme
+// value and each M-term's factor) has the text of its exact value, rounded
+// to 5 decimals as the report rounds (either text where the exact value
+// lies halfway between two).
 bool ReportStands(const ExactState& start, const SolverState& final32, Sense sense);
 
 }  // namespace simpleks

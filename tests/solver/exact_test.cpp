@@ -113,6 +113,19 @@ ExactState StartingTableau(std::vector<std::vector<long>> rows, std::vector<long
   return state;
 }
 
+// A 32-bit final tableau as the report reads it: the basis, its values and
+// the costs.
+SolverState FinalTableau(std::vector<std::uint8_t> basis, std::vector<float> rhs,
+                         std::vector<float> costs) {
+  SolverState state;
+  state.RowCount = static_cast<int>(basis.size());
+  state.ColumnCount = static_cast<int>(costs.size());
+  state.Basis = std::move(basis);
+  state.Rhs = std::move(rhs);
+  state.Costs = std::move(costs);
+  return state;
+}
+
 TEST(ExactIterationTest, RunsTheSameRulesInRationals) {
   // max 3x1+2x2 under x1+x2<=4 and x1+3x2<=6.
   ExactState worked = StartingTableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {3, 2, 0, 0});
@@ -133,28 +146,73 @@ TEST(ExactIterationTest, RunsTheSameRulesInRationals) {
   EXPECT_EQ(run.state.Matrix(1, 2), Q(-1, 8));
 }
 
-TEST(ExactCheckTest, AReportStandsOnlyWhenItsBasisIsExactlyOptimalAndItsValuesClose) {
+TEST(ExactCheckTest, AReportStandsOnlyWhenItsBasisIsExactlyOptimalAndItPrintsTheExactDigits) {
   const ExactState start = StartingTableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {3, 2, 0, 0});
-  SolverState final32;
-  final32.RowCount = 2;
-  final32.ColumnCount = 4;
-  final32.Basis = {0, 3};
-  final32.Rhs = {4.0f, 2.0f};
-  final32.Costs = {3, 2, 0, 0};
+  const SolverState final32 = FinalTableau({0, 3}, {4.0f, 2.0f}, {3, 2, 0, 0});
   EXPECT_TRUE(ReportStands(start, final32, Sense::Max));
 
   SolverState nearly = final32;
-  nearly.Rhs[1] = 2.000004f;  // prints 2.00000: within the last digit
+  nearly.Rhs[1] = 2.000004f;  // prints 2.00000, the exact text
   EXPECT_TRUE(ReportStands(start, nearly, Sense::Max));
+  SolverState last_digit = final32;
+  last_digit.Rhs[1] = 2.000006f;  // prints 2.00001: one unit of the last digit off
+  EXPECT_FALSE(ReportStands(start, last_digit, Sense::Max));
   SolverState off = final32;
   off.Rhs[1] = 2.0001f;  // prints 2.00010
   EXPECT_FALSE(ReportStands(start, off, Sense::Max));
+  SolverState value_off = final32;
+  value_off.Rhs[0] = 4.000006f;  // prints 4.00001, and so does F = 12.00002
+  EXPECT_FALSE(ReportStands(start, value_off, Sense::Max));
 
   SolverState not_optimal = final32;  // the starting basis: x1 still improves
   not_optimal.Basis = {2, 3};
   not_optimal.Rhs = {4.0f, 6.0f};
   EXPECT_FALSE(ReportStands(start, not_optimal, Sense::Max));
   EXPECT_TRUE(ReportStands(start, not_optimal, Sense::Min));
+}
+
+TEST(ExactCheckTest, ANegativeZeroForAnExactZeroDoesNotStand) {
+  // x1 = 4 fills the second row too: its slack is exactly 0.
+  const ExactState start = StartingTableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 4}, {3, 2, 0, 0});
+  SolverState final32 = FinalTableau({0, 3}, {4.0f, 0.0f}, {3, 2, 0, 0});
+  EXPECT_TRUE(ReportStands(start, final32, Sense::Max));
+  final32.Rhs[1] = -0.0f;  // prints -0.00000
+  EXPECT_FALSE(ReportStands(start, final32, Sense::Max));
+  final32.Rhs[1] = -1e-9f;  // prints -0.00000 too
+  EXPECT_FALSE(ReportStands(start, final32, Sense::Max));
+}
+
+TEST(ExactCheckTest, AValueHalfwayBetweenTwoTextsMayPrintEither) {
+  // max x1 under 200000x1 <= 1: x1 = F = 0.000005, halfway between 0.00000
+  // and 0.00001, which no float holds exactly.
+  const ExactState start = StartingTableau({{200000, 1}}, {1}, {1, 0});
+  SolverState final32 = FinalTableau({0}, {0.0f}, {1, 0});
+  const struct {
+    float value;
+    bool stands;
+  } kCases[] = {
+      {5e-6f, true},      // the nearest float, just below: 0.00000
+      {5.001e-6f, true},  // just above: 0.00001
+      {1.6e-5f, false},   // 0.00002
+      {-5e-6f, false},    // -0.00001
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    final32.Rhs = {c.value};
+    EXPECT_EQ(ReportStands(start, final32, Sense::Max), c.stands);
+  }
+}
+
+TEST(ExactCheckTest, AReportWhoseDigitsAreAllRightStandsAsItIs) {
+  // Thirds: the 32-bit X2 and F are not the exact values, but print their digits.
+  MemoryWindow window("1", "2x1+3x2<=12\r\nx1<=4", "F=5x1+4x2");
+  const SolveResult result = RunSolveCommand(window, {});
+  EXPECT_FALSE(result.exact_replaced);
+  EXPECT_EQ(window.Lines(Field::Memo4),
+            (std::vector<std::string>{"Bazne promjenljive su:", "X2=1.33333", "X1=4.00000",
+                                      "dok su nebazne:", "X3=0", "X4=0"}));
+  EXPECT_EQ(window.Text(Field::Edit4), "maxF(X)=  25.33333");
+  EXPECT_EQ(MessageTexts(window), std::vector<std::string>{});
 }
 
 // Tasks on which the 32-bit method ends with a wrong result, each showing one
@@ -212,6 +270,29 @@ TEST(ExactCheckTest, AWrongThirtyTwoBitResultIsReplacedByTheExactOne) {
       // A pivot on a leftover overflows the float range; the task is unbounded.
       {"false_overflow", "x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
        "F=-9x1+2.3x2+3.2x3+2.1x4", Sense::Max, {}, "", msg::kUnbounded},
+      // The basis is right, but the digits are not: 29.84001 printed for 29.84.
+      {"last_digit_of_the_value", "5x1>=47\r\n5x2-6x3+0.8x4<=40\r\n6x3<=21.6\r\n0.2x1+5.4x3-6x4<=22",
+       "F=-6x1+7x2+1x4", Sense::Max,
+       {"Bazne promjenljive su:", "X1=9.40000", "X2=12.32000", "X3=3.60000", "X9=0.68000",
+        "dok su nebazne:", "X4=0", "X5=0", "X6=0", "X7=0", "X8=0"},
+       "maxF(X)=  29.84000", nullptr},
+      // 168.57144 printed for 1180/7 = 168.571428...
+      {"last_digit_of_a_seventh",
+       "-3.2x1<=0\r\n0.2x1-7x2>=10\r\n0.7x1+3x2<=59\r\n-3x1-2x2<=36\r\nx1-3x2>=53\r\n9.7x1-x2>=28.9",
+       "F=2x1", Sense::Max,
+       {"Bazne promjenljive su:", "X3=269.71429", "X10=788.67143", "X8=31.28571", "X7=288.85714",
+        "X4=6.85714", "X1=84.28571", "dok su nebazne:", "X2=0", "X5=0", "X6=0", "X9=0", "X11=0"},
+       "maxF(X)= 168.57143", nullptr},
+      // 10^12 is no float: 999999995904.00000 printed for it.
+      {"a_large_value", "x1<=1000000000000", "F=x1", Sense::Max,
+       {"Bazne promjenljive su:", "X1=1000000000000.00000", "dok su nebazne:", "X2=0"},
+       "maxF(X)=1000000000000.00000", nullptr},
+      // X2 is exactly 0; -0.00000 was printed for it.
+      {"negative_zero", "4.8x1-3.4x2+0x3<=1\r\n6x1+0x2+1x3<=1.5\r\n-2.1x1+7.1x2+4x3>=6",
+       "F=-8x1-2.8x2", Sense::Max,
+       {"Bazne promjenljive su:", "X4=1.00000", "X3=1.50000", "X2=0.00000", "dok su nebazne:",
+        "X1=0", "X5=0", "X6=0", "X7=0"},
+       "maxF(X)=   0.00000", nullptr},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
