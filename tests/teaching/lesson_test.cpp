@@ -59,6 +59,21 @@ TEST(LessonTest, AnExactResultIsExplainedFromTheExactRun) {
   EXPECT_TRUE(lesson.PathsDiffer());
 }
 
+TEST(LessonTest, ALastDigitMendedByTheExactRunIsTheOneEveryViewShows) {
+  // The 32-bit basis is the exact optimum's, but it prints 29.84001 for 29.84.
+  const Lesson lesson =
+      Teach("5x1>=47\r\n5x2-6x3+0.8x4<=40\r\n6x3<=21.6\r\n0.2x1+5.4x3-6x4<=22", "F=-6x1+7x2+1x4");
+  ASSERT_TRUE(lesson.result.exact_replaced);
+  EXPECT_EQ(lesson.extreme_value, "maxF(X)=  29.84000");
+  EXPECT_EQ(lesson.verdict[1].rfind("Pronadjeno je optimalno rjesenje, maxF(X)=29.84000:", 0), 0u);
+  // The fractions' last page holds the values the report prints.
+  const StepPage& last = lesson.fractions.pages.back();
+  EXPECT_DOUBLE_EQ(last.solution[0], 9.4);
+  EXPECT_DOUBLE_EQ(last.solution[1], 12.32);
+  EXPECT_EQ(lesson.report[1], "X1=9.40000");
+  EXPECT_EQ(lesson.verdict.back(), kExactReplacedVerdict);
+}
+
 TEST(LessonTest, AStoppedRunHasNoPagesAndSaysWhy) {
   const Lesson lesson = Teach("x1 <=4", "F=x1");
   EXPECT_TRUE(lesson.decimal.pages.empty());
