@@ -36,6 +36,10 @@ constexpr std::string_view kUsage =
     "              promjenljivu i pivot element\n"
     "  --explain   na kraju ispisuje tumacenje rezultata (optimum, nedopustiv ili\n"
     "              neogranicen zadatak, degenerisan optimum, druga optimalna rjesenja)\n"
+    "  --sensitivity\n"
+    "              poslije rezultata ispisuje dualni problem i analizu osjetljivosti:\n"
+    "              cijene u sjeni, redukovane troskove i opsege koeficijenata funkcije\n"
+    "              cilja i desnih strana, tacno (razlomci) i s decimalama\n"
     "  --exact     rjesava samo tacnim racunanjem s razlomcima; --steps tada\n"
     "              ispisuje razlomke (7/3) i M simbolicki (2/3+M*5/3)\n"
     "  --write-lp  umjesto rjesenja ispisuje zadatak kao LP fajl (CPLEX LP), da\n"
@@ -97,6 +101,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   Sense sense = Sense::Max;
   bool steps = false;
   bool explain = false;
+  bool sensitivity = false;
   bool exact = false;
   std::optional<std::string_view> file;
   bool options_done = false;
@@ -124,6 +129,8 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
       steps = true;
     } else if (!options_done && arg == "--explain") {
       explain = true;
+    } else if (!options_done && arg == "--sensitivity") {
+      sensitivity = true;
     } else if (!options_done && arg == "--exact") {
       exact = true;
     } else if (!options_done && arg == "--write-lp") {
@@ -174,7 +181,8 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   const Lesson lesson = RunLesson(window, {.exact_only = exact,
                                           .decimal_steps = steps && !exact,
                                           .fraction_steps = steps && exact,
-                                          .explain = explain});
+                                          .explain = explain,
+                                          .analysis = sensitivity});
   const StepModel& shown_steps = exact ? lesson.fractions : lesson.decimal;
 
   out << kMemo3Caption << '\n';
@@ -190,6 +198,8 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   out << window.Text(Field::Edit4) << '\n';
   if (explain)
     for (const std::string& line : lesson.verdict) out << line << '\n';
+  if (sensitivity)
+    for (const std::string& line : SensitivityLines(lesson.analysis)) out << line << '\n';
   return lesson.finished ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
 }
 

@@ -9,45 +9,13 @@
 namespace simpleks {
 namespace {
 
-using Matrix = std::vector<std::vector<Rational>>;
+using Matrix = RationalMatrix;
 
 // Discards messages: the exact run shows nothing itself.
 class SilentSink : public MessageSink {
  public:
   void ShowMessage(MessageKind, std::string_view) override {}
 };
-
-// Solves the square system a * z = b for every column of b exactly, by
-// Gaussian elimination that skips zeros; nothing when a is singular.
-std::optional<Matrix> SolveSquare(Matrix a, Matrix b) {
-  const std::size_t n = a.size();
-  const std::size_t k = n > 0 ? b[0].size() : 0;
-  Rational factor;
-  for (std::size_t c = 0; c < n; ++c) {
-    std::size_t p = c;
-    while (p < n && sgn(a[p][c]) == 0) ++p;
-    if (p == n) return std::nullopt;
-    std::swap(a[p], a[c]);
-    std::swap(b[p], b[c]);
-    for (std::size_t i = c + 1; i < n; ++i) {
-      if (sgn(a[i][c]) == 0) continue;
-      factor = a[i][c] / a[c][c];
-      for (std::size_t j = c + 1; j < n; ++j)
-        if (sgn(a[c][j]) != 0) a[i][j] -= factor * a[c][j];
-      for (std::size_t j = 0; j < k; ++j)
-        if (sgn(b[c][j]) != 0) b[i][j] -= factor * b[c][j];
-      a[i][c] = 0;
-    }
-  }
-  for (std::size_t c = n; c-- > 0;) {
-    for (std::size_t j = 0; j < k; ++j) {
-      for (std::size_t t = c + 1; t < n; ++t)
-        if (sgn(a[c][t]) != 0 && sgn(b[t][j]) != 0) b[c][j] -= a[c][t] * b[t][j];
-      b[c][j] /= a[c][c];
-    }
-  }
-  return b;
-}
 
 // The basis of a final tableau solved exactly from the starting one: the
 // value of every row's basic variable, and the reduced cost of every column.

@@ -13,6 +13,36 @@ int Compare(const BigMValue& a, const BigMValue& b) {
   return real < 0 ? -1 : (real > 0 ? 1 : 0);
 }
 
+std::optional<RationalMatrix> SolveSquare(RationalMatrix a, RationalMatrix b) {
+  const std::size_t n = a.size();
+  const std::size_t k = n > 0 ? b[0].size() : 0;
+  Rational factor;
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t p = c;
+    while (p < n && sgn(a[p][c]) == 0) ++p;
+    if (p == n) return std::nullopt;
+    std::swap(a[p], a[c]);
+    std::swap(b[p], b[c]);
+    for (std::size_t i = c + 1; i < n; ++i) {
+      if (sgn(a[i][c]) == 0) continue;
+      factor = a[i][c] / a[c][c];
+      for (std::size_t j = c + 1; j < n; ++j)
+        if (sgn(a[c][j]) != 0) a[i][j] -= factor * a[c][j];
+      for (std::size_t j = 0; j < k; ++j)
+        if (sgn(b[c][j]) != 0) b[i][j] -= factor * b[c][j];
+      a[i][c] = 0;
+    }
+  }
+  for (std::size_t c = n; c-- > 0;) {
+    for (std::size_t j = 0; j < k; ++j) {
+      for (std::size_t t = c + 1; t < n; ++t)
+        if (sgn(a[c][t]) != 0 && sgn(b[t][j]) != 0) b[c][j] -= a[c][t] * b[t][j];
+      b[c][j] /= a[c][c];
+    }
+  }
+  return b;
+}
+
 std::string FractionText(const Rational& value) {
   // Rationals are kept canonical: the denominator is positive and 1 for an
   // integer, which get_str then writes without "/1".

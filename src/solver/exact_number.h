@@ -5,7 +5,9 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace simpleks {
 
@@ -38,6 +40,12 @@ inline bool operator<(const BigMValue& a, const BigMValue& b) { return Compare(a
 inline bool operator>(const BigMValue& a, const BigMValue& b) { return Compare(a, b) > 0; }
 inline bool operator==(const BigMValue& a, const BigMValue& b) { return Compare(a, b) == 0; }
 inline bool operator!=(const BigMValue& a, const BigMValue& b) { return Compare(a, b) != 0; }
+
+using RationalMatrix = std::vector<std::vector<Rational>>;
+
+// Solves the square system a * z = b for every column of b exactly, by
+// Gaussian elimination that skips zeros; nothing when a is singular.
+std::optional<RationalMatrix> SolveSquare(RationalMatrix a, RationalMatrix b);
 
 // A fraction as written on paper: "7/3", "-1/2", an integer plainly.
 std::string FractionText(const Rational& value);

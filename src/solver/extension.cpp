@@ -107,6 +107,7 @@ bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, Relatio
     }
   }
   state.Basis[row] = static_cast<std::uint8_t>(state.ColumnCount - 1);
+  state.Relations[row] = kind;
   window.AppendLine(Field::Memo3, extended);
   return true;
 }
@@ -117,6 +118,7 @@ bool ScanConstraints(SolverState& state, SolverWindow& window) {
   // The count reads every line of Memo1, which does not change during the
   // scan, so one count serves every variable of row 0.
   std::optional<int> decision_count;
+  state.Relations.assign(state.RowCount, RelationKind::LessEqual);
   for (int r = 0; r < state.RowCount; ++r) {
     const std::string line = window.Line(Field::Memo1, r);
     const int length = static_cast<int>(line.size());

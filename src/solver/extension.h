@@ -7,16 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "solver/relation.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
-
-enum class RelationKind { LessEqual, GreaterEqual, Equal };
-
-// The columns the extension adds for a relation: a slack for "<=", a
-// surplus and an artificial variable for ">=", an artificial one for "=".
-inline int AddedColumns(RelationKind kind) { return kind == RelationKind::GreaterEqual ? 2 : 1; }
 
 // Returns false after showing its message.
 bool ScanConstraints(SolverState& state, SolverWindow& window);

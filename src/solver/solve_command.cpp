@@ -6,6 +6,7 @@
 #include "solver/coefficients.h"
 #include "solver/extension.h"
 #include "solver/iteration.h"
+#include "solver/memory_window.h"
 #include "solver/messages.h"
 #include "solver/report.h"
 #include "solver/solver_state.h"
@@ -19,6 +20,8 @@ bool AnyRhsNegative(const SolverState& state) {
     if (rhs < 0.0f) return true;  // a negative zero is not below 0
   return false;
 }
+
+using BasisList = std::vector<std::uint8_t>;
 
 bool IsReport(SolveOutcome outcome) {
   return outcome == SolveOutcome::Optimum || outcome == SolveOutcome::NoFeasibleSolution;
@@ -72,6 +75,25 @@ bool ReadTask(SolverWindow& window, SolverState& state) {
   return ScanConstraints(state, window) && ReadCoefficients(state, window);
 }
 
+std::optional<ExactTask> ReadExactTask(const SolverWindow& window) {
+  MemoryWindow copy(window.Text(Field::Edit1), window.Text(Field::Memo1), window.Text(Field::Edit2),
+                    window.SelectedSense());
+  SolverState state;
+  try {
+    if (!ReadTask(copy, state)) return std::nullopt;
+  } catch (const SolverFault&) {
+    return std::nullopt;
+  }
+  ExactTask task;
+  task.relations = state.Relations;
+  task.decision_variables = state.ColumnCount;
+  for (RelationKind kind : state.Relations) task.decision_variables -= AddedColumns(kind);
+  std::optional<ExactState> start = ExactStart(state, state.Basis, copy);
+  if (!start) return std::nullopt;
+  task.start = std::move(*start);
+  return task;
+}
+
 SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
   if (window.Text(Field::Edit1).empty() || window.Text(Field::Memo1).empty() ||
       window.Text(Field::Edit2).empty()) {
@@ -101,7 +123,7 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
     if (!start) throw SolverFault(kInvalidFault);
     ExactRun run = RunExactMethod(*start, sense, options.exact_observer);
     ShowResult(run.state, run.outcome, window);
-    return {run.outcome, false};
+    return {run.outcome, false, IsReport(run.outcome) ? run.state.Basis : BasisList()};
   }
 
   // The specified 32-bit run. Its result is shown only once the exact
@@ -125,7 +147,7 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
     // check against.
     if (fault) throw *fault;
     if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
-    return {outcome, false};
+    return {outcome, false, IsReport(outcome) ? state.Basis : BasisList()};
   }
   std::optional<ExactRun> run;
   if (options.exact_observer) run = RunExactMethod(*start, sense, options.exact_observer);
@@ -138,14 +160,14 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
   }
   if (stands) {
     if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
-    return {outcome, false};
+    return {outcome, false, IsReport(outcome) ? state.Basis : BasisList()};
   }
   if (!run) run = RunExactMethod(*start, sense);
   window.Clear(Field::Memo4);
   window.Clear(Field::Edit4);
   ShowResult(run->state, run->outcome, window);
   window.ShowMessage(MessageKind::Information, kExactResultNote);
-  return {run->outcome, true};
+  return {run->outcome, true, IsReport(run->outcome) ? run->state.Basis : BasisList()};
 }
 
 }  // namespace simpleks

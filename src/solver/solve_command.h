@@ -2,6 +2,10 @@
 // model, the solution and the extreme value.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "solver/exact_check.h"
 #include "solver/iteration_observer.h"
 #include "solver/solver_window.h"
@@ -29,12 +33,25 @@ struct SolveResult {
   SolveOutcome outcome = SolveOutcome::Stopped;
   // The exact run's result replaced a wrong 32-bit one.
   bool exact_replaced = false;
+  // The final basis of the report shown, one column per row; empty when a
+  // message was shown instead. Solved exactly it gives every printed value.
+  std::vector<std::uint8_t> basis;
 };
 
 // Reads the task on the window's fields into `state`, as every run reads
 // it: Memo1 trimmed, its constraints extended into Memo3, the coefficients
 // read. Returns false after showing its message.
 bool ReadTask(SolverWindow& window, SolverState& state);
+
+// The task on the window's fields as the exact method starts from it.
+struct ExactTask {
+  ExactState start;                     // the starting tableau, the task's numbers as written
+  std::vector<RelationKind> relations;  // each row's relation
+  int decision_variables = 0;
+};
+// Reads it as a solve run reads the task, on a copy of the fields, so that
+// nothing is shown or written; nothing when the task does not read.
+std::optional<ExactTask> ReadExactTask(const SolverWindow& window);
 
 // One solve run on the window's fields: the specified 32-bit method, then
 // the exact check of its result. Bad input ends it after a message. A fault

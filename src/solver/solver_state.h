@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solver/float_kernels.h"
+#include "solver/relation.h"
 
 namespace simpleks {
 
@@ -102,6 +103,8 @@ struct SolverState {
   std::int32_t LeavingRow = 0;
   float BestDelta = 0.0f;
   bool PivotFailed = false;
+  // Each row's relation, as the extension read it.
+  std::vector<RelationKind> Relations;
 
   // Working space of the passes, kept from pass to pass so that a pass
   // allocates nothing once the first has sized it.

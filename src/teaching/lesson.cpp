@@ -77,6 +77,7 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
     if (exact_shown) lesson.verdict.push_back(options.exact_only ? kExactOnlyVerdict
                                                                  : kExactReplacedVerdict);
   }
+  if (options.analysis) lesson.analysis = AnalyseResult(window, lesson.result);
   return lesson;
 }
 

@@ -9,6 +9,7 @@
 
 #include "solver/solve_command.h"
 #include "solver/solver_window.h"
+#include "teaching/sensitivity.h"
 #include "teaching/step_model.h"
 
 namespace simpleks {
@@ -29,6 +30,7 @@ struct LessonOptions {
   bool decimal_steps = true;  // record the 32-bit run's pages
   bool fraction_steps = true;  // record the exact run's pages
   bool explain = true;  // watch the runs for the explanation
+  bool analysis = false;  // the dual problem and the sensitivity analysis of the result
 };
 
 struct Lesson {
@@ -52,6 +54,7 @@ struct Lesson {
   StepModel fractions;  // the exact run
   // "Tumacenje rezultata:" and the explanation of the result shown.
   std::vector<std::string> verdict;
+  Sensitivity analysis;  // when asked for
 
   bool HasExactRun() const { return !fractions.pages.empty(); }
   // The exact run when there is one: it reaches the right result every time.
