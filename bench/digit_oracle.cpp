@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "generated_task.h"
-#include "solver/coefficients.h"
+#include "oracle_support.h"
 #include "solver/iteration.h"
 #include "solver/memory_window.h"
 #include "solver/report.h"
@@ -143,22 +143,12 @@ glp_prob* ProblemOf(const ExactState& start, Sense sense) {
 void Check(MemoryWindow window, Tally& tally, const std::string& name) {
   ++tally.tasks;
   const Sense sense = window.SelectedSense();
-  SolveResult result;
-  try {
-    result = RunSolveCommand(window, {});
-  } catch (const SolverFault&) {
-    return;
-  }
-  // The exact starting tableau, read again from the fields the run left.
-  MemoryWindow reread(window.Text(Field::Edit1), window.Text(Field::Memo1),
-                      window.Text(Field::Edit2), sense);
-  SolverState state;
-  if (!ReadTask(reread, state)) return;
-  ExactState start;
-  start.RowCount = state.RowCount;
-  start.ColumnCount = state.ColumnCount;
-  start.Basis = state.Basis;
-  if (!ReadExactCoefficients(start, state.ExtraCosts, reread)) return;
+  const std::optional<SolveResult> solved = SolveAsTheProgramDoes(window);
+  if (!solved) return;
+  const SolveResult& result = *solved;
+  const std::optional<ExactTask> task = ReadExactTask(window);
+  if (!task) return;
+  const ExactState& start = task->start;
   for (const Rational& rhs : start.Rhs)
     if (sgn(rhs) < 0) return;  // refused by the program before any pass
 

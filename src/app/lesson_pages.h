@@ -21,6 +21,9 @@ QString TaskHeaderHtml(const Lesson& lesson);
 QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index);
 // The result, what it means, and how it was found.
 QString VerdictPageHtml(const Lesson& lesson);
+// The dual problem and the sensitivity analysis: the notes, the dual
+// problem, and each table with its sentences.
+QString AnalysisHtml(const Sensitivity& analysis);
 // The titles of the pages, in order: "Korak 1", ..., "Rezultat".
 QStringList PageTitles(const Lesson& lesson, NumberMode mode);
 

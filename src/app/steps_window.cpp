@@ -37,6 +37,8 @@ QString LessonDocumentHtml(const Lesson& lesson, NumberMode mode, bool with_pict
   const int passes = static_cast<int>(PagesOf(lesson, mode).pages.size());
   for (int i = 0; i < passes; ++i) html += (i > 0 ? page_break : QString()) + PassPageHtml(lesson, mode, i);
   html += (passes > 0 ? page_break : QString()) + VerdictPageHtml(lesson);
+  if (!lesson.analysis.notes.empty() || lesson.analysis.given)
+    html += page_break + AnalysisHtml(lesson.analysis);
   if (with_picture)
     html += page_break + QStringLiteral("<h3>Graficka metoda</h3><p><img src=\"%1\" width=\"600\"></p>")
                              .arg(QLatin1String(kPictureName));

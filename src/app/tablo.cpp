@@ -10,11 +10,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "widgets/form_widgets.h"
 #include "widgets/key_filters.h"
 #include "widgets/key_press_filter.h"
 #include "widgets/widget_text.h"
+#include "app/analysis_window.h"
 #include "app/o_programu.h"
 #include "app/plane_window.h"
 #include "app/steps_window.h"
@@ -46,11 +50,19 @@ QAction* AddAction(QWidget* menu, const char* name, const QString& caption) {
   return action;
 }
 
-// Beside the main window, the first time.
+// Beside the main window the first time, moved and shrunk as far as needed
+// to lie whole on the screen that holds the main window.
 void ShowBeside(QWidget* window, QWidget* main_window, int offset) {
   if (!window->isVisible() && !window->property("placed").toBool()) {
     const QRect frame = main_window->frameGeometry();
-    window->move(frame.right() + 8 + offset, frame.top() + offset);
+    QPoint place(frame.right() + 8 + offset, frame.top() + offset);
+    if (const QScreen* screen = main_window->screen()) {
+      const QRect room = screen->availableGeometry();
+      window->resize(window->size().boundedTo(room.size() - QSize(16, 48)));
+      place.setX(std::max(room.left(), std::min(place.x(), room.right() - window->width() - 8)));
+      place.setY(std::max(room.top(), std::min(place.y(), room.bottom() - window->height() - 40)));
+    }
+    window->move(place);
     window->setProperty("placed", true);
   }
   window->show();
@@ -81,6 +93,7 @@ TTablo::TTablo(MessageSink& messages)
       SolverFields{Edit1, Memo1, Edit2, Memo3, Memo4, Edit4, RadioButton1}, messages_);
   KoraciRjesavanja = new StepsWindow(messages_, this);
   GrafickaMetoda = new PlaneWindow(this);
+  AnalizaOsjetljivosti = new AnalysisWindow(this);
 
   // The menu bar stands above the client area; the user cannot resize either.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -135,6 +148,7 @@ void TTablo::CreateMenu() {
   Izracunaj = AddAction(MainMenu1, "Izracunaj", QStringLiteral("&Izracunaj"));
   Koraci = AddAction(MainMenu1, "Koraci", QStringLiteral("&Koraci..."));
   Graficki = AddAction(MainMenu1, "Graficki", QStringLiteral("&Graficki..."));
+  Analiza = AddAction(MainMenu1, "Analiza", QStringLiteral("&Analiza..."));
   OProg = AddAction(MainMenu1, "OProg", QStringLiteral("O Programu"));
 
   connect(ZadNovi, &QAction::triggered, this, &TTablo::ZadNoviClick);
@@ -146,6 +160,7 @@ void TTablo::CreateMenu() {
   connect(Izracunaj, &QAction::triggered, this, &TTablo::IzracunajClick);
   connect(Koraci, &QAction::triggered, this, &TTablo::KoraciClick);
   connect(Graficki, &QAction::triggered, this, &TTablo::GrafickiClick);
+  connect(Analiza, &QAction::triggered, this, &TTablo::AnalizaClick);
   connect(OProg, &QAction::triggered, this, &TTablo::OProgClick);
 }
 
@@ -237,12 +252,16 @@ void TTablo::ZadPromijeniClick() {
 
 void TTablo::ZadIzlazClick() { QApplication::quit(); }
 
-// The run is watched for the steps window and the picture, which follow it.
+// The run is watched for the steps window, the picture and the analysis,
+// which follow it.
 void TTablo::IzracunajClick() {
   RunCommand(messages_, [&] {
-    auto lesson = std::make_shared<Lesson>(RunLesson(*solver_window_));
+    LessonOptions options;
+    options.analysis = true;
+    auto lesson = std::make_shared<Lesson>(RunLesson(*solver_window_, options));
     for (int i = 0; i < BoxLineCount(*Memo2); ++i) lesson->description.push_back(BoxLine(*Memo2, i));
     GrafickaMetoda->ShowPicture(DrawPlane(*lesson));
+    AnalizaOsjetljivosti->ShowLesson(lesson);
     KoraciRjesavanja->ShowLesson(std::move(lesson));
   });
 }
@@ -250,6 +269,8 @@ void TTablo::IzracunajClick() {
 void TTablo::KoraciClick() { ShowBeside(KoraciRjesavanja, this, 0); }
 
 void TTablo::GrafickiClick() { ShowBeside(GrafickaMetoda, this, 32); }
+
+void TTablo::AnalizaClick() { ShowBeside(AnalizaOsjetljivosti, this, 64); }
 
 void TTablo::OProgClick() {
   RunCommand(messages_, [&] { oprogramu_->exec(); });

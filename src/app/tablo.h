@@ -21,6 +21,7 @@ class QRadioButton;
 
 namespace simpleks {
 
+class AnalysisWindow;
 class PlaneWindow;
 class StepsWindow;
 class TIzmjena;
@@ -57,6 +58,7 @@ class TTablo : public QMainWindow {
   QAction* Izracunaj;
   QAction* Koraci;
   QAction* Graficki;
+  QAction* Analiza;
   QAction* OProg;
 
   QGroupBox* GroupBox1;
@@ -79,9 +81,10 @@ class TTablo : public QMainWindow {
   QLabel* Label5;
   QLineEdit* Edit4;
 
-  // Not modal; both follow every solve run.
+  // Not modal; each follows every solve run.
   StepsWindow* KoraciRjesavanja;
   PlaneWindow* GrafickaMetoda;
+  AnalysisWindow* AnalizaOsjetljivosti;
 
  private slots:
   void ZadNoviClick();
@@ -93,6 +96,7 @@ class TTablo : public QMainWindow {
   void IzracunajClick();
   void KoraciClick();
   void GrafickiClick();
+  void AnalizaClick();
   void OProgClick();
 
  private:

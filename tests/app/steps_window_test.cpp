@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/forms.h"
+#include "app/analysis_window.h"
 #include "app/plane_window.h"
 #include "app/steps_window.h"
 #include "base/message_sink.h"
@@ -30,6 +31,7 @@ class StepsWindowTest : public QObject {
   void WorkedExamplePagesAndVerdict();
   void FractionsAndDecimals();
   void BothWindowsFollowEachRun();
+  void AnalysisWindowFollowsEachRun();
   void PdfHasEveryPage_data();
   void PdfHasEveryPage();
 
@@ -150,13 +152,50 @@ void StepsWindowTest::BothWindowsFollowEachRun() {
   QVERIFY(steps_->PageHtml().contains("Zadatak nije rijesen"));
 }
 
+void StepsWindowTest::AnalysisWindowFollowsEachRun() {
+  AnalysisWindow* analysis = tablo_->AnalizaOsjetljivosti;
+  tablo_->Analiza->trigger();
+  QVERIFY(analysis->isVisible());
+  QVERIFY(!analysis->isModal());
+  QCOMPARE(analysis->windowTitle(), QString("Dualni problem i analiza osjetljivosti"));
+  QVERIFY(analysis->Html().contains("Jos nijedan zadatak nije rijesen"));
+
+  // The worked example: x1 = 4 fills the first row, whose price is 3.
+  Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
+  const QString html = analysis->Html();
+  QVERIFY(html.contains("min G=4y1+6y2<br>uz ogranicenja:<br>y1+y2&gt;=3<br>y1+3y2&gt;=2<br>"
+                        "y1&gt;=0, y2&gt;=0<br>"));
+  const QStringList titles = {"Dualno rjesenje (cijene u sjeni) i komplementarna labavost",
+                              "Redukovani troskovi promjenljivih odlucivanja",
+                              "Opsezi optimalnosti koeficijenata funkcije cilja",
+                              "Opsezi dopustivosti desnih strana"};
+  for (const QString& title : titles) QVERIFY2(html.contains("<h4>" + title + "</h4>"), qPrintable(title));
+  auto row = [](const QStringList& cells) {
+    QString text = "<tr>";
+    for (const QString& cell : cells) text += "<td align=\"right\">" + cell.toHtmlEscaped() + "</td>";
+    return text + "</tr>";
+  };
+  QVERIFY(html.contains(row({"x1+x2<=4", "y1", "3 (3.00000)", "0 (0.00000)", "0 (0.00000)"})));
+  QVERIFY(html.contains(row({"X1", "da", "0 (0.00000)"})));
+  QVERIFY(html.contains(row({"c1", "3 (3.00000)", "2 (2.00000)", "+beskonacno", "ulazi X2", "-"})));
+  QVERIFY(html.contains(row({"b1", "4 (4.00000)", "0 (0.00000)", "6 (6.00000)", "0 (0.00000)",
+                             "18 (18.00000)"})));
+  QVERIFY(html.contains("Jaka dualnost: G(y)=12 (12.00000) jednako je optimumu F=12 (12.00000)."));
+
+  Solve("-x1+x2<=2\r\nx1-2x2<=4", "F=x1+2x2");
+  QVERIFY(analysis->Html().contains(
+      "Analiza osjetljivosti se ne daje: funkcija cilja je neogranicena"));
+  QVERIFY(!analysis->Html().contains("<h4>"));
+}
+
 void StepsWindowTest::PdfHasEveryPage_data() {
   QTest::addColumn<QString>("constraints");
   QTest::addColumn<QString>("objective");
   QTest::addColumn<int>("pages");
-  QTest::newRow("two variables: passes, verdict, picture") << "x1+x2<=4\r\nx1+3x2<=6"
-                                                           << "F=3x1+2x2" << 2 + 1 + 1;
-  QTest::newRow("three variables: no picture") << "x1+x2+x3<=4" << "F=x1+x2+x3" << 2 + 1;
+  // The analysis of the optimum takes two pages after the verdict.
+  QTest::newRow("two variables: passes, verdict, analysis, picture")
+      << "x1+x2<=4\r\nx1+3x2<=6" << "F=3x1+2x2" << 2 + 1 + 2 + 1;
+  QTest::newRow("three variables: no picture") << "x1+x2+x3<=4" << "F=x1+x2+x3" << 2 + 1 + 2;
 }
 
 void StepsWindowTest::PdfHasEveryPage() {
