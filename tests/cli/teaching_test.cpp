@@ -140,6 +140,56 @@ TEST(TeachingViewTest, ExplainStatesWhatTheResultMeans) {
   }
 }
 
+TEST(TeachingViewTest, SensitivityEndsTheOutputWithTheDualAndTheRanges) {
+  const testing::CliRun run =
+      testing::RunWith({"--sensitivity"}, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Section(run.out, "Ekstremna", "Dualni"), "Ekstremna vrijednost funkcije cilja:\n"
+                                                     "maxF(X)=  12.00000\n");
+  EXPECT_EQ(Section(run.out, "Dualni problem i analiza osjetljivosti:", ""),
+            "Dualni problem i analiza osjetljivosti:\n"
+            "Dualni problem:\n"
+            "min G=4y1+6y2\n"
+            "uz ogranicenja:\n"
+            "y1+y2>=3\n"
+            "y1+3y2>=2\n"
+            "y1>=0, y2>=0\n"
+            "Dualno rjesenje (cijene u sjeni) i komplementarna labavost:\n"
+            "Ogranicenje  Dualna promjenljiva  Cijena u sjeni  Labavost     Labavost * cijena\n"
+            "x1+x2<=4     y1                   3 (3.00000)     0 (0.00000)  0 (0.00000)\n"
+            "x1+3x2<=6    y2                   0 (0.00000)     2 (2.00000)  0 (0.00000)\n"
+            "Ogranicenje 1 (x1+x2<=4) je aktivno (labavost 0): povecanje desne strane za 1, u okviru njenog opsega dopustivosti, mijenja F za y1=3 (3.00000).\n"
+            "Ogranicenje 2 (x1+3x2<=6) nije aktivno (labavost 2 (2.00000)): cijena u sjeni y2 je 0, pa mala promjena desne strane ne mijenja F.\n"
+            "Jaka dualnost: G(y)=12 (12.00000) jednako je optimumu F=12 (12.00000).\n"
+            "Komplementarna labavost: u svakom ogranicenju proizvod labavosti i cijene u sjeni je 0.\n"
+            "Redukovani troskovi promjenljivih odlucivanja:\n"
+            "Promjenljiva  U bazi  Redukovani trosak (cj-zj)\n"
+            "X1            da      0 (0.00000)\n"
+            "X2            ne      -1 (-1.00000)\n"
+            "X1 je bazna promjenljiva: njen redukovani trosak je 0.\n"
+            "X2 nije bazna: koeficijent uz x2 u F trebalo bi povecati za vise od 1 (1.00000) da bi X2 usla u bazu.\n"
+            "Opsezi optimalnosti koeficijenata funkcije cilja:\n"
+            "Koeficijent  Sada         Najmanje     Najvise      Na donjoj granici  Na gornjoj granici\n"
+            "c1           3 (3.00000)  2 (2.00000)  +beskonacno  ulazi X2           -\n"
+            "c2           2 (2.00000)  -beskonacno  3 (3.00000)  -                  ulazi X2\n"
+            "Dok je c1 najmanje 2 (2.00000), trenutna baza ostaje optimalna: vrijednosti promjenljivih se ne mijenjaju, a F se mijenja za X1=4 (4.00000) po jedinici promjene c1. Van opsega u bazu ulazi X2 (ispod donje granice).\n"
+            "X2 nije bazna: dok je c2 najvise 3 (3.00000), ostaje izvan baze i rjesenje se ne mijenja; iznad te granice X2 ulazi u bazu.\n"
+            "Opsezi dopustivosti desnih strana:\n"
+            "Desna strana  Sada         Najmanje     Najvise      F na donjoj granici  F na gornjoj granici\n"
+            "b1            4 (4.00000)  0 (0.00000)  6 (6.00000)  0 (0.00000)          18 (18.00000)\n"
+            "b2            6 (6.00000)  4 (4.00000)  +beskonacno  12 (12.00000)        -\n"
+            "Dok je b1 izmedju 0 (0.00000) i 6 (6.00000), trenutna baza ostaje dopustiva i cijena u sjeni y1=3 (3.00000) vazi: svako povecanje b1 za 1 mijenja F za 3 (3.00000).\n"
+            "Dok je b2 najmanje 4 (4.00000), trenutna baza ostaje dopustiva i cijena u sjeni y2=0 (0.00000) vazi: promjena b2 u tom opsegu ne mijenja F.\n");
+  // No optimum: one sentence, and the exit status of the run.
+  const testing::CliRun unbounded =
+      testing::RunWith({"--sensitivity"}, TaskFile("-x1+x2<=2\r\nx1-2x2<=4", "F=x1+2x2"));
+  EXPECT_EQ(unbounded.status, 4);
+  EXPECT_EQ(Section(unbounded.out, "Dualni problem i analiza osjetljivosti:", ""),
+            "Dualni problem i analiza osjetljivosti:\n"
+            "Analiza osjetljivosti se ne daje: funkcija cilja je neogranicena, pa nema optimuma "
+            "(a dualni problem nema dopustivo rjesenje).\n");
+}
+
 TEST(TeachingViewTest, TheFlagsLeaveTheDefaultOutputAsItIs) {
   const std::string tasks[] = {TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"),
                                TaskFile("x1-x2<=1", "F=x1+x2"), TaskFile("x1 <=4", "F=x1")};
