@@ -115,7 +115,9 @@ TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {
     EXPECT_EQ(read.fields.objective, c.objective);
     // A host opening a file by name also wants the header's marker lines.
     ASSERT_EQ(ReadWellFormedTaskFile(c.file).has_value(), c.marked);
-    if (c.marked) EXPECT_EQ(ReadWellFormedTaskFile(c.file)->objective, c.objective);
+    if (c.marked) {
+      EXPECT_EQ(ReadWellFormedTaskFile(c.file)->objective, c.objective);
+    }
   }
 }
 

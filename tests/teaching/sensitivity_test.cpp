@@ -178,8 +178,13 @@ TEST(SensitivityTest, StrongDualityAndComplementarySlacknessHoldOnRandomTasks) {
       Rational lhs = 0;
       for (int j = 0; j < decisions; ++j) lhs += start.Matrix(i, j) * x[j];
       EXPECT_EQ((lhs - start.Rhs[i]) * y[i], 0) << "row " << i + 1;
-      if (task->relations[i] == RelationKind::LessEqual) EXPECT_GE(sign * sgn(y[i]), 0);
-      if (task->relations[i] == RelationKind::GreaterEqual) EXPECT_LE(sign * sgn(y[i]), 0);
+      // The dual's signs: for max, "<=" rows at or above 0, ">=" rows at or below.
+      const int sign_of_y = sign * sgn(y[i]);
+      if (task->relations[i] == RelationKind::LessEqual) {
+        EXPECT_GE(sign_of_y, 0);
+      } else if (task->relations[i] == RelationKind::GreaterEqual) {
+        EXPECT_LE(sign_of_y, 0);
+      }
     }
     for (int j = 0; j < decisions; ++j) {
       Rational column = 0;
