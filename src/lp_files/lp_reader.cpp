@@ -373,8 +373,10 @@ bool LpReader::Read(const std::vector<ModelLine>& lines, LinearModel& model) {
     if (!Tokenize(line)) return false;
   const Token& first = Peek();
   const std::string word = first.kind == TokenKind::Name ? Lowercase(first.text) : "";
-  if (!SectionKeyword().has_value() || !word.starts_with("m"))
-    return Expected(first, "Maximize ili Minimize");
+  const std::optional<Section> opening = SectionKeyword();
+  // A model without rows or columns is written as "End" alone.
+  if (opening == Section::End && !failure_.Failed()) return true;
+  if (opening != Section::Objective) return Expected(first, "Maximize ili Minimize");
   model.sense = word.starts_with("max") ? Sense::Max : Sense::Min;
   if (!Objective()) return false;
 
