@@ -213,7 +213,10 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
     notes.push_back(SubstitutionText(model.columns[j], substitutions[j]));
   if (!task.value_offset.IsZero())
     notes.push_back("Vrijednost funkcije cilja modela = F" + SignedPart(task.value_offset) + ".");
+  // The window's user reads them in the description, the command line's on
+  // standard error as well.
   task.reader_notes = model.notes;
+  for (const std::string& note : model.notes) notes.push_back("Napomena: " + note + ".");
   for (const auto* lines : {&task.fields.constraints, &task.fields.description})
     if (auto refusal = TooLong(*lines)) return *refusal;
   if (auto refusal = TooLong({task.fields.objective})) return *refusal;

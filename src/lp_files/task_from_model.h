@@ -20,13 +20,15 @@ namespace simpleks {
 
 struct ImportedTask {
   // The description says where the task comes from, its direction, which
-  // column each variable stands for, and the objective's offset.
+  // column each variable stands for, the objective's offset and the
+  // reader's notes.
   TaskFields fields;
   Sense sense = Sense::Max;
   // The model's objective value is the task's extreme value plus this: the
   // objective's constant and the shifted bounds' share of the costs.
   Decimal value_offset;
-  // The reader's notes on conventions it applied.
+  // The reader's notes on conventions it applied (the description holds
+  // them too).
   std::vector<std::string> reader_notes;
 };
 

@@ -146,13 +146,22 @@ TEST_F(ModelCommandsTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
   EXPECT_EQ(listed, files);
 }
 
-// The file's decimals reach the task as written, and the exact method then
-// works on the numbers the file meant.
-TEST_F(ModelCommandsTest, NumbersReachTheTaskAsWritten) {
+// The file's decimals reach the task as written (no 0.30000000000000004),
+// and so do the notes of the reader.
+TEST_F(ModelCommandsTest, NumbersAndNotesReachTheTaskAsWritten) {
   CliRun run = RunWith({"--import", kModels + "/point_three.mps"}, "");
   ASSERT_EQ(run.status, kExitReport) << run.err;
   EXPECT_NE(run.out.find("\r\n0.1x1+0.2x2+0.3x3<=0.28\r\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\r\nF=0.3x1+0.1x2+0.2x3\r\n"), std::string::npos) << run.out;
+
+  // A convention of the format applied is told on standard error and in the
+  // description.
+  CliRun negative = RunWith({"--import", kModels + "/negative_upper.mps"}, "");
+  const std::string note =
+      "linija 12: promjenljiva x ima negativnu gornju granicu (UP) uz donju 0, pa joj je donja "
+      "granica minus beskonacno, kako format MPS propisuje";
+  EXPECT_NE(negative.err.find("simpleks-cli: " + note + "\n"), std::string::npos) << negative.err;
+  EXPECT_NE(negative.out.find("\r\nNapomena: " + note + ".\r\n"), std::string::npos) << negative.out;
 
   CliRun leading = RunWith({"--import", kModels + "/leading_point.lp"}, "");
   EXPECT_NE(leading.out.find("\r\nmemo1\r\n0.5x1<=4\r\n"), std::string::npos) << leading.out;
