@@ -89,6 +89,7 @@ TEST_F(ModelCommandsTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
       {"range.mps", "12"},
       {"equality.mps", "54"},
       {"long_name.mps", "-7"},
+      {"long_name.lp", "6"},
       {"long_comment.lp", "10"},
       {"leading_point.lp", "11"},
       {"objsense_max.mps", "12"},
