@@ -103,7 +103,7 @@ bool LpReader::Tokenize(const ModelLine& line) {
         }
       }
       token.kind = TokenKind::Number;
-    } else if (IsNameChar(c)) {
+    } else if (IsNameChar(c) && c != '.') {
       while (i < text.size() && IsNameChar(text[i])) ++i;
       token.kind = TokenKind::Name;
       if (i - start > kMaxModelName)
