@@ -69,7 +69,7 @@ TOProgramu::TOProgramu(QWidget* parent) : QDialog(parent) {
   Label4 = AddLabel(this, "Label4", {104, 88}, QStringLiteral("Autor"));
   Label3 = AddLabel(this, "Label3", {104, 104}, QStringLiteral("Autori Simpleksa"));
   SetLargeFont(Label3);
-  Label5 = AddLabel(this, "Label5", {104, 128}, QStringLiteral("Projekat Simpleks, 2026."));
+  Label5 = AddLabel(this, "Label5", {104, 128}, QStringLiteral("Simpleks, 2026. Licenca MIT."));
 
   BitBtn1 = AddButton(this, "BitBtn1", {113, 176, 75, 25}, QStringLiteral("OK"));
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

@@ -2,22 +2,29 @@
 
 #include <span>
 
-#include "lp_files/number_text.h"
+#include "lp_files/decimal.h"
+#include "solver/coefficients.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 
 namespace simpleks {
 namespace {
 
-std::string LpTerms(std::span<const float> coefficients) {
+// The task's numbers as its texts write them: every coefficient the reader
+// takes is a decimal, so its exact value has a finite decimal text.
+std::string NumberText(const Rational& value) {
+  std::optional<Decimal> decimal = Decimal::FromRational(value);
+  return decimal ? decimal->Text() : value.get_str();
+}
+
+std::string LpTerms(std::span<const Rational> coefficients) {
   std::string text;
   for (std::size_t j = 0; j < coefficients.size(); ++j) {
-    float coefficient = coefficients[j];
-    if (coefficient == 0.0f) continue;
-    if (!text.empty()) text += coefficient < 0.0f ? " - " : " + ";
-    else if (coefficient < 0.0f) text += "-";
-    if (coefficient != 1.0f && coefficient != -1.0f)
-      text += ShortNumber(coefficient < 0.0f ? -coefficient : coefficient) + " ";
+    const Rational& coefficient = coefficients[j];
+    if (sgn(coefficient) == 0) continue;
+    if (!text.empty()) text += sgn(coefficient) < 0 ? " - " : " + ";
+    else if (sgn(coefficient) < 0) text += "-";
+    if (abs(coefficient) != 1) text += NumberText(abs(coefficient)) + " ";
     text += "x" + std::to_string(j + 1);
   }
   return text.empty() ? "0 x1" : text;
@@ -39,16 +46,23 @@ std::optional<std::string> LpFileOf(SolverWindow& window) {
   window.Clear(Field::Memo3);
   SolverState state;
   if (!ReadTask(window, state)) return std::nullopt;
+  ExactState exact;
+  exact.RowCount = state.RowCount;
+  exact.ColumnCount = state.ColumnCount;
+  exact.Basis = state.Basis;
+  if (!ReadExactCoefficients(exact, state.ExtraCosts, window)) return std::nullopt;
 
   const int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
+  std::vector<Rational> costs;
+  for (int j = 0; j < decision_count; ++j) costs.push_back(exact.Costs[j].real);
   std::string lp = "\\ Simpleks, zadatak " + window.Text(Field::Edit1) + "\n";
   lp += window.SelectedSense() == Sense::Max ? "Maximize\n" : "Minimize\n";
-  lp += " F: " + LpTerms(std::span<const float>(state.Costs).first(decision_count)) + "\n";
+  lp += " F: " + LpTerms(costs) + "\n";
   lp += "Subject To\n";
   for (int r = 0; r < state.RowCount; ++r) {
     lp += " R" + std::to_string(r + 1) + ": " +
-          LpTerms(state.Matrix.Row(r).first(decision_count)) + " " +
-          Relation(state, decision_count, r) + " " + ShortNumber(state.Rhs[r]) + "\n";
+          LpTerms(exact.Matrix.Row(r).first(decision_count)) + " " +
+          Relation(state, decision_count, r) + " " + NumberText(exact.Rhs[r]) + "\n";
   }
   lp += "Bounds\n";
   for (int j = 1; j <= decision_count; ++j) lp += " x" + std::to_string(j) + " >= 0\n";

@@ -1,210 +1,120 @@
 #include "lp_files/model_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 
-#include <coin/CoinError.hpp>
-#include <coin/CoinLpIO.hpp>
-#include <coin/CoinMessageHandler.hpp>
-#include <coin/CoinMpsIO.hpp>
+#include "lp_files/model_text.h"
 
 namespace simpleks {
+
+
 namespace {
 
-// Limits at or beyond this size are infinite, as in most MPS files.
-constexpr double kFileInfinity = 1e30;
+const char* const kTooLarge = "fajl je veci od 16 MiB";
 
-std::string Lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+// zlib reads a file that is not compressed as it stands, so a ".gz" name on
+// plain text does no harm. Reading stops one byte past the limit.
+std::optional<std::string> ReadCompressed(const std::string& path, bool& too_large) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string text;
+  char buffer[1 << 16];
+  int count = 0;
+  while ((count = gzread(file, buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<std::size_t>(count));
+    if (text.size() > kMaxModelBytes) {
+      too_large = true;
+      break;
+    }
+  }
+  const bool failed = count < 0;
+  gzclose(file);
+  if (failed && !too_large) return std::nullopt;
   return text;
 }
 
-double Limit(double value) {
-  if (value >= kFileInfinity) return kInfinity;
-  if (value <= -kFileInfinity) return -kInfinity;
-  return value;
-}
-
-// The library writes a few remarks straight to standard output (that it
-// ignores an OBJSENSE section, which is read here instead, for one). A task
-// written to standard output must not take them in, so they are dropped
-// while a file is read; its errors come through the message handler.
-class QuietStdout {
- public:
-  QuietStdout() {
-    std::cout.flush();
-    std::fflush(stdout);
-    int null = ::open("/dev/null", O_WRONLY);
-    if (null < 0) return;
-    saved_ = ::dup(1);
-    if (saved_ >= 0) ::dup2(null, 1);
-    ::close(null);
-  }
-  ~QuietStdout() {
-    std::fflush(stdout);
-    if (saved_ < 0) return;
-    ::dup2(saved_, 1);
-    ::close(saved_);
-  }
-  QuietStdout(const QuietStdout&) = delete;
-  QuietStdout& operator=(const QuietStdout&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
-// Keeps the library's first error or warning, to name it in the refusal,
-// and prints nothing.
-class FirstProblem : public CoinMessageHandler {
- public:
-  FirstProblem() { setLogLevel(1); }
-  int print() override {
-    std::string text = messageBuffer();
-    bool problem = currentMessage().severity() == 'E' || currentMessage().severity() == 'W' ||
-                   currentMessage().severity() == 'S';
-    if (problem && first_.empty()) first_ = text.substr(0, text.find('\n'));
-    return 0;
-  }
-  CoinMessageHandler* clone() const override { return new FirstProblem(*this); }
-  const std::string& First() const { return first_; }
-
- private:
-  std::string first_;
-};
-
-template <typename Reader>
-void FillModel(const Reader& reader, LinearModel& model) {
-  const int columns = reader.getNumCols();
-  const int rows = reader.getNumRows();
-  model.columns.resize(columns);
-  for (int j = 0; j < columns; ++j) {
-    ModelColumn& column = model.columns[j];
-    column.name = reader.columnName(j);
-    column.lower = Limit(reader.getColLower()[j]);
-    column.upper = Limit(reader.getColUpper()[j]);
-    column.cost = reader.getObjCoefficients()[j];
-    column.integer = reader.isInteger(j);
-  }
-  const CoinPackedMatrix* matrix = reader.getMatrixByRow();
-  model.rows.resize(rows);
-  for (int i = 0; i < rows; ++i) {
-    ModelRow& row = model.rows[i];
-    row.name = reader.rowName(i);
-    row.lower = Limit(reader.getRowLower()[i]);
-    row.upper = Limit(reader.getRowUpper()[i]);
-    const CoinShallowPackedVector terms = matrix->getVector(i);
-    for (int k = 0; k < terms.getNumElements(); ++k)
-      row.terms.emplace_back(terms.getIndices()[k], terms.getElements()[k]);
-  }
-}
-
-// The library itself ignores OBJSENSE (it takes every MPS model as a
-// minimum), so the direction is read here: "OBJSENSE MAX" on one line, or
-// "OBJSENSE" with "MAX" (or "MAXIMIZE") on the next.
-Sense MpsSense(const std::string& path) {
-  std::ifstream file(path);
-  std::string line;
-  bool after_objsense = false;
-  while (std::getline(file, line)) {
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word) || word[0] == '*') continue;
-    if (after_objsense) return word == "MAX" || word == "MAXIMIZE" ? Sense::Max : Sense::Min;
-    if (word == "ROWS") break;
-    if (word == "OBJSENSE") {
-      if (words >> word) return word == "MAX" || word == "MAXIMIZE" ? Sense::Max : Sense::Min;
-      after_objsense = true;
-    }
-  }
-  return Sense::Min;
-}
-
-// A quadratic objective in an LP file is written in square brackets.
-bool LpHasBrackets(const std::string& path) {
-  std::ifstream file(path);
-  std::string line;
-  while (std::getline(file, line)) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      char c = line[i];
-      bool comment = (c == '\\' || c == '/') && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t');
-      if (comment) break;
-      if (c == '[') return true;
-    }
-  }
-  return false;
-}
-
-const char* const kQuadratic = "model ima kvadratne clanove, a zadatak moze imati samo linearne";
-
-std::variant<LinearModel, ModelRefusal> ReadLp(const std::string& path) {
-  if (LpHasBrackets(path)) return ModelRefusal{kQuadratic};
-  CoinLpIO reader;
-  FirstProblem problems;
-  reader.passInMessageHandler(&problems);
-  try {
-    QuietStdout quiet;
-    reader.readLp(path.c_str());
-  } catch (const CoinError& error) {
-    return ModelRefusal{"nije ispravan LP fajl (" + error.message() + ")"};
-  }
-  // A warning means the library read something else than the file says
-  // (default names in place of invalid ones, say): refused, not guessed at.
-  if (!problems.First().empty())
-    return ModelRefusal{"nije ispravan LP fajl (" + problems.First() + ")"};
-  if (reader.getNumObjectives() > 1) return ModelRefusal{"model ima vise funkcija cilja"};
-  if (reader.numberSets() > 0) return ModelRefusal{"model ima SOS skupove"};
-  LinearModel model;
-  FillModel(reader, model);
-  // The library turns a maximum into a minimum by negating the costs; the
-  // constant it leaves as written.
-  model.objective_constant = reader.objectiveOffset();
-  if (reader.wasMaximization()) {
-    model.sense = Sense::Max;
-    for (ModelColumn& column : model.columns) column.cost = -column.cost;
-  }
-  return model;
-}
-
-std::variant<LinearModel, ModelRefusal> ReadMps(const std::string& path) {
-  CoinMpsIO reader;
-  FirstProblem problems;
-  reader.passInMessageHandler(&problems);
-  int errors = 0;
-  {
-    QuietStdout quiet;
-    errors = reader.readMps(path.c_str(), "");
-  }
-  if (errors != 0) {
-    std::string detail = problems.First().empty() ? "greska u fajlu" : problems.First();
-    return ModelRefusal{"nije ispravan MPS fajl (" + detail + ")"};
-  }
-  // The reader stops at the sections it leaves to other calls.
-  std::string last_card = reader.reader() != nullptr ? reader.reader()->card() : "";
-  if (last_card.rfind("QUADOBJ", 0) == 0 || last_card.rfind("QMATRIX", 0) == 0 ||
-      last_card.rfind("QSECTION", 0) == 0 || last_card.rfind("QCMATRIX", 0) == 0)
-    return ModelRefusal{kQuadratic};
-  if (last_card.rfind("SOS", 0) == 0) return ModelRefusal{"model ima SOS skupove"};
-  if (last_card.rfind("ENDATA", 0) != 0)
-    return ModelRefusal{"nije ispravan MPS fajl (nepoznat odjeljak " + last_card + ")"};
-  LinearModel model;
-  FillModel(reader, model);
-  // A right-hand side on the objective row is the constant with its sign
-  // turned.
-  model.objective_constant = -reader.objectiveOffset();
-  model.sense = MpsSense(path);
-  return model;
+std::optional<std::string> ReadPlain(const std::string& path, bool& too_large) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string text(kMaxModelBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) return std::nullopt;
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  too_large = text.size() > kMaxModelBytes;
+  return text;
 }
 
 }  // namespace
+
+std::string Lowercase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+bool ReadFailure::At(int line, const std::string& what) {
+  return Refuse(line, "nije ispravan " + format_name_ + " fajl (linija " + std::to_string(line) +
+                          ": " + what + ")");
+}
+
+bool ReadFailure::Refuse(int line, const std::string& reason) {
+  if (refusal_) return false;
+  const bool names_line = line <= 0 || reason.find("(linija ") != std::string::npos;
+  refusal_ = ModelRefusal{names_line ? reason : reason + " (linija " + std::to_string(line) + ")"};
+  return false;
+}
+
+std::optional<std::vector<ModelLine>> SplitModelLines(std::string_view text, ReadFailure& failure) {
+  std::vector<ModelLine> lines;
+  int number = 0;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kMaxModelLine) {
+      failure.At(number, "linija ima vise od " + std::to_string(kMaxModelLine) + " znakova");
+      return std::nullopt;
+    }
+    for (char c : line) {
+      const unsigned char code = static_cast<unsigned char>(c);
+      if ((code < 32 && c != '\t') || code == 127) {
+        failure.At(number, "nedozvoljen kontrolni znak (kod " + std::to_string(code) + ")");
+        return std::nullopt;
+      }
+    }
+    lines.push_back({number, line});
+  }
+  return lines;
+}
+
+bool RefuseNonContinuous(const NonContinuous& columns, ReadFailure& failure) {
+  constexpr std::size_t kShown = 5;
+  std::string list;
+  for (std::size_t i = 0; i < columns.names.size() && i < kShown; ++i)
+    list += (i ? ", " : "") + columns.names[i];
+  if (columns.names.size() > kShown) list += ", ...";
+  return failure.Refuse(columns.line, std::string("model ima ") + columns.kind +
+                                          " promjenljive (" + list +
+                                          "), a simpleks metoda rjesava samo zadatke s realnim "
+                                          "promjenljivim");
+}
+
+bool IsInfiniteValue(const Decimal& value) {
+  static const Decimal kFileInfinity = *Decimal::Parse("1e30");
+  return value >= kFileInfinity || value <= -kFileInfinity;
+}
+
+Limit FileLimit(const Decimal& value) {
+  if (IsInfiniteValue(value)) return kNoLimit;
+  return value;
+}
 
 std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
   std::string name = Lowercase(path);
@@ -214,12 +124,30 @@ std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
+std::variant<LinearModel, ModelRefusal> ReadModelText(std::string_view text, ModelFormat format) {
+  ReadFailure failure(format == ModelFormat::Lp ? "LP" : "MPS");
+  std::optional<std::vector<ModelLine>> lines = SplitModelLines(text, failure);
+  if (!lines) return failure.Refusal();
+  LinearModel model;
+  const bool read = format == ModelFormat::Lp ? ReadLpText(*lines, failure, model)
+                                              : ReadMpsText(*lines, failure, model);
+  if (!read) return failure.Refusal();
+  return model;
+}
+
 std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path,
                                                       ModelFormat format) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path))
-    return ModelRefusal{"fajl nije moguce procitati"};
-  return format == ModelFormat::Lp ? ReadLp(path) : ReadMps(path);
+  if (!std::filesystem::is_regular_file(path, error)) return ModelRefusal{"fajl nije moguce procitati"};
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxModelBytes) return ModelRefusal{kTooLarge};
+  bool too_large = false;
+  const bool compressed = Lowercase(path).ends_with(".gz");
+  std::optional<std::string> text =
+      compressed ? ReadCompressed(path, too_large) : ReadPlain(path, too_large);
+  if (!text) return ModelRefusal{"fajl nije moguce procitati"};
+  if (too_large) return ModelRefusal{std::string(kTooLarge) + (compressed ? " kad se raspakuje" : "")};
+  return ReadModelText(*text, format);
 }
 
 }  // namespace simpleks

@@ -1,11 +1,15 @@
-// Reads a CPLEX LP or an MPS file (the kind told by the name's ending) into a
-// LinearModel. A file that cannot be read, does not parse, or holds what a
-// linear program of real variables cannot (quadratic terms, special ordered
-// sets, several objectives) is refused with the reason.
+// Reads a CPLEX LP or an MPS file (the kind told by the name's ending, either
+// followed by ".gz") into a LinearModel, every number kept as the exact
+// decimal the file writes. A file that cannot be read, is too large, does not
+// parse, or holds what a linear program of real variables cannot (integer,
+// binary or semi-continuous columns, quadratic terms, special ordered sets)
+// is refused with the reason and, where one line is at fault, its number.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "lp_files/linear_model.h"
@@ -18,9 +22,18 @@ struct ModelRefusal {
   std::string reason;
 };
 
+// Bounds on what is read at all: a larger file (before or after
+// decompression), a longer line or a longer name is refused.
+inline constexpr std::size_t kMaxModelBytes = 16u << 20;
+inline constexpr std::size_t kMaxModelLine = 64u << 10;
+inline constexpr std::size_t kMaxModelName = 255;
+
 // ".lp" or ".mps", either followed by ".gz", in any case; nothing otherwise.
 std::optional<ModelFormat> ModelFormatOf(const std::string& path);
 
 std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path, ModelFormat format);
+
+// The text of a model file, already decompressed.
+std::variant<LinearModel, ModelRefusal> ReadModelText(std::string_view text, ModelFormat format);
 
 }  // namespace simpleks

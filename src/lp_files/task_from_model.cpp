@@ -1,9 +1,9 @@
 #include "lp_files/task_from_model.h"
 
-#include <cmath>
 #include <map>
 #include <vector>
 
+#include "base/text_box.h"
 #include "lp_files/number_text.h"
 #include "solver/extension.h"
 #include "solver/solver_state.h"
@@ -12,18 +12,19 @@ namespace simpleks {
 namespace {
 
 // A model column written with the task's variables (numbered from 1):
-// shift + sign * x[first], or x[first] - x[second] for a free column.
+// shift + x[first], shift - x[first] (mirrored), or x[first] - x[second]
+// for a free column.
 struct Substitution {
   int first = 0;
   int second = 0;
-  double sign = 1.0;
-  double shift = 0.0;
+  bool mirrored = false;  // shift - x[first]
+  Decimal shift;
 };
 
 struct TaskRow {
-  std::map<int, double> terms;  // task column, coefficient
+  std::map<int, Decimal> terms;  // task column, coefficient
   RelationKind relation = RelationKind::LessEqual;
-  double rhs = 0.0;
+  Decimal rhs;
 };
 
 const char* SignText(RelationKind relation) {
@@ -37,7 +38,7 @@ const char* SignText(RelationKind relation) {
 
 // Multiplies a row with a negative right-hand side by -1.
 void MakeRhsNonNegative(TaskRow& row) {
-  if (row.rhs >= 0.0) return;
+  if (row.rhs.Sign() >= 0) return;
   row.rhs = -row.rhs;
   for (auto& [column, coefficient] : row.terms) coefficient = -coefficient;
   if (row.relation == RelationKind::LessEqual) {
@@ -49,28 +50,28 @@ void MakeRhsNonNegative(TaskRow& row) {
 
 bool HasTerms(const TaskRow& row) {
   for (const auto& [column, coefficient] : row.terms)
-    if (coefficient != 0.0) return true;
+    if (!coefficient.IsZero()) return true;
   return false;
 }
 
 // A row without terms says 0 <relation> rhs, with rhs >= 0.
 bool HoldsAlways(const TaskRow& row) {
-  return row.relation == RelationKind::LessEqual || row.rhs == 0.0;
+  return row.relation == RelationKind::LessEqual || row.rhs.IsZero();
 }
 
 // Terms as the task's coefficient reader takes them: "2x1-x3+0.5x4"; a
 // coefficient of 1 is left out, zeros are dropped.
-std::string TermsText(const std::map<int, double>& terms) {
+std::string TermsText(const std::map<int, Decimal>& terms) {
   std::string text;
   for (const auto& [column, coefficient] : terms) {
-    if (coefficient == 0.0) continue;
-    if (coefficient == 1.0) {
+    if (coefficient.IsZero()) continue;
+    if (coefficient == 1) {
       if (!text.empty()) text += '+';
-    } else if (coefficient == -1.0) {
+    } else if (coefficient == -1) {
       text += '-';
     } else {
-      if (coefficient > 0.0 && !text.empty()) text += '+';
-      text += PlainNumber(coefficient);
+      if (coefficient.Sign() > 0 && !text.empty()) text += '+';
+      text += coefficient.Text();
     }
     text += 'x' + std::to_string(column);
   }
@@ -79,36 +80,40 @@ std::string TermsText(const std::map<int, double>& terms) {
 
 int LastColumn(const TaskRow& row) {
   for (auto it = row.terms.rbegin(); it != row.terms.rend(); ++it)
-    if (it->second != 0.0) return it->first;
+    if (!it->second.IsZero()) return it->first;
   return 0;
 }
 
 std::string SubstitutionText(const ModelColumn& column, const Substitution& s) {
   std::string x = "x" + std::to_string(s.first);
-  std::string text = column.name + " = ";
+  std::string text = TaskText(column.name) + " = ";
   if (s.second != 0) return text + x + " - x" + std::to_string(s.second);
-  if (s.sign < 0.0) return text + PlainNumber(s.shift) + " - " + x;
-  return text + x + (s.shift == 0.0 ? "" : SignedPart(s.shift));
+  if (s.mirrored) return text + s.shift.Text() + " - " + x;
+  return text + x + (s.shift.IsZero() ? "" : SignedPart(s.shift));
 }
 
-std::string ColumnList(const std::vector<std::string>& names) {
-  constexpr std::size_t kShown = 5;
-  std::string text;
-  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) text += (i ? ", " : "") + names[i];
-  if (names.size() > kShown) text += ", ...";
-  return text;
+// A line longer than the text box reads would be cut there, and the task
+// would mean another problem.
+std::optional<ModelRefusal> TooLong(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (line.size() > kMaxLineRead)
+      return ModelRefusal{"red zadatka bi imao " + std::to_string(line.size()) +
+                          " znakova, a moze ih imati najvise " + std::to_string(kMaxLineRead)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
+std::string TaskText(std::string_view text, std::size_t limit) {
+  std::string safe(text.substr(0, limit));
+  for (char& c : safe)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  return safe;
+}
+
 std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
                                                        std::string_view source_name) {
-  std::vector<std::string> integers;
-  for (const ModelColumn& column : model.columns)
-    if (column.integer) integers.push_back(column.name);
-  if (!integers.empty())
-    return ModelRefusal{"model ima cjelobrojne promjenljive (" + ColumnList(integers) +
-                        "), a simpleks metoda rjesava samo zadatke s realnim promjenljivim"};
   if (model.columns.empty()) return ModelRefusal{"model nema nijednu promjenljivu"};
 
   ImportedTask task;
@@ -116,23 +121,23 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
   task.value_offset = model.objective_constant;
   std::vector<Substitution> substitutions;
   std::vector<TaskRow> bound_rows;
-  std::map<int, double> costs;
+  std::map<int, Decimal> costs;
   int columns = 0;
   for (const ModelColumn& column : model.columns) {
     Substitution s;
     s.first = ++columns;
-    if (column.lower > -kInfinity) {
-      s.shift = column.lower;
-      if (column.upper < kInfinity)
-        bound_rows.push_back({{{s.first, 1.0}}, RelationKind::LessEqual, column.upper - column.lower});
-    } else if (column.upper < kInfinity) {
-      s.sign = -1.0;
-      s.shift = column.upper;
+    if (column.lower) {
+      s.shift = *column.lower;
+      if (column.upper)
+        bound_rows.push_back({{{s.first, 1}}, RelationKind::LessEqual, *column.upper - s.shift});
+    } else if (column.upper) {
+      s.mirrored = true;
+      s.shift = *column.upper;
     } else {
       s.second = ++columns;
     }
     task.value_offset += column.cost * s.shift;
-    costs[s.first] += column.cost * s.sign;
+    costs[s.first] += s.mirrored ? -column.cost : column.cost;
     if (s.second != 0) costs[s.second] -= column.cost;
     substitutions.push_back(s);
   }
@@ -140,29 +145,27 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
   std::vector<TaskRow> rows;
   for (const ModelRow& model_row : model.rows) {
     TaskRow row;
-    double shift = 0.0;
+    Decimal shift;
     for (const auto& [index, coefficient] : model_row.terms) {
       const Substitution& s = substitutions[index];
       shift += coefficient * s.shift;
-      row.terms[s.first] += coefficient * s.sign;
+      row.terms[s.first] += s.mirrored ? -coefficient : coefficient;
       if (s.second != 0) row.terms[s.second] -= coefficient;
     }
-    const double lower = model_row.lower - shift;
-    const double upper = model_row.upper - shift;
-    if (lower == upper) {
+    if (model_row.lower && model_row.upper && *model_row.lower == *model_row.upper) {
       row.relation = RelationKind::Equal;
-      row.rhs = lower;
+      row.rhs = *model_row.lower - shift;
       rows.push_back(row);
       continue;
     }
-    if (lower > -kInfinity) {
+    if (model_row.lower) {
       row.relation = RelationKind::GreaterEqual;
-      row.rhs = lower;
+      row.rhs = *model_row.lower - shift;
       rows.push_back(row);
     }
-    if (upper < kInfinity) {
+    if (model_row.upper) {
       row.relation = RelationKind::LessEqual;
-      row.rhs = upper;
+      row.rhs = *model_row.upper - shift;
       rows.push_back(row);
     }
   }
@@ -186,7 +189,7 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
   for (const TaskRow& row : kept) {
     std::string terms = TermsText(row.terms);
     if (terms.empty()) terms = "0x1";
-    task.fields.constraints.push_back(terms + SignText(row.relation) + PlainNumber(row.rhs));
+    task.fields.constraints.push_back(terms + SignText(row.relation) + row.rhs.Text());
   }
   // The number of variables is that of the last term before a relation; a
   // column no row names would be missing from it.
@@ -203,12 +206,20 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
   task.fields.task_number = "1";
 
   std::vector<std::string>& notes = task.fields.description;
-  notes.push_back("Uvezeno iz " + std::string(source_name) + ".");
+  const std::string kFrom = "Uvezeno iz ";
+  notes.push_back(kFrom + TaskText(source_name, kMaxLineRead - kFrom.size() - 1) + ".");
   notes.push_back(model.sense == Sense::Max ? "Model trazi maksimum." : "Model trazi minimum.");
   for (std::size_t j = 0; j < model.columns.size(); ++j)
     notes.push_back(SubstitutionText(model.columns[j], substitutions[j]));
-  if (task.value_offset != 0.0)
+  if (!task.value_offset.IsZero())
     notes.push_back("Vrijednost funkcije cilja modela = F" + SignedPart(task.value_offset) + ".");
+  // The window's user reads them in the description, the command line's on
+  // standard error as well.
+  task.reader_notes = model.notes;
+  for (const std::string& note : model.notes) notes.push_back("Napomena: " + note + ".");
+  for (const auto* lines : {&task.fields.constraints, &task.fields.description})
+    if (auto refusal = TooLong(*lines)) return *refusal;
+  if (auto refusal = TooLong({task.fields.objective})) return *refusal;
   return task;
 }
 

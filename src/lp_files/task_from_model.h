@@ -6,8 +6,10 @@
 // relation turned), terms in increasing column order.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <variant>
 
 #include "lp_files/linear_model.h"
@@ -18,16 +20,26 @@ namespace simpleks {
 
 struct ImportedTask {
   // The description says where the task comes from, its direction, which
-  // column each variable stands for, and the objective's offset.
+  // column each variable stands for, the objective's offset and the
+  // reader's notes.
   TaskFields fields;
   Sense sense = Sense::Max;
   // The model's objective value is the task's extreme value plus this: the
   // objective's constant and the shifted bounds' share of the costs.
-  double value_offset = 0.0;
+  Decimal value_offset;
+  // The reader's notes on conventions it applied (the description holds
+  // them too).
+  std::vector<std::string> reader_notes;
 };
 
-// Refuses integer columns and a model whose extended model would have more
-// than 99 columns, naming the reason.
+// A name from a file as a task's text may hold it: at most `limit`
+// characters, every control character (a line break above all, which would
+// start another field of the task file) made "?".
+std::string TaskText(std::string_view text, std::size_t limit = 255);
+
+// Refuses a model without columns, one whose extended model would have more
+// than 99 columns, and one with a line longer than the text box reads,
+// naming the reason.
 std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
                                                        std::string_view source_name);
 

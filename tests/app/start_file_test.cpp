@@ -112,7 +112,7 @@ void StartFileTest::AFileThatCannotBeOpenedLeavesTheFieldsEmpty() {
            (std::vector<std::string>{
                "Fajl notes.txt nije moguce otvoriti:\rnije fajl zadatka ni LP ili MPS model.",
                "Fajl whole.lp nije moguce otvoriti:\rmodel ima cjelobrojne promjenljive (n), a "
-               "simpleks metoda rjesava samo zadatke s realnim promjenljivim."}));
+               "simpleks metoda rjesava samo zadatke s realnim promjenljivim (linija 6)."}));
   QVERIFY(forms.Tablo.Edit1->text().isEmpty());
   QVERIFY(forms.Tablo.Edit2->text().isEmpty());
 }

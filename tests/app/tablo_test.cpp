@@ -358,6 +358,7 @@ void TabloTest::AboutBoxReturnsToAnUnchangedWindow() {
   QCOMPARE(about.Label1->text(), QString("Seminarski rad iz MATEMATIKE 3"));
   QCOMPARE(about.Label2->text(), QString("Simpleks metoda"));
   QCOMPARE(about.Label4->text(), QString("Autor"));
+  QCOMPARE(about.Label5->text(), QString("Simpleks, 2026. Licenca MIT."));  // as LICENSE says
   QCOMPARE(about.Label2->font().pointSize(), 12);
   QCOMPARE(about.Label3->font().pointSize(), 12);
   for (QLabel* label : about.findChildren<QLabel*>())

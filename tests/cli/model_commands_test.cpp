@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,29 +43,146 @@ double ExtremeValue(const std::string& report) { return NumberAfter(report, "F(X
 
 class ModelCommandsTest : public TempWorkDirTest {};
 
-// Each model is imported, its task solved in the direction the import names,
-// and the value, with the offset the import reports, compared with the
-// optimum another solver gave (the model file's first line).
-TEST_F(ModelCommandsTest, ImportedModelsSolveToTheirOptimum) {
-  for (const char* name : {"bounds.lp", "free.lp", "negative_rhs.lp", "constant.lp", "range.mps",
-                           "equality.mps"}) {
-    SCOPED_TRACE(name);
-    const std::string model = kModels + "/" + name;
-    const double optimum = NumberAfter(FirstLine(model), "optimum:");
-    std::filesystem::remove("zad1.txt");
+// What importing `model` gives: the model's optimum (the task solved in
+// the direction the import names, plus the offset it reports), or the
+// refusal with exit status 2 and nothing written.
+struct Outcome {
+  bool imported = false;
+  double optimum = 0.0;
+  std::string err;
+};
 
-    CliRun imported = RunWith({"--import", model, "-o", "zad1.txt"}, "");
-    ASSERT_EQ(imported.status, kExitReport) << imported.err;
-    EXPECT_EQ(imported.out, "");
-    const bool min = imported.err.find("model trazi minimum") != std::string::npos;
-    const double offset = NumberAfter(imported.err, "ekstremna vrijednost zadatka + ") -
-                          NumberAfter(imported.err, "ekstremna vrijednost zadatka - ");
-
-    CliRun solved = RunWith({min ? "--min" : "--max", "zad1.txt"}, "");
-    ASSERT_EQ(solved.status, kExitReport) << solved.err << solved.out;
-    EXPECT_NEAR(ExtremeValue(solved.out) + offset, optimum, 1e-4 * std::max(1.0, std::abs(optimum)))
-        << solved.out;
+Outcome ImportAndSolve(const std::string& model) {
+  std::filesystem::remove("zad1.txt");
+  CliRun imported = RunWith({"--import", model, "-o", "zad1.txt"}, "");
+  Outcome outcome;
+  outcome.err = imported.err;
+  if (imported.status != kExitReport) {
+    EXPECT_EQ(imported.status, kExitUsage);
+    EXPECT_FALSE(std::filesystem::exists("zad1.txt"));
+    return outcome;
   }
+  EXPECT_EQ(imported.out, "");
+  const bool min = imported.err.find("model trazi minimum") != std::string::npos;
+  const double offset = NumberAfter(imported.err, "ekstremna vrijednost zadatka + ") -
+                        NumberAfter(imported.err, "ekstremna vrijednost zadatka - ");
+  CliRun solved = RunWith({min ? "--min" : "--max", "zad1.txt"}, "");
+  EXPECT_EQ(solved.status, kExitReport) << solved.err << solved.out;
+  outcome.imported = true;
+  outcome.optimum = ExtremeValue(solved.out) + offset;
+  return outcome;
+}
+
+// Every model of ../lp_files/models: each one's first line says what it
+// must give, the optimum another solver gave on the same model (or what the
+// format's rules make it) or why it is refused.
+TEST_F(ModelCommandsTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
+  struct Case {
+    const char* file;
+    const char* optimum;  // or, when it is refused, the reason
+  };
+  const Case kCases[] = {
+      {"bounds.lp", "24"},
+      {"free.lp", "0.6666666667"},
+      {"negative_rhs.lp", "22"},
+      {"constant.lp", "28"},
+      {"range.mps", "12"},
+      {"equality.mps", "54"},
+      {"long_name.mps", "-7"},
+      {"long_name.lp", "6"},
+      {"long_comment.lp", "10"},
+      {"leading_point.lp", "11"},
+      {"objsense_max.mps", "12"},
+      {"objsense_max.mps.gz", "12"},
+      {"objsense_lower.mps", "12"},
+      {"free_bounds.mps", "-11.5"},
+      {"point_three.mps", "0.01"},
+      {"bracket.lp.gz", "9"},
+      {"lp_forms.lp", "23.5"},
+      {"ranges.mps", "4"},
+      {"negative_upper.mps", "-10"},
+      {"split_columns.mps",
+       "nije ispravan MPS fajl (linija 10: promjenljiva 'x' se javlja u dva odvojena bloka)"},
+      {"duplicate_row.mps",
+       "nije ispravan MPS fajl (linija 6: ogranicenje 'c1' se javlja drugi put)"},
+      {"duplicate_entry.mps",
+       "nije ispravan MPS fajl (linija 8: promjenljiva 'x' drugi put u ogranicenju 'c1')"},
+      {"kinds.lp",
+       "model ima cjelobrojne promjenljive (x, y), a simpleks metoda rjesava samo zadatke s "
+       "realnim promjenljivim (linija 9)"},
+      {"binary.lp", "model ima binarne promjenljive (a, b), a simpleks metoda rjesava samo "
+                    "zadatke s realnim promjenljivim (linija 7)"},
+      {"kinds.mps", "model ima cjelobrojne promjenljive (n, k), a simpleks metoda rjesava samo "
+                    "zadatke s realnim promjenljivim (linija 8)"},
+      {"semi.mps", "model ima poluneprekidne promjenljive (s), a simpleks metoda rjesava samo "
+                   "zadatke s realnim promjenljivim (linija 11)"},
+      {"quadratic.lp", "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 3)"},
+      {"sos.lp", "model ima SOS skupove (linija 6)"},
+      {"not_a_model.lp",
+       "nije ispravan LP fajl (linija 1: ocekuje se Maximize ili Minimize, a stoji 'edit1')"},
+  };
+  std::size_t listed = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.file);
+    const std::string model = kModels + "/" + c.file;
+    ASSERT_TRUE(Exists(model));
+    ++listed;
+    const Outcome outcome = ImportAndSolve(model);
+    double optimum = 0.0;
+    const char* end = c.optimum + std::strlen(c.optimum);
+    if (std::from_chars(c.optimum, end, optimum).ptr == end) {
+      ASSERT_TRUE(outcome.imported) << outcome.err;
+      EXPECT_NEAR(outcome.optimum, optimum, 1e-4 * std::max(1.0, std::abs(optimum)));
+      // The first line of a plain model file says the same.
+      if (!model.ends_with(".gz"))
+        EXPECT_NE(FirstLine(model).find(std::string("optimum: ") + c.optimum), std::string::npos);
+    } else {
+      EXPECT_FALSE(outcome.imported);
+      EXPECT_EQ(outcome.err, "simpleks-cli: '" + model + "': " + c.optimum + "\n");
+    }
+  }
+  // No model in the folder is left out of the table.
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kModels)) files += entry.is_regular_file();
+  EXPECT_EQ(listed, files);
+}
+
+// The file's decimals reach the task as written (no 0.30000000000000004),
+// and so do the notes of the reader.
+TEST_F(ModelCommandsTest, NumbersAndNotesReachTheTaskAsWritten) {
+  CliRun run = RunWith({"--import", kModels + "/point_three.mps"}, "");
+  ASSERT_EQ(run.status, kExitReport) << run.err;
+  EXPECT_NE(run.out.find("\r\n0.1x1+0.2x2+0.3x3<=0.28\r\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\r\nF=0.3x1+0.1x2+0.2x3\r\n"), std::string::npos) << run.out;
+
+  // A convention of the format applied is told on standard error and in the
+  // description.
+  CliRun negative = RunWith({"--import", kModels + "/negative_upper.mps"}, "");
+  const std::string note =
+      "linija 12: promjenljiva x ima negativnu gornju granicu (UP) uz donju 0, pa joj je donja "
+      "granica minus beskonacno, kako format MPS propisuje";
+  EXPECT_NE(negative.err.find("simpleks-cli: " + note + "\n"), std::string::npos) << negative.err;
+  EXPECT_NE(negative.out.find("\r\nNapomena: " + note + ".\r\n"), std::string::npos) << negative.out;
+
+  CliRun leading = RunWith({"--import", kModels + "/leading_point.lp"}, "");
+  EXPECT_NE(leading.out.find("\r\nmemo1\r\n0.5x1<=4\r\n"), std::string::npos) << leading.out;
+  EXPECT_NE(leading.out.find("\r\nF=x1+0.03x2\r\n"), std::string::npos) << leading.out;
+}
+
+// A name that holds line breaks cannot rewrite the task: every control
+// character is written "?", and the task file reads back with the import's
+// objective.
+TEST_F(ModelCommandsTest, AFileNameStaysInItsDescriptionLine) {
+  const std::string name = "x\nedit2\nF=100x1\n.lp";
+  WriteBytes(name, ReadBytes(kModels + "/leading_point.lp"));
+  CliRun run = RunWith({"--import", name, "-o", "zad3.txt"}, "");
+  ASSERT_EQ(run.status, kExitReport) << run.err;
+  const std::string task = ReadBytes("zad3.txt");
+  EXPECT_NE(task.find("\r\nUvezeno iz x?edit2?F=100x1?.lp.\r\n"), std::string::npos) << task;
+  EXPECT_NE(task.find("\r\nedit2\r\nF=x1+0.03x2\r\n"), std::string::npos) << task;
+  EXPECT_EQ(task.find("F=100x1\r\n"), std::string::npos);
+  CliRun solved = RunWith({"--max", "zad3.txt"}, "");
+  EXPECT_EQ(ExtremeValue(solved.out), 11.0) << solved.out;
 }
 
 TEST_F(ModelCommandsTest, ImportWritesATaskFileAndItsNotes) {
@@ -90,10 +208,25 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
              "NAME Q\nROWS\n N OBJ\n G C\nCOLUMNS\n X OBJ 1 C 1\nRHS\n RHS C 1\n"
              "QUADOBJ\n X X 2\nENDATA\n");
   WriteBytes("broken.lp", "Maximize\n obj: x +\nSubject To\n c: x <= 4 +\nEnd\n");
-  // The library's LP reader knows no two-sided rows; it would read "<=" as a name.
-  WriteBytes("two_sided.lp", "Maximize\n obj: x\nSubject To\n r: -2 <= x - y <= 8\nEnd\n");
   WriteBytes("broken.mps", "NAME B\nROWS\n N OBJ\nCOLUMNS\n X NOROW 1\nENDATA\n");
   WriteBytes("model.txt", "Maximize\n obj: x\nEnd\n");
+  WriteBytes("mixed.lp", "Maximize\n obj: x\nSubject To\n r: -2 <= x - y >= 8\nEnd\n");
+  WriteBytes("sense.mps", "NAME S\nOBJSENSE\n    MAXIMAL\nROWS\n N OBJ\nENDATA\n");
+  WriteBytes("no_end.mps", "NAME S\nROWS\n N OBJ\nCOLUMNS\n X OBJ 1\n");
+  WriteBytes("control.lp", "Maximize\n obj: x\nSubject To\n c: x <= 4\x01\nEnd\n");
+  WriteBytes("number.mps", "NAME S\nROWS\n N OBJ\nCOLUMNS\n X OBJ 1.2.3\nENDATA\n");
+  WriteBytes("long_name.lp", "Maximize\n obj: " + std::string(256, 'n') + "\nEnd\n");
+  WriteBytes("long_line.lp",
+             "Maximize\n obj: x\nSubject To\n c: x" + std::string(65536, ' ') + "<= 4\nEnd\n");
+  // 50 free columns take 100 variables.
+  std::string wide = "Maximize\n obj: x1\nSubject To\n";
+  for (int j = 1; j <= 50; ++j) wide += " c" + std::to_string(j) + ": x" + std::to_string(j) + " <= 1\n";
+  wide += "Bounds\n";
+  for (int j = 1; j <= 50; ++j) wide += " x" + std::to_string(j) + " free\n";
+  WriteBytes("wide.lp", wide + "End\n");
+  // Too large before reading (a hole, never read), and once decompressed.
+  std::filesystem::resize_file((WriteBytes("huge.lp", ""), "huge.lp"), (16u << 20) + 1);
+  ASSERT_EQ(std::system("head -c 17000000 /dev/zero | gzip -c > huge.mps.gz"), 0);
   struct Case {
     const char* file;
     const char* reason;
@@ -101,12 +234,21 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
   const Case kCases[] = {
       {"integer.lp", "model ima cjelobrojne promjenljive (x)"},
       {"quadratic.lp", "model ima kvadratne clanove"},
-      {"quadratic.mps", "model ima kvadratne clanove"},
-      {"broken.lp", "nije ispravan LP fajl"},
-      {"two_sided.lp", "nije ispravan LP fajl (Coin3007W"},
-      {"broken.mps", "nije ispravan MPS fajl"},
+      {"quadratic.mps", "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 9)"},
+      {"broken.lp", "nije ispravan LP fajl (linija 3: ocekuje se broj ili ime promjenljive, a stoji 'Subject')"},
+      {"broken.mps", "nije ispravan MPS fajl (linija 5: nepoznato ogranicenje 'NOROW')"},
       {"missing.mps", "fajl nije moguce procitati"},
       {"model.txt", "nepoznata vrsta fajla"},
+      {"mixed.lp", "nije ispravan LP fajl (linija 4: obje strane raspona moraju imati istu relaciju"},
+      {"sense.mps", "nije ispravan MPS fajl (linija 3: ocekuje se MAX ili MIN, a stoji 'MAXIMAL')"},
+      {"no_end.mps", "nije ispravan MPS fajl (linija 5: nedostaje ENDATA)"},
+      {"control.lp", "nije ispravan LP fajl (linija 4: nedozvoljen kontrolni znak (kod 1))"},
+      {"number.mps", "nije ispravan MPS fajl (linija 5: neispravan broj '1.2.3')"},
+      {"long_name.lp", "nije ispravan LP fajl (linija 2: ime duze od 255 znakova)"},
+      {"long_line.lp", "nije ispravan LP fajl (linija 4: linija ima vise od 65536 znakova)"},
+      {"wide.lp", "prosireni model bi imao 150 promjenljivih, a zadatak ih moze imati najvise 99"},
+      {"huge.lp", "fajl je veci od 16 MiB"},
+      {"huge.mps.gz", "fajl je veci od 16 MiB kad se raspakuje"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.file);
@@ -155,6 +297,14 @@ TEST_F(ModelCommandsTest, WriteLpGivesTheTaskAsTheSolverReadsIt) {
             " x2 >= 0\n"
             " x3 >= 0\n"
             "End\n");
+
+  // The task's numbers as written, not their 32-bit values (15926.164).
+  CliRun exact = RunWith({"--write-lp", "-"},
+                         testing::TaskFile("15926.1636x1+0.1x2<=1e-3\r\n.5x1-0.30x2>=2", "F=0.3x1"));
+  EXPECT_EQ(exact.status, kExitReport) << exact.err;
+  EXPECT_NE(exact.out.find(" F: 0.3 x1\n"), std::string::npos) << exact.out;
+  EXPECT_NE(exact.out.find(" R1: 15926.1636 x1 + 0.1 x2 <= 0.001\n"), std::string::npos) << exact.out;
+  EXPECT_NE(exact.out.find(" R2: 0.5 x1 - 0.3 x2 >= 2\n"), std::string::npos) << exact.out;
 
   CliRun refused = RunWith({"--write-lp"}, testing::TaskFile("x1 <=1", "F=x1"));
   EXPECT_EQ(refused.status, kExitStopped);

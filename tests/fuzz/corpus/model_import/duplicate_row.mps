@@ -1,0 +1,11 @@
+M* refused: the row c1 is named twice (glpsol: "row c1 multiply specified").
+NAME DUP
+ROWS
+ N obj
+ L c1
+ G c1
+COLUMNS
+ x obj 1 c1 1
+RHS
+ RHS c1 4
+ENDATA
