@@ -134,8 +134,9 @@ TEST_F(ModelCommandsTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
       ASSERT_TRUE(outcome.imported) << outcome.err;
       EXPECT_NEAR(outcome.optimum, optimum, 1e-4 * std::max(1.0, std::abs(optimum)));
       // The first line of a plain model file says the same.
-      if (!model.ends_with(".gz"))
+      if (!model.ends_with(".gz")) {
         EXPECT_NE(FirstLine(model).find(std::string("optimum: ") + c.optimum), std::string::npos);
+      }
     } else {
       EXPECT_FALSE(outcome.imported);
       EXPECT_EQ(outcome.err, "simpleks-cli: '" + model + "': " + c.optimum + "\n");
