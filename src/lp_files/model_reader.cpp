@@ -16,6 +16,7 @@
 #include <coin/CoinMessageHandler.hpp>
 #include <coin/CoinMpsIO.hpp>
 
+
 namespace simpleks {
 namespace {
 
@@ -206,6 +207,12 @@ std::variant<LinearModel, ModelRefusal> ReadMps(const std::string& path) {
 
 }  // namespace
 
+std::optional<ModelRefusal> FileRefusal(FileRead::Status kind) {
+  if (kind == FileRead::Status::kRead) return std::nullopt;
+  if (kind == FileRead::Status::kUnreadable) return ModelRefusal{"fajl nije moguce procitati"};
+  return ModelRefusal{RefusalReason(kind, kMaxStoreFileBytes)};
+}
+
 std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
   std::string name = Lowercase(path);
   if (name.ends_with(".gz")) name.resize(name.size() - 3);
@@ -216,9 +223,10 @@ std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
 
 std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path,
                                                       ModelFormat format) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path))
-    return ModelRefusal{"fajl nije moguce procitati"};
+  // CoinUtils opens the file itself, and would wait on a FIFO or read a
+  // device without end: only a regular file of a bounded size reaches it.
+  if (std::optional<ModelRefusal> refusal = FileRefusal(CheckRegularFile(path, kMaxStoreFileBytes)))
+    return *refusal;
   return format == ModelFormat::Lp ? ReadLp(path) : ReadMps(path);
 }
 

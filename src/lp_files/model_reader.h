@@ -10,6 +10,8 @@
 
 #include "lp_files/linear_model.h"
 
+#include "store/line_list.h"
+
 namespace simpleks {
 
 enum class ModelFormat { Lp, Mps };
@@ -17,6 +19,10 @@ enum class ModelFormat { Lp, Mps };
 struct ModelRefusal {
   std::string reason;
 };
+
+// Why a file the user named is not read: nothing when ReadRegularFile or
+// CheckRegularFile said kRead.
+std::optional<ModelRefusal> FileRefusal(FileRead::Status kind);
 
 // ".lp" or ".mps", either followed by ".gz", in any case; nothing otherwise.
 std::optional<ModelFormat> ModelFormatOf(const std::string& path);
