@@ -14,6 +14,7 @@
 #include "solver/iteration.h"
 #include "solver/iteration_rules.h"
 #include "solver/messages.h"
+#include "solver/run_control.h"
 
 namespace simpleks {
 
@@ -155,6 +156,7 @@ void ToRationals(const FractionFreeTableau& t, ExactState& state) {
   }
   state.Rhs.resize(t.RowCount);
   for (int i = 0; i < t.RowCount; ++i) {
+    CheckRunGoesOn();
     for (int j = 0; j < t.ColumnCount; ++j)
       SetFraction(state.Matrix(i, j), t.Matrix(i, j), t.row_scale[i], t.det, t.column_scale[j]);
     SetFraction(state.Rhs[i], t.Rhs[i], t.row_scale[i], t.det, t.rhs_scale);
@@ -205,6 +207,8 @@ void Pivot(FractionFreeTableau& t, MessageSink& sink,
   mpz_class scratch;
   for (int i = 0; i < t.RowCount; ++i) {
     if (i == r) continue;
+    // The numbers of a long run grow long: a host may stop it between rows.
+    CheckRunGoesOn();
     std::span<mpz_class> row = t.Matrix.Row(i);
     const mpz_class f = row[e];
     for (int j = 0; j < t.ColumnCount; ++j) Eliminate(row[j], p, f, pivot_row[j], t.det, scratch);
@@ -276,7 +280,8 @@ IterationEnd Iterate(ExactState& state, Sense sense, MessageSink& sink,
   FractionFreeTableau t = FromRationals(state);
   std::optional<RationalView> view;
   if (observer) view.emplace(*observer, state);
-  const IterationEnd end = rules::RunPasses(t, sense, sink, view ? &*view : nullptr);
+  const IterationEnd end =
+      rules::RunPasses(t, sense, sink, view ? &*view : nullptr, RunStage::Exact);
   ToRationals(t, state);
   return end;
 }

@@ -46,8 +46,8 @@ bool Lesson::PathsDiffer() const {
 Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   Lesson lesson;
   lesson.sense = window.SelectedSense();
-  DecimalStepRecorder decimal(lesson.sense, options.decimal_steps);
-  FractionStepRecorder fractions(lesson.sense, options.fraction_steps);
+  DecimalStepRecorder decimal(lesson.sense, options.decimal_steps, options.write_page);
+  FractionStepRecorder fractions(lesson.sense, options.fraction_steps, options.write_page);
   const bool watch_decimal = !options.exact_only && (options.decimal_steps || options.explain);
   const bool watch_exact = options.fraction_steps || options.explain;
   const SolveOptions solve{.observer = watch_decimal ? &decimal : nullptr,

@@ -1,6 +1,7 @@
 #include "teaching/step_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace simpleks {
 namespace {
@@ -58,14 +59,34 @@ std::vector<std::string> TableauLines(const StepPage& page) {
 
 }  // namespace
 
+StepPage OmittedPassesPage(int first, int last) {
+  StepPage page;
+  page.heading = std::string(kOmittedPassesName) + ":";
+  const std::string count = std::to_string(last - first + 1);
+  page.title = "Koraci " + std::to_string(first) + " do " + std::to_string(last) + " (" + count +
+               ") nisu prikazani.";
+  page.reasons = {"Prikazano je prvih " + std::to_string(kHeadPages) + " i posljednjih " +
+                      std::to_string(kTailPages) + " koraka racunanja.",
+                  "Sve korake ispisuje komanda: simpleks-cli --steps FAJL "
+                  "(uz --exact korake tacnog racunanja s razlomcima)."};
+  page.lines = page.reasons;
+  return page;
+}
+
+std::vector<std::string> PageLines(const StepPage& page) {
+  std::vector<std::string> lines = {"", page.heading, page.title};
+  if (page.pass > 0)
+    for (std::string& line : TableauLines(page)) lines.push_back(std::move(line));
+  lines.insert(lines.end(), page.lines.begin(), page.lines.end());
+  return lines;
+}
+
 std::vector<std::string> StepLines(const StepModel& model) {
   std::vector<std::string> lines;
   for (const StepPage& page : model.pages) {
-    lines.push_back("");
-    lines.push_back(page.heading);
-    lines.push_back(page.title);
-    for (std::string& line : TableauLines(page)) lines.push_back(std::move(line));
-    lines.insert(lines.end(), page.lines.begin(), page.lines.end());
+    std::vector<std::string> page_lines = PageLines(page);
+    lines.insert(lines.end(), std::make_move_iterator(page_lines.begin()),
+                 std::make_move_iterator(page_lines.end()));
   }
   return lines;
 }

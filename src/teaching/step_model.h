@@ -17,6 +17,8 @@ inline constexpr const char* kRhsLabel = "B";
 
 // "Korak 1", the name of a pass.
 inline std::string PassName(int pass) { return "Korak " + std::to_string(pass); }
+// The name of the page that stands for the passes left out.
+inline constexpr const char* kOmittedPassesName = "Izostavljeni koraci";
 
 struct TableauRow {
   std::string basis;  // "X3"
@@ -26,7 +28,7 @@ struct TableauRow {
 };
 
 struct StepPage {
-  int pass = 0;
+  int pass = 0;  // 0 on the page that stands for passes left out
   std::string heading;  // "Korak 1:"
   std::string title;    // "Pocetna simpleks tabela:"
   std::vector<std::string> columns;  // "X1", "X2", ...
@@ -58,6 +60,16 @@ struct StartingModel {
   std::vector<bool> artificial;
 };
 
+// A run's record keeps what a person reads: the first kHeadPages passes and
+// the last kTailPages, with a page between them that says how many were left
+// out and where to read them all. So a run to the pass limit costs the same
+// few pages whatever its numbers.
+inline constexpr int kHeadPages = 200;
+inline constexpr int kTailPages = 20;
+
+// The page in place of the passes left out: `first` to `last`.
+StepPage OmittedPassesPage(int first, int last);
+
 struct StepModel {
   std::vector<StepPage> pages;
   StartingModel start;
@@ -69,6 +81,8 @@ enum class CellMark { None, EnteringColumn, LeavingRow, Pivot };
 // cell outside the matrix (the basis, c_B and B cells of a row).
 CellMark MarkOf(const StepPage& page, int row, int column);
 
+// One page as the command line prints it, after an empty line.
+std::vector<std::string> PageLines(const StepPage& page);
 // Every page as the command line prints it.
 std::vector<std::string> StepLines(const StepModel& model);
 

@@ -5,6 +5,7 @@
 
 #include "solver/iteration.h"
 #include "solver/report.h"
+#include "solver/run_control.h"
 
 namespace simpleks {
 namespace {
@@ -97,10 +98,39 @@ void StepRecorder<State>::Add(std::string line, bool reason) {
 }
 
 template <typename State>
+void StepRecorder<State>::FinishPage() {
+  if (!page_) return;
+  StepPage page = std::move(*page_);
+  page_.reset();
+  if (write_page_) {
+    write_page_(page);
+  } else if (static_cast<int>(model_.pages.size()) < kHeadPages) {
+    model_.pages.push_back(std::move(page));
+  } else {
+    tail_.push_back(std::move(page));
+    if (static_cast<int>(tail_.size()) > kTailPages) {
+      if (omitted_first_ == 0) omitted_first_ = tail_.front().pass;
+      omitted_last_ = tail_.front().pass;
+      tail_.pop_front();
+    }
+  }
+}
+
+template <typename State>
+StepModel StepRecorder<State>::Model() const {
+  StepModel model = model_;
+  if (omitted_first_ > 0) model.pages.push_back(OmittedPassesPage(omitted_first_, omitted_last_));
+  model.pages.insert(model.pages.end(), tail_.begin(), tail_.end());
+  if (page_) model.pages.push_back(*page_);
+  return model;
+}
+
+template <typename State>
 void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rule) {
   rule_ = rule;
   pass_reduced_costs_.clear();
   if (!record_steps_) return;
+  FinishPage();
   StepPage page;
   page.pass = pass;
   page.heading = PassName(pass) + ":";
@@ -111,6 +141,7 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
     page.costs.push_back(CostText(CostOf(state.Costs, j)));
   }
   for (int i = 0; i < state.RowCount; ++i) {
+    CheckRunGoesOn();  // the cells of an exact tableau may be long to write
     const int basic = state.Basis[i];
     TableauRow row{VariableName(basic), CostText(CostOf(state.Costs, basic)),
                    StepNumberText(state.Rhs[i]), {}};
@@ -135,7 +166,7 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
       start.costs.push_back(IsArtificial(cost) ? 0.0 : ToDouble(cost));
     }
   }
-  model_.pages.push_back(std::move(page));
+  page_ = std::move(page);
 }
 
 template <typename State>
@@ -244,6 +275,7 @@ void StepRecorder<State>::Ended(const State& state, IterationEnd end) {
   f.reduced_costs = pass_reduced_costs_;
   f.entering_column = state.EnteringColumn;
   final_ = std::move(f);
+  FinishPage();
 }
 
 template <typename State>
