@@ -4,6 +4,7 @@
 // line; the window shows it as a grid.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,24 @@ struct StartingModel {
 inline constexpr int kHeadPages = 200;
 inline constexpr int kTailPages = 20;
 
-// The page in place of the passes left out: `first` to `last`.
-StepPage OmittedPassesPage(int first, int last);
+// And no page grows without end: the window keeps a number of more than
+// kLongestKeptNumber characters (an exact run's numbers may grow to
+// thousands of digits) by its ends and its length, and keeps the head and
+// the tail within kHeadBytes and kTailBytes. The command line writes every
+// page whole as it is made and keeps none.
+inline constexpr std::size_t kLongestKeptNumber = 60;
+inline constexpr std::size_t kHeadBytes = std::size_t{48} << 20;
+inline constexpr std::size_t kTailBytes = std::size_t{24} << 20;
+
+// "12345678901234567890...98765432109876543210 (1234 znakova)" for a
+// number text longer than kLongestKeptNumber; a shorter one as it is.
+std::string KeptNumberText(std::string text);
+// What a page holds in its texts, roughly.
+std::size_t PageBytes(const StepPage& page);
+
+// The page in place of the passes left out, `first` to `last`, between the
+// first `head` pages and the last `tail`.
+StepPage OmittedPassesPage(int first, int last, int head, int tail);
 
 struct StepModel {
   std::vector<StepPage> pages;

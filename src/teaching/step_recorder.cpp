@@ -104,22 +104,36 @@ void StepRecorder<State>::FinishPage() {
   page_.reset();
   if (write_page_) {
     write_page_(page);
-  } else if (static_cast<int>(model_.pages.size()) < kHeadPages) {
+    return;
+  }
+  const std::size_t bytes = PageBytes(page);
+  head_full_ = head_full_ || static_cast<int>(model_.pages.size()) >= kHeadPages ||
+               head_bytes_ + bytes > kHeadBytes;
+  if (!head_full_) {
+    head_bytes_ += bytes;
     model_.pages.push_back(std::move(page));
-  } else {
-    tail_.push_back(std::move(page));
-    if (static_cast<int>(tail_.size()) > kTailPages) {
-      if (omitted_first_ == 0) omitted_first_ = tail_.front().pass;
-      omitted_last_ = tail_.front().pass;
-      tail_.pop_front();
-    }
+    return;
+  }
+  tail_bytes_ += bytes;
+  tail_.push_back(std::move(page));
+  // The last page always stays, whatever its size.
+  while (tail_.size() > 1 &&
+         (static_cast<int>(tail_.size()) > kTailPages || tail_bytes_ > kTailBytes)) {
+    if (omitted_first_ == 0) omitted_first_ = tail_.front().pass;
+    omitted_last_ = tail_.front().pass;
+    tail_bytes_ -= PageBytes(tail_.front());
+    tail_.pop_front();
   }
 }
 
 template <typename State>
 StepModel StepRecorder<State>::Model() const {
   StepModel model = model_;
-  if (omitted_first_ > 0) model.pages.push_back(OmittedPassesPage(omitted_first_, omitted_last_));
+  if (omitted_first_ > 0) {
+    model.pages.push_back(OmittedPassesPage(omitted_first_, omitted_last_,
+                                            static_cast<int>(model_.pages.size()),
+                                            static_cast<int>(tail_.size())));
+  }
   model.pages.insert(model.pages.end(), tail_.begin(), tail_.end());
   if (page_) model.pages.push_back(*page_);
   return model;
@@ -144,8 +158,9 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
     CheckRunGoesOn();  // the cells of an exact tableau may be long to write
     const int basic = state.Basis[i];
     TableauRow row{VariableName(basic), CostText(CostOf(state.Costs, basic)),
-                   StepNumberText(state.Rhs[i]), {}};
-    for (int j = 0; j < state.ColumnCount; ++j) row.cells.push_back(StepNumberText(state.Matrix(i, j)));
+                   Kept(StepNumberText(state.Rhs[i])), {}};
+    for (int j = 0; j < state.ColumnCount; ++j)
+      row.cells.push_back(Kept(StepNumberText(state.Matrix(i, j))));
     page.rows.push_back(std::move(row));
     if (basic < state.ColumnCount) page.solution[basic] = ToDouble(state.Rhs[i]);
   }
@@ -174,7 +189,7 @@ void StepRecorder<State>::ReducedCost(const State& state, int column, const Cost
   pass_reduced_costs_[column] = reduced_cost;
   StepPage* page = Page();
   if (!page) return;
-  const std::string text = ReducedCostText(state, column, reduced_cost);
+  const std::string text = Kept(ReducedCostText(state, column, reduced_cost));
   page->reduced_costs[column] = text;
   Add("  " + VariableName(column) + ": " + text + StoredNote(text, reduced_cost));
 }
@@ -184,7 +199,7 @@ void StepRecorder<State>::EnteringChosen(const State& state) {
   if (!Page()) return;
   Page()->entering_column = state.EnteringColumn;
   const std::string name = VariableName(state.EnteringColumn);
-  const std::string delta = ReducedCostText(state, state.EnteringColumn, state.BestDelta);
+  const std::string delta = Kept(ReducedCostText(state, state.EnteringColumn, state.BestDelta));
   if (rule_ == PassRule::Bland) {
     Add("U bazu ulazi " + name +
             " po Blandovom pravilu (poslije " + std::to_string(kDegeneratePassesBeforeBland) +
@@ -208,9 +223,9 @@ void StepRecorder<State>::RowSkipped(const State& state, int row, RowSkip why) {
   const std::string text =
       "preskocen, " +
       (why == RowSkip::EntryNotPositive
-           ? "element kolone " + StepNumberText(state.Matrix(row, state.EnteringColumn)) +
+           ? "element kolone " + Kept(StepNumberText(state.Matrix(row, state.EnteringColumn))) +
                  " nije pozitivan"
-           : "desna strana " + StepNumberText(state.Rhs[row]) + " je negativna");
+           : "desna strana " + Kept(StepNumberText(state.Rhs[row])) + " je negativna");
   Page()->ratios[row] = text;
   Add("  red " + std::to_string(row + 1) + " (" + VariableName(state.Basis[row]) + "): " + text);
 }
@@ -218,9 +233,9 @@ void StepRecorder<State>::RowSkipped(const State& state, int row, RowSkip why) {
 template <typename State>
 void StepRecorder<State>::RatioComputed(const State& state, int row, const Ratio& ratio) {
   if (!Page()) return;
-  const std::string text = Operand(StepNumberText(state.Rhs[row])) + " / " +
-                           Operand(StepNumberText(state.Matrix(row, state.EnteringColumn))) +
-                           " = " + StepNumberText(ratio);
+  const std::string text = Operand(Kept(StepNumberText(state.Rhs[row]))) + " / " +
+                           Operand(Kept(StepNumberText(state.Matrix(row, state.EnteringColumn)))) +
+                           " = " + Kept(StepNumberText(ratio));
   Page()->ratios[row] = text;
   Add("  red " + std::to_string(row + 1) + " (" + VariableName(state.Basis[row]) + "): " + text);
 }
@@ -240,7 +255,7 @@ void StepRecorder<State>::LeavingChosen(const State& state) {
 
 template <typename State>
 void StepRecorder<State>::PivotStarting(const State& state, const Number& pivot_element) {
-  Add("Pivot element: " + StepNumberText(pivot_element) + " (red " +
+  Add("Pivot element: " + Kept(StepNumberText(pivot_element)) + " (red " +
           std::to_string(state.LeavingRow + 1) + ", kolona " + VariableName(state.EnteringColumn) + ").",
       true);
 }

@@ -72,13 +72,20 @@ class StepRecorder : public BasicIterationObserver<State> {
   StepPage* Page() { return page_ ? &*page_ : nullptr; }
   // The page of the pass that ended goes to the writer, the head or the tail.
   void FinishPage();
+  // A number's text as the page keeps it (KeptNumberText unless written).
+  std::string Kept(std::string text) const {
+    return write_page_ ? text : KeptNumberText(std::move(text));
+  }
 
   Sense sense_;
   bool record_steps_;
   PageWriter write_page_;
   StepModel model_;  // the start and the first kHeadPages pages
   std::optional<StepPage> page_;  // the pass under way
+  std::size_t head_bytes_ = 0;
+  bool head_full_ = false;
   std::deque<StepPage> tail_;  // the last kTailPages after the head
+  std::size_t tail_bytes_ = 0;
   int omitted_first_ = 0;  // the passes left out between head and tail
   int omitted_last_ = 0;
   PassRule rule_ = PassRule::Normal;

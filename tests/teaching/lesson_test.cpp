@@ -111,6 +111,31 @@ TEST(LessonTest, ARunToThePassLimitKeepsItsFirstAndLastPages) {
   EXPECT_TRUE(streamed.decimal.pages.empty());
 }
 
+// A number of any length: the window's pages keep its ends and its length,
+// the pages written out keep it whole.
+TEST(LessonTest, LongNumbersAreKeptByTheirEnds) {
+  EXPECT_EQ(KeptNumberText(std::string(60, '7')), std::string(60, '7'));
+  EXPECT_EQ(KeptNumberText("1" + std::string(59, '0') + "/3"),
+            "10000000000000000000..." + std::string(18, '0') + "/3 (62 znakova)");
+
+  const std::string rhs = "1." + std::string(99, '0') + "1";  // 10^100 + 1 over 10^100
+  MemoryWindow window("1", "x1<=" + rhs, "F=x1");
+  const Lesson kept = RunLesson(window);
+  const std::string& cell = kept.fractions.pages.at(0).rows.at(0).rhs;
+  EXPECT_EQ(cell, "10000000000000000000..." + std::string(20, '0') + " (203 znakova)");
+
+  std::string written;
+  MemoryWindow again("1", "x1<=" + rhs, "F=x1");
+  RunLesson(again, {.exact_only = true,
+                    .decimal_steps = false,
+                    .fraction_steps = true,
+                    .explain = false,
+                    .write_page = [&](const StepPage& page) {
+                      if (written.empty()) written = page.rows.at(0).rhs;
+                    }});
+  EXPECT_EQ(written, "1" + std::string(99, '0') + "1/1" + std::string(100, '0'));
+}
+
 TEST(LessonTest, AnExactResultIsExplainedFromTheExactRun) {
   // 32-bit rounding reports 0 here; the exact maximum is 16.8.
   const Lesson lesson = Teach("-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3");
