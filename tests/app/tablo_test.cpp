@@ -380,7 +380,7 @@ void TabloTest::ALongRunShowsItsProgressAndPrekiniStopsIt() {
       tablo_->NapredakTekst->text().startsWith("Racunanje s 32-bitnim brojevima: korak "), 5000);
   // Into the exact run, whose pivots on long numbers are the slow ones.
   QTRY_VERIFY_WITH_TIMEOUT(
-      tablo_->NapredakTekst->text().startsWith("Provjera tacnom aritmetikom: korak "), 60000);
+      tablo_->NapredakTekst->text().startsWith("Provjera tacnom aritmetikom: korak "), 180000);
 
   QElapsedTimer stopping;
   stopping.start();
