@@ -202,19 +202,15 @@ bool ChooseLeavingRow(FractionFreeTableau& t, PassRule rule,
 
 // new = (p * cell - f * pivot_row_cell) / det, exactly. Where nothing is
 // subtracted the cell is only scaled by p / det, and a zero stays zero:
-// Klee-Minty's tableaux and every slack column are mostly zeros.
+// Klee-Minty's tableaux and every slack column are mostly zeros. The product
+// goes to `scratch`, not onto the cell itself, which GMP would copy first.
 void Eliminate(mpz_class& cell, const mpz_class& p, const mpz_class& f, const mpz_class& pivot_cell,
                const mpz_class& det, mpz_class& scratch) {
-  if (sgn(f) == 0 || sgn(pivot_cell) == 0) {
-    if (sgn(cell) == 0 || p == det) return;
-    mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
-    mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), det.get_mpz_t());
-    return;
-  }
-  mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
-  mpz_mul(scratch.get_mpz_t(), f.get_mpz_t(), pivot_cell.get_mpz_t());
-  mpz_sub(cell.get_mpz_t(), cell.get_mpz_t(), scratch.get_mpz_t());
-  mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), det.get_mpz_t());
+  const bool subtracts = sgn(f) != 0 && sgn(pivot_cell) != 0;
+  if (!subtracts && (sgn(cell) == 0 || p == det)) return;
+  mpz_mul(scratch.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
+  if (subtracts) mpz_submul(scratch.get_mpz_t(), f.get_mpz_t(), pivot_cell.get_mpz_t());
+  mpz_divexact(cell.get_mpz_t(), scratch.get_mpz_t(), det.get_mpz_t());
 }
 
 void Pivot(FractionFreeTableau& t, MessageSink& sink,
