@@ -64,8 +64,8 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
     if (text != kExactResultNote) lesson.messages.push_back(text);
   lesson.report = window.Lines(Field::Memo4);
   lesson.extreme_value = window.Text(Field::Edit4);
-  lesson.decimal = decimal.Model();
-  lesson.fractions = fractions.Model();
+  lesson.decimal = decimal.TakeModel();
+  lesson.fractions = fractions.TakeModel();
 
   // The explanation is that of the run whose result is shown.
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "solver/iteration.h"
 #include "solver/report.h"
@@ -127,15 +129,19 @@ void StepRecorder<State>::FinishPage() {
 }
 
 template <typename State>
-StepModel StepRecorder<State>::Model() const {
-  StepModel model = model_;
+StepModel StepRecorder<State>::TakeModel() {
+  StepModel model = std::move(model_);
   if (omitted_first_ > 0) {
     model.pages.push_back(OmittedPassesPage(omitted_first_, omitted_last_,
-                                            static_cast<int>(model_.pages.size()),
+                                            static_cast<int>(model.pages.size()),
                                             static_cast<int>(tail_.size())));
   }
-  model.pages.insert(model.pages.end(), tail_.begin(), tail_.end());
-  if (page_) model.pages.push_back(*page_);
+  model.pages.insert(model.pages.end(), std::make_move_iterator(tail_.begin()),
+                     std::make_move_iterator(tail_.end()));
+  if (page_) model.pages.push_back(std::move(*page_));
+  model_ = {};
+  tail_.clear();
+  page_.reset();
   return model;
 }
 

@@ -46,8 +46,8 @@ class StepRecorder : public BasicIterationObserver<State> {
 
   // The pages kept, with the page of those left out between them, and the
   // page of a pass that did not end (a fault, a stop); empty unless steps
-  // are recorded.
-  StepModel Model() const;
+  // are recorded. Moved out, once the run is over: the pages are not copied.
+  StepModel TakeModel();
   // Whether the iteration ran to an end.
   bool Finished() const { return final_.has_value(); }
   // "Tumacenje rezultata:" and what the run's outcome means. `messages` are
