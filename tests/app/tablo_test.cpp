@@ -376,11 +376,9 @@ void TabloTest::ALongRunShowsItsProgressAndPrekiniStopsIt() {
     QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
   QVERIFY(tablo_->Koraci->isEnabled());
   QVERIFY(tablo_->Memo1->isReadOnly());
+  // Stopping within the exact run is tested on the solver (solve_command_test).
   QTRY_VERIFY_WITH_TIMEOUT(
       tablo_->NapredakTekst->text().startsWith("Racunanje s 32-bitnim brojevima: korak "), 5000);
-  // Into the exact run, whose pivots on long numbers are the slow ones.
-  QTRY_VERIFY_WITH_TIMEOUT(
-      tablo_->NapredakTekst->text().startsWith("Provjera tacnom aritmetikom: korak "), 180000);
 
   QElapsedTimer stopping;
   stopping.start();
