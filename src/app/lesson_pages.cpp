@@ -88,7 +88,8 @@ QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {
   if (index == 0 && lesson.PathsDiffer()) html += Paragraph(kPathsDifferNote);
   // The why-lines stand a little apart from the grid: rich text drops the
   // margin after a table, not a small empty line.
-  html += TableauHtml(page) + QStringLiteral("<p style=\"font-size: 4pt\">&nbsp;</p>");
+  if (page.pass > 0)
+    html += TableauHtml(page) + QStringLiteral("<p style=\"font-size: 4pt\">&nbsp;</p>");
   for (const std::string& reason : page.reasons) html += Paragraph(reason);
   return html;
 }
@@ -136,7 +137,7 @@ QString AnalysisHtml(const Sensitivity& analysis) {
 QStringList PageTitles(const Lesson& lesson, NumberMode mode) {
   QStringList titles;
   for (const StepPage& page : PagesOf(lesson, mode).pages)
-    titles << ToQString(PassName(page.pass));
+    titles << ToQString(page.pass > 0 ? PassName(page.pass) : kOmittedPassesName);
   titles << QStringLiteral("Rezultat");
   return titles;
 }

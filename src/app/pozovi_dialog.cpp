@@ -49,7 +49,8 @@ void TPozovi::Button2Click() {
     ComboBox1->clearEditText();
   };
   RunCommand(messages_, [&] {
-    if (DeleteSelectedTask(List(), selected, messages_, remove_entry).index_rewritten)
+    const TaskList list = List();  // remove_entry changes the dialog's own list
+    if (DeleteSelectedTask(list, selected, messages_, remove_entry).index_rewritten)
       ClearFields();
   });
 }

@@ -2,6 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -34,6 +39,12 @@ namespace simpleks {
 namespace {
 
 constexpr QSize kClientSize(507, 380);
+
+// A run that ends sooner shows its result at once, as if it had run in the
+// window; a longer one shows its progress and Prekini.
+constexpr std::chrono::milliseconds kProgressDelay(300);
+constexpr int kProgressInterval = 100;  // milliseconds
+constexpr const char* kRunCancelled = "Racunanje je prekinuto.";
 
 QRadioButton* AddRadioButton(QWidget* parent, const char* name, QRect geometry,
                              const QString& caption) {
@@ -87,6 +98,7 @@ TTablo::TTablo(MessageSink& messages)
   CreateTaskInput();
   CreateResults();
   CreateMenu();
+  CreateProgress();
   SetTabOrder();
   InstallKeyFilters();
   solver_window_ = std::make_unique<WidgetSolverWindow>(
@@ -162,6 +174,25 @@ void TTablo::CreateMenu() {
   connect(Graficki, &QAction::triggered, this, &TTablo::GrafickiClick);
   connect(Analiza, &QAction::triggered, this, &TTablo::AnalizaClick);
   connect(OProg, &QAction::triggered, this, &TTablo::OProgClick);
+}
+
+void TTablo::CreateProgress() {
+  Napredak = new QFrame(centralWidget());
+  Napredak->setObjectName(QStringLiteral("Napredak"));
+  Napredak->setFrameShape(QFrame::Panel);
+  Napredak->setFrameShadow(QFrame::Raised);
+  Napredak->setAutoFillBackground(true);
+  Napredak->setGeometry(272, 150, 209, 81);
+  NapredakTekst = new QLabel(Napredak);
+  NapredakTekst->setObjectName(QStringLiteral("NapredakTekst"));
+  NapredakTekst->setGeometry(8, 8, 193, 34);
+  NapredakTekst->setWordWrap(true);
+  Prekini = AddButton(Napredak, "Prekini", {64, 46, 81, 25}, QStringLiteral("&Prekini"));
+  connect(Prekini, &QPushButton::clicked, this, &TTablo::PrekiniClick);
+  Napredak->hide();
+  run_timer_ = new QTimer(this);
+  run_timer_->setInterval(kProgressInterval);
+  connect(run_timer_, &QTimer::timeout, this, &TTablo::WatchRun);
 }
 
 void TTablo::SetTabOrder() {
@@ -253,17 +284,86 @@ void TTablo::ZadPromijeniClick() {
 void TTablo::ZadIzlazClick() { QApplication::quit(); }
 
 // The run is watched for the steps window, the picture and the analysis,
-// which follow it.
+// which follow it. It runs beside the window on a copy of the fields
+// (solve_run.h).
 void TTablo::IzracunajClick() {
+  if (run_) return;
   RunCommand(messages_, [&] {
-    LessonOptions options;
-    options.analysis = true;
-    auto lesson = std::make_shared<Lesson>(RunLesson(*solver_window_, options));
+    run_ = std::make_unique<SolveRun>(MemoryWindow::CopyOf(*solver_window_));
+  });
+  if (!run_) return;
+  if (run_->WaitFor(kProgressDelay)) {
+    FinishRun();
+    return;
+  }
+  SetRunning(true);
+  WatchRun();
+  run_timer_->start();
+}
+
+void TTablo::WatchRun() {
+  if (!run_) return;
+  if (run_->Done()) {
+    FinishRun();
+    return;
+  }
+  NapredakTekst->setText(QString::fromStdString(run_->Progress()));
+}
+
+void TTablo::FinishRun() {
+  run_timer_->stop();
+  const std::unique_ptr<SolveRun> run = std::move(run_);
+  SetRunning(false);
+  SolveRun::Outcome& outcome = run->Result();
+  if (outcome.cancelled) {
+    messages_.ShowMessage(MessageKind::Information, kRunCancelled);
+    return;
+  }
+  RunCommand(messages_, [&] {
+    if (outcome.fault) std::rethrow_exception(outcome.fault);
+    outcome.window.WriteFieldsTo(*solver_window_);
+    outcome.window.ShowMessagesOn(messages_);
+    auto lesson = std::make_shared<Lesson>(std::move(outcome.lesson));
     for (int i = 0; i < BoxLineCount(*Memo2); ++i) lesson->description.push_back(BoxLine(*Memo2, i));
     GrafickaMetoda->ShowPicture(DrawPlane(*lesson));
     AnalizaOsjetljivosti->ShowLesson(lesson);
     KoraciRjesavanja->ShowLesson(std::move(lesson));
   });
+}
+
+void TTablo::PrekiniClick() {
+  if (run_) run_->Cancel();
+}
+
+bool TTablo::WaitForSolve(int timeout_ms) {
+  QElapsedTimer waited;
+  waited.start();
+  while (run_ && waited.elapsed() < timeout_ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (run_ && run_->WaitFor(std::chrono::milliseconds(20))) FinishRun();
+  }
+  return !run_;
+}
+
+void TTablo::SetRunning(bool running) {
+  for (QAction* action : {ZadNovi, ZadPozovi, ZadSnimi, ZadPromijeni, ZadObrisi, Izracunaj})
+    action->setEnabled(!running);
+  for (QLineEdit* edit : {Edit1, Edit2}) edit->setReadOnly(running);
+  for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->setReadOnly(running);
+  for (QRadioButton* button : {RadioButton1, RadioButton2}) button->setEnabled(!running);
+  NapredakTekst->clear();
+  Napredak->setVisible(running);
+  if (running) Napredak->raise();
+}
+
+void TTablo::closeEvent(QCloseEvent* event) {
+  if (run_) {
+    run_->Cancel();
+    run_timer_->stop();
+    run_.reset();  // waits for the run's thread, which stops at its next pass boundary
+    SetRunning(false);
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void TTablo::KoraciClick() { ShowBeside(KoraciRjesavanja, this, 0); }

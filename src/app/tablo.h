@@ -6,18 +6,24 @@
 
 #include <QMainWindow>
 
+#include "app/solve_run.h"
+
 #include "widgets/widget_solver_window.h"
 #include "base/message_sink.h"
 #include "store/save_command.h"
 
 class QAction;
+class QCloseEvent;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace simpleks {
 
@@ -86,6 +92,26 @@ class TTablo : public QMainWindow {
   PlaneWindow* GrafickaMetoda;
   AnalysisWindow* AnalizaOsjetljivosti;
 
+  // Shown over the results while a run that outlasts kProgressDelay goes on.
+  QFrame* Napredak;
+  QLabel* NapredakTekst;
+  QPushButton* Prekini;
+
+  // Whether a solve run goes on beside the window.
+  bool SolveRunning() const { return run_ != nullptr; }
+  // Waits for the run to end, handling events meanwhile (for tests and for
+  // a host that must have the result); true once no run goes on.
+  bool WaitForSolve(int timeout_ms);
+
+ public slots:
+  // Stops the run at its next pass boundary; the task fields stay as they
+  // were and "Racunanje je prekinuto." is shown.
+  void PrekiniClick();
+
+ protected:
+  // Closing the window stops a run that goes on.
+  void closeEvent(QCloseEvent* event) override;
+
  private slots:
   void ZadNoviClick();
   void ZadPozoviClick();
@@ -105,8 +131,17 @@ class TTablo : public QMainWindow {
   void CreateMenu();
   void SetTabOrder();
   void InstallKeyFilters();
+  void CreateProgress();
+  // While a run goes on, what would change the task or start another run
+  // is disabled and the task fields are read-only.
+  void SetRunning(bool running);
+  void WatchRun();
+  // Writes the run's fields, shows its messages and its steps and picture.
+  void FinishRun();
 
   MessageSink& messages_;
+  std::unique_ptr<SolveRun> run_;
+  QTimer* run_timer_ = nullptr;
   std::unique_ptr<WidgetSolverWindow> solver_window_;
   TPozovi* pozovi_ = nullptr;
   TIzmjena* izmjena_ = nullptr;

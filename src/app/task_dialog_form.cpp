@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QAbstractListModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -16,6 +18,69 @@
 #include "store/task_dialogs.h"
 
 namespace simpleks {
+
+// The entries of a dialog's list and their index lines, in the model the
+// combo box shows: an index of 100,000 tasks is handed over whole rather
+// than item by item, and its strings are converted only for the rows shown.
+class TaskListModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  const TaskList& List() const { return list_; }
+  void Reset(const TaskList& list) {
+    beginResetModel();
+    list_ = list;
+    list_.lines.resize(list_.entries.size());
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(list_.entries.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount({})) return {};
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQString(list_.entries[row]);
+    if (role == Qt::UserRole) {
+      const std::string& line = list_.lines[row];
+      return QByteArray(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    return {};
+  }
+  // What QComboBox::addItem and removeItem need.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid() || index.row() >= rowCount({})) return false;
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      list_.entries[row] = ToBytes(value.toString());
+    } else if (role == Qt::UserRole) {
+      list_.lines[row] = value.toByteArray().toStdString();
+    } else {
+      return false;
+    }
+    emit dataChanged(index, index, {role});
+    return true;
+  }
+  bool insertRows(int row, int count, const QModelIndex& parent) override {
+    if (parent.isValid() || row < 0 || row > rowCount({}) || count < 1) return false;
+    beginInsertRows(parent, row, row + count - 1);
+    list_.entries.insert(list_.entries.begin() + row, count, std::string());
+    list_.lines.insert(list_.lines.begin() + row, count, std::string());
+    endInsertRows();
+    return true;
+  }
+  bool removeRows(int row, int count, const QModelIndex& parent) override {
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount({})) return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    list_.entries.erase(list_.entries.begin() + row, list_.entries.begin() + row + count);
+    list_.lines.erase(list_.lines.begin() + row, list_.lines.begin() + row + count);
+    endRemoveRows();
+    return true;
+  }
+
+ private:
+  TaskList list_;
+};
 
 TaskDialogForm::TaskDialogForm(const Design& design, MessageSink& messages, QWidget* parent)
     : QDialog(parent, TitleBarWithoutMaximize(Qt::Dialog)),
@@ -35,6 +100,12 @@ TaskDialogForm::TaskDialogForm(const Design& design, MessageSink& messages, QWid
   // entry, and no completion changes what the user typed.
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   ComboBox1->setCompleter(nullptr);
+  list_model_ = new TaskListModel(ComboBox1);
+  ComboBox1->setModel(list_model_);
+  // A long list: rows of one height, and no width worked out from every
+  // entry (the box has its fixed size).
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  if (auto* view = qobject_cast<QListView*>(ComboBox1->view())) view->setUniformItemSizes(true);
   ComboBox1->setGeometry(design.combo_box1_left, 16, 129, 21);
 
   GroupBox2 = AddGroupBox(this, "GroupBox2", {8, 80, 425, 225}, QStringLiteral("Parametri zadatka"));
@@ -65,27 +136,14 @@ TaskDialogForm::TaskDialogForm(const Design& design, MessageSink& messages, QWid
 }
 
 void TaskDialogForm::SetEntries(const TaskList& list) {
-  ComboBox1->clear();
-  for (std::size_t i = 0; i < list.entries.size(); ++i) {
-    const std::string& line = list.lines.at(i);
-    ComboBox1->addItem(ToQString(list.entries[i]), QByteArray(line.data(), line.size()));
-  }
+  list_model_->Reset(list);
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->clearEditText();
 }
 
-std::vector<std::string> TaskDialogForm::Entries() const {
-  std::vector<std::string> entries;
-  for (int i = 0; i < ComboBox1->count(); ++i) entries.push_back(ToBytes(ComboBox1->itemText(i)));
-  return entries;
-}
+std::vector<std::string> TaskDialogForm::Entries() const { return List().entries; }
 
-TaskList TaskDialogForm::List() const {
-  TaskList list{Entries(), {}};
-  for (int i = 0; i < ComboBox1->count(); ++i)
-    list.lines.push_back(ComboBox1->itemData(i).toByteArray().toStdString());
-  return list;
-}
+const TaskList& TaskDialogForm::List() const { return list_model_->List(); }
 
 int TaskDialogForm::SelectedIndex() const {
   const QString text = ComboBox1->currentText();
@@ -95,7 +153,7 @@ int TaskDialogForm::SelectedIndex() const {
 }
 
 std::string TaskDialogForm::SelectedName() const {
-  return simpleks::SelectedName(Entries(), SelectedIndex());
+  return simpleks::SelectedName(List().entries, SelectedIndex());
 }
 
 void TaskDialogForm::ClearFields() {

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace simpleks {
 
+class TaskListModel;
+
 class TaskDialogForm : public QDialog {
   Q_OBJECT
 
@@ -29,7 +31,7 @@ class TaskDialogForm : public QDialog {
   // text field is empty. Runs no preview. Each entry keeps its index line.
   void SetEntries(const TaskList& list);
   std::vector<std::string> Entries() const;
-  TaskList List() const;
+  const TaskList& List() const;
   // The entry the text field shows: the current one, or else the first
   // whose text it equals exactly; -1 when the text names no entry.
   int SelectedIndex() const;
@@ -74,6 +76,7 @@ class TaskDialogForm : public QDialog {
 
  private:
   PreviewTask preview_;
+  TaskListModel* list_model_;
 };
 
 }  // namespace simpleks

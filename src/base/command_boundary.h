@@ -14,11 +14,17 @@ namespace simpleks {
 inline constexpr const char* kOutOfMemoryFault = "Nema dovoljno memorije za ovu operaciju!";
 inline constexpr const char* kUnknownFault = "Neocekivana greska!";
 
+// A run the user stopped. It is no fault: it passes every command boundary
+// to the host that started the run, which says that it was stopped.
+struct RunCancelled {};
+
 // Returns false when a fault escaped the command.
 inline bool RunCommand(MessageSink& sink, const std::function<void()>& command) {
   try {
     command();
     return true;
+  } catch (const RunCancelled&) {
+    throw;
   } catch (const std::bad_alloc&) {
     sink.ShowMessage(MessageKind::Error, kOutOfMemoryFault);
   } catch (const std::exception& fault) {

@@ -9,6 +9,7 @@
 
 #include "cli/cli_input.h"
 #include "cli/model_commands.h"
+#include "cli/terminal_progress.h"
 #include "base/command_boundary.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -33,7 +34,7 @@ constexpr std::string_view kUsage =
     "  --min       trazi minimum funkcije cilja\n"
     "  --steps     poslije prosirenog modela ispisuje svaki korak simpleks metode:\n"
     "              tabelu, redukovane troskove, kolicnike, ulaznu i izlaznu\n"
-    "              promjenljivu i pivot element\n"
+    "              promjenljivu i pivot element; svaki korak cim je gotov\n"
     "  --explain   na kraju ispisuje tumacenje rezultata (optimum, nedopustiv ili\n"
     "              neogranicen zadatak, degenerisan optimum, druga optimalna rjesenja)\n"
     "  --sensitivity\n"
@@ -77,9 +78,10 @@ int ExitStatusOf(SolveOutcome outcome) {
 // Messages go to stderr, each "\r" as a line break.
 class CliWindow : public MemoryWindow {
  public:
-  explicit CliWindow(std::ostream& err) : err_(err) {}
+  CliWindow(std::ostream& err, TerminalProgress* progress) : err_(err), progress_(progress) {}
   void ShowMessage(MessageKind kind, std::string_view text) override {
     MemoryWindow::ShowMessage(kind, text);
+    if (progress_) progress_->Clear();
     std::string shown(text);
     for (char& c : shown)
       if (c == '\r') c = '\n';
@@ -88,6 +90,7 @@ class CliWindow : public MemoryWindow {
 
  private:
   std::ostream& err_;
+  TerminalProgress* progress_;
 };
 
 void PrintLines(std::ostream& out, const std::string& text) {
@@ -97,7 +100,7 @@ void PrintLines(std::ostream& out, const std::string& text) {
 }  // namespace
 
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, TerminalProgress* progress) {
   Sense sense = Sense::Max;
   bool steps = false;
   bool explain = false;
@@ -172,24 +175,49 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     return kExitUsage;
   }
 
-  CliWindow window(err);
+  CliWindow window(err, progress);
   window.SetSense(sense);
   window.SetText(Field::Edit1, task->task_number);
   window.SetText(Field::Memo1, JoinLines(task->constraints));
   window.SetText(Field::Edit2, task->objective);
   if (write_lp) return WriteLpCommand(window, output, out, err);
-  const Lesson lesson = RunLesson(window, {.exact_only = exact,
-                                          .decimal_steps = steps && !exact,
-                                          .fraction_steps = steps && exact,
-                                          .explain = explain,
-                                          .analysis = sensitivity});
+  // The extended model stands before the steps; with --steps it is printed
+  // with the first page, and every page as its pass ends, so that no page is
+  // held however long the run.
+  bool steps_begun = false;
+  auto begin_output = [&] {
+    if (steps_begun) return;
+    steps_begun = true;
+    if (progress) progress->Clear();
+    out << kMemo3Caption << '\n';
+    PrintLines(out, window.Text(Field::Memo3));
+    if (steps) out << "Koraci simpleks metode:\n";
+  };
+  LessonOptions options{.exact_only = exact,
+                        .decimal_steps = steps && !exact,
+                        .fraction_steps = steps && exact,
+                        .explain = explain,
+                        .analysis = sensitivity,
+                        .write_page = {}};
+  if (steps) {
+    options.write_page = [&](const StepPage& page) {
+      begin_output();
+      if (progress) progress->Clear();
+      for (const std::string& line : PageLines(page)) out << line << '\n';
+    };
+  }
+  std::optional<ScopedRunControl> control;
+  if (progress) control.emplace(*progress);
+  const Lesson lesson = RunLesson(window, options);
+  control.reset();
+  if (progress) progress->Clear();
   const StepModel& shown_steps = exact ? lesson.fractions : lesson.decimal;
 
-  out << kMemo3Caption << '\n';
-  PrintLines(out, window.Text(Field::Memo3));
+  const bool no_pages = !steps_begun;
+  begin_output();
   if (steps) {
-    out << "Koraci simpleks metode:\n";
-    if (shown_steps.pages.empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
+    // Left: the page of a pass that a fault cut short.
+    if (no_pages && shown_steps.pages.empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
     for (const std::string& line : StepLines(shown_steps)) out << line << '\n';
   }
   out << kMemo4Caption << '\n';

@@ -16,7 +16,11 @@ inline constexpr int kExitNoFeasibleSolution = 3;  // a report with an artificia
 inline constexpr int kExitUnbounded = 4;
 inline constexpr int kExitInfeasibleOrUnbounded = 5;
 
+class TerminalProgress;
+
+// `progress`, when given, is told every pass boundary of the solve run and
+// cleared before a message or the output is written.
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-           std::ostream& err);
+           std::ostream& err, TerminalProgress* progress = nullptr);
 
 }  // namespace simpleks

@@ -18,25 +18,28 @@ namespace simpleks {
 namespace {
 
 // "x" opens exclusively: an existing file, or a link even to nowhere, is
-// refused rather than followed or written over.
-bool WriteNewFile(const std::string& path, const std::string& bytes, std::ostream& err) {
+// refused rather than followed or written over; that is a bad argument
+// (kExitUsage). Any other file that cannot be written (a folder that may not
+// be written, a full disk) is output that cannot be written (kExitStopped).
+int WriteNewFile(const std::string& path, const std::string& bytes, std::ostream& err) {
   std::FILE* file = std::fopen(path.c_str(), "wbx");
   if (file == nullptr) {
     if (errno == EEXIST) {
       err << "simpleks-cli: fajl '" << path << "' vec postoji; izaberite drugo ime\n";
-    } else {
-      err << "simpleks-cli: fajl '" << path << "' nije moguce zapisati (" << std::strerror(errno)
-          << ")\n";
+      return kExitUsage;
     }
-    return false;
+    err << "simpleks-cli: fajl '" << path << "' nije moguce zapisati (" << std::strerror(errno)
+        << ")\n";
+    return kExitStopped;
   }
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   written = std::fclose(file) == 0 && written;
   if (!written) {
     std::remove(path.c_str());
     err << "simpleks-cli: fajl '" << path << "' nije moguce zapisati\n";
+    return kExitStopped;
   }
-  return written;
+  return kExitReport;
 }
 
 int Deliver(const std::string& bytes, std::optional<std::string_view> output, std::ostream& out,
@@ -45,7 +48,7 @@ int Deliver(const std::string& bytes, std::optional<std::string_view> output, st
     out << bytes;
     return kExitReport;
   }
-  return WriteNewFile(std::string(*output), bytes, err) ? kExitReport : kExitUsage;
+  return WriteNewFile(std::string(*output), bytes, err);
 }
 
 // "zad7.txt" (in any folder) gives the task number 7.

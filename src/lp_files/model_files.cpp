@@ -18,9 +18,9 @@ std::variant<ImportedTask, ModelRefusal> ImportModelFile(const std::string& path
 
 std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path) {
   if (ModelFormatOf(path)) return ImportModelFile(path);
-  std::optional<std::vector<std::string>> lines = LoadLines(path);
-  if (!lines) return ModelRefusal{"fajl nije moguce procitati"};
-  const std::optional<TaskFields> fields = ReadWellFormedTaskFile(*lines);
+  const FileRead read = ReadRegularFile(path, kMaxStoreFileBytes);
+  if (std::optional<ModelRefusal> refusal = FileRefusal(read.status)) return *refusal;
+  const std::optional<TaskFields> fields = ReadWellFormedTaskFile(SplitLines(read.bytes));
   if (!fields) return ModelRefusal{"nije fajl zadatka ni LP ili MPS model"};
   ImportedTask task;
   task.fields = *fields;

@@ -9,6 +9,7 @@
 
 #include "lp_files/model_text.h"
 
+
 namespace simpleks {
 
 
@@ -114,6 +115,12 @@ bool IsInfiniteValue(const Decimal& value) {
 Limit FileLimit(const Decimal& value) {
   if (IsInfiniteValue(value)) return kNoLimit;
   return value;
+}
+
+std::optional<ModelRefusal> FileRefusal(FileRead::Status kind) {
+  if (kind == FileRead::Status::kRead) return std::nullopt;
+  if (kind == FileRead::Status::kUnreadable) return ModelRefusal{"fajl nije moguce procitati"};
+  return ModelRefusal{RefusalReason(kind, kMaxStoreFileBytes)};
 }
 
 std::optional<ModelFormat> ModelFormatOf(const std::string& path) {

@@ -14,6 +14,8 @@
 
 #include "lp_files/linear_model.h"
 
+#include "store/line_list.h"
+
 namespace simpleks {
 
 enum class ModelFormat { Lp, Mps };
@@ -27,6 +29,10 @@ struct ModelRefusal {
 inline constexpr std::size_t kMaxModelBytes = 16u << 20;
 inline constexpr std::size_t kMaxModelLine = 64u << 10;
 inline constexpr std::size_t kMaxModelName = 255;
+
+// Why a file the user named is not read: nothing when ReadRegularFile or
+// CheckRegularFile said kRead.
+std::optional<ModelRefusal> FileRefusal(FileRead::Status kind);
 
 // ".lp" or ".mps", either followed by ".gz", in any case; nothing otherwise.
 std::optional<ModelFormat> ModelFormatOf(const std::string& path);

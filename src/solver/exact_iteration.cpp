@@ -14,6 +14,7 @@
 #include "solver/iteration.h"
 #include "solver/iteration_rules.h"
 #include "solver/messages.h"
+#include "solver/run_control.h"
 
 namespace simpleks {
 
@@ -42,6 +43,25 @@ mpz_class DenominatorLcm(const mpz_class& so_far, const Rational& value) {
   return lcm;
 }
 
+// A ratio Rhs[i] / Matrix(i, e) left unreduced: the minimum-ratio rule only
+// compares ratios, and two fractions with positive denominators compare by
+// cross-multiplication without the gcds that reducing them would cost on
+// long numbers. It is reduced only when an observer is shown it.
+struct UnreducedRatio {
+  mpz_class numerator;
+  mpz_class denominator;  // a positive entry of the entering column
+
+  Rational Reduced() const { return Fraction(numerator, denominator); }
+};
+
+inline int Compare(const UnreducedRatio& a, const UnreducedRatio& b) {
+  return cmp(a.numerator * b.denominator, b.numerator * a.denominator);
+}
+inline bool operator<(const UnreducedRatio& a, const UnreducedRatio& b) { return Compare(a, b) < 0; }
+inline bool operator==(const UnreducedRatio& a, const UnreducedRatio& b) {
+  return Compare(a, b) == 0;
+}
+
 // The tableau of an ExactState with every column j multiplied by its scale
 // L_j (which clears the denominators of the column; 1 for a unit column)
 // and the right-hand sides by L_b. Cell (i, j) of the rational tableau is
@@ -50,7 +70,7 @@ mpz_class DenominatorLcm(const mpz_class& so_far, const Rational& value) {
 // more rows, their real and M parts: d_j = RealRow[j] / (det * S_real * L_j).
 struct FractionFreeTableau {
   using Number = mpz_class;
-  using Ratio = Rational;  // Rhs / entry, up to a factor common to every row
+  using Ratio = UnreducedRatio;  // Rhs / entry, up to a factor common to every row
   using Cost = BigMValue;
 
   std::int32_t RowCount = 0;
@@ -79,8 +99,8 @@ struct FractionFreeTableau {
                      Fraction(MRow[j], det * m_scale * column_scale[j]));
   }
   // The true ratio of row i from the one the rule compares.
-  Rational TrueRatio(const Rational& ratio) const {
-    return ratio * Fraction(column_scale[EnteringColumn], rhs_scale);
+  Rational TrueRatio(const UnreducedRatio& ratio) const {
+    return ratio.Reduced() * Fraction(column_scale[EnteringColumn], rhs_scale);
   }
 };
 
@@ -155,6 +175,7 @@ void ToRationals(const FractionFreeTableau& t, ExactState& state) {
   }
   state.Rhs.resize(t.RowCount);
   for (int i = 0; i < t.RowCount; ++i) {
+    CheckRunGoesOn();
     for (int j = 0; j < t.ColumnCount; ++j)
       SetFraction(state.Matrix(i, j), t.Matrix(i, j), t.row_scale[i], t.det, t.column_scale[j]);
     SetFraction(state.Rhs[i], t.Rhs[i], t.row_scale[i], t.det, t.rhs_scale);
@@ -175,17 +196,21 @@ bool ChooseLeavingRow(FractionFreeTableau& t, PassRule rule,
                       BasicIterationObserver<FractionFreeTableau>* observer) {
   // Rhs[i] / Matrix(i, e) is the true ratio times L_b / L_e for every row.
   return rules::SelectLeavingRow(t, rule, observer, [](const mpz_class& rhs, const mpz_class& entry) {
-    return Fraction(rhs, entry);
+    return UnreducedRatio{rhs, entry};
   });
 }
 
-// new = (p * cell - f * pivot_row_cell) / det, exactly.
+// new = (p * cell - f * pivot_row_cell) / det, exactly. Where nothing is
+// subtracted the cell is only scaled by p / det, and a zero stays zero:
+// Klee-Minty's tableaux and every slack column are mostly zeros. The product
+// goes to `scratch`, not onto the cell itself, which GMP would copy first.
 void Eliminate(mpz_class& cell, const mpz_class& p, const mpz_class& f, const mpz_class& pivot_cell,
                const mpz_class& det, mpz_class& scratch) {
-  mpz_mul(cell.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
-  mpz_mul(scratch.get_mpz_t(), f.get_mpz_t(), pivot_cell.get_mpz_t());
-  mpz_sub(cell.get_mpz_t(), cell.get_mpz_t(), scratch.get_mpz_t());
-  mpz_divexact(cell.get_mpz_t(), cell.get_mpz_t(), det.get_mpz_t());
+  const bool subtracts = sgn(f) != 0 && sgn(pivot_cell) != 0;
+  if (!subtracts && (sgn(cell) == 0 || p == det)) return;
+  mpz_mul(scratch.get_mpz_t(), cell.get_mpz_t(), p.get_mpz_t());
+  if (subtracts) mpz_submul(scratch.get_mpz_t(), f.get_mpz_t(), pivot_cell.get_mpz_t());
+  mpz_divexact(cell.get_mpz_t(), scratch.get_mpz_t(), det.get_mpz_t());
 }
 
 void Pivot(FractionFreeTableau& t, MessageSink& sink,
@@ -205,6 +230,8 @@ void Pivot(FractionFreeTableau& t, MessageSink& sink,
   mpz_class scratch;
   for (int i = 0; i < t.RowCount; ++i) {
     if (i == r) continue;
+    // The numbers of a long run grow long: a host may stop it between rows.
+    CheckRunGoesOn();
     std::span<mpz_class> row = t.Matrix.Row(i);
     const mpz_class f = row[e];
     for (int j = 0; j < t.ColumnCount; ++j) Eliminate(row[j], p, f, pivot_row[j], t.det, scratch);
@@ -236,7 +263,7 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
   void RowSkipped(const FractionFreeTableau& t, int row, RowSkip why) override {
     target_.RowSkipped(Snapshot(t), row, why);
   }
-  void RatioComputed(const FractionFreeTableau& t, int row, const Rational& ratio) override {
+  void RatioComputed(const FractionFreeTableau& t, int row, const UnreducedRatio& ratio) override {
     target_.RatioComputed(Snapshot(t), row, t.TrueRatio(ratio));
   }
   void LeavingChosen(const FractionFreeTableau& t) override { target_.LeavingChosen(Snapshot(t)); }
@@ -276,7 +303,8 @@ IterationEnd Iterate(ExactState& state, Sense sense, MessageSink& sink,
   FractionFreeTableau t = FromRationals(state);
   std::optional<RationalView> view;
   if (observer) view.emplace(*observer, state);
-  const IterationEnd end = rules::RunPasses(t, sense, sink, view ? &*view : nullptr);
+  const IterationEnd end =
+      rules::RunPasses(t, sense, sink, view ? &*view : nullptr, RunStage::Exact);
   ToRationals(t, state);
   return end;
 }

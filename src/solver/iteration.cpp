@@ -148,7 +148,7 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
 }
 
 IterationEnd Iterate(SolverState& state, SolverWindow& window, IterationObserver* observer) {
-  return rules::RunPasses(state, window.SelectedSense(), window, observer);
+  return rules::RunPasses(state, window.SelectedSense(), window, observer, RunStage::Float32);
 }
 
 const char* EndMessage(IterationEnd end) {

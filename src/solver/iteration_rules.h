@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/iteration.h"
+#include "solver/run_control.h"
 
 namespace simpleks::rules {
 
@@ -73,9 +74,10 @@ bool SelectLeavingRow(State& state, PassRule rule, BasicIterationObserver<State>
 
 // The loop: passes until no column improves, with Bland's rule after a long
 // run of degenerate passes and a limit on the number of pivots.
+// `stage` names the run to the host's control (run_control.h).
 template <typename State, typename Sink>
 IterationEnd RunPasses(State& state, Sense sense, Sink& sink,
-                       BasicIterationObserver<State>* observer) {
+                       BasicIterationObserver<State>* observer, RunStage stage) {
   auto end = [&](IterationEnd how) {
     if (observer) observer->Ended(state, how);
     return how;
@@ -88,6 +90,7 @@ IterationEnd RunPasses(State& state, Sense sense, Sink& sink,
     const PassRule rule = degenerate_in_a_row >= kDegeneratePassesBeforeBland
                               ? PassRule::Bland
                               : PassRule::Normal;
+    ReachPassBoundary(stage, pivots + 1);
     if (observer) observer->PassStarted(state, pivots + 1, rule);
     ChooseEnteringColumn(state, sense, rule, observer);
     if (IsZero(state.BestDelta)) break;

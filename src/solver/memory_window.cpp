@@ -10,6 +10,27 @@ MemoryWindow::MemoryWindow(std::string_view edit1, std::string_view memo1,
   SetText(Field::Edit2, edit2);
 }
 
+namespace {
+
+constexpr Field kFields[] = {Field::Edit1, Field::Memo1, Field::Edit2,
+                             Field::Memo3, Field::Memo4, Field::Edit4};
+
+}  // namespace
+
+MemoryWindow MemoryWindow::CopyOf(const SolverWindow& window) {
+  MemoryWindow copy;
+  for (Field field : kFields) copy.SetText(field, window.Text(field));
+  copy.SetSense(window.SelectedSense());
+  return copy;
+}
+
+void MemoryWindow::WriteFieldsTo(SolverWindow& window) const {
+  for (Field field : kFields) {
+    const std::string text = Text(field);
+    if (window.Text(field) != text) window.SetText(field, text);
+  }
+}
+
 void MemoryWindow::ShowMessage(MessageKind kind, std::string_view text) {
   record_.ShowMessage(kind, text);
 }

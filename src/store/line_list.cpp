@@ -10,9 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace simpleks {
 
@@ -33,14 +32,96 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+// Opens without waiting and checks the kind and size; the descriptor is left
+// open in `fd` only when the file may be read.
+FileRead::Status OpenRegularFile(const std::filesystem::path& path, std::size_t limit, int& fd,
+                                 int& error) {
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    error = errno;
+    return FileRead::Status::kUnreadable;
+  }
+  struct stat info {};
+  FileRead::Status status = FileRead::Status::kRead;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+    status = FileRead::Status::kUnreadable;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+    status = FileRead::Status::kUnreadable;
+  } else if (!S_ISREG(info.st_mode)) {
+    status = FileRead::Status::kNotRegular;
+  } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+    status = FileRead::Status::kTooLarge;
+  }
+  if (status != FileRead::Status::kRead) {
+    ::close(fd);
+    fd = -1;
+  }
+  return status;
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
+  FileRead read;
+  int fd = -1;
+  read.status = OpenRegularFile(path, limit, fd, read.error);
+  if (read.status != FileRead::Status::kRead) return read;
+  // The size was checked, but a file may grow while it is read: the limit
+  // holds for the bytes read, too.
+  char chunk[kReadChunk];
+  for (;;) {
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      read = {FileRead::Status::kUnreadable, {}, errno};
+      break;
+    }
+    if (got == 0) break;
+    if (read.bytes.size() + static_cast<std::size_t>(got) > limit) {
+      read = {FileRead::Status::kTooLarge, {}, 0};
+      break;
+    }
+    read.bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return read;
+}
+
+FileRead::Status CheckRegularFile(const std::filesystem::path& path, std::size_t limit) {
+  int fd = -1;
+  int error = 0;
+  FileRead::Status status = OpenRegularFile(path, limit, fd, error);
+  if (fd >= 0) ::close(fd);
+  return status;
+}
+
+std::string RefusalReason(FileRead::Status status, std::size_t limit) {
+  if (status == FileRead::Status::kTooLarge)
+    return "veci je od " + std::to_string(limit >> 20) + " MiB";
+  return "nije obican fajl";
+}
+
 std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return SplitLines(bytes);
+  FileRead read = ReadRegularFile(path, kMaxStoreFileBytes);
+  switch (read.status) {
+    case FileRead::Status::kRead:
+      return SplitLines(read.bytes);
+    case FileRead::Status::kUnreadable:
+      return std::nullopt;
+    case FileRead::Status::kNotRegular:
+    case FileRead::Status::kTooLarge:
+      break;
+  }
+  throw FileFault("Fajl \"" + path.filename().string() + "\" nije procitan: " +
+                  RefusalReason(read.status, kMaxStoreFileBytes) + "!");
 }
 
 namespace {

@@ -14,18 +14,46 @@
 
 namespace simpleks {
 
-// A file that cannot be written; its text names the file. It is a fault, not
-// a refusal: let it reach the command boundary (RunCommand), which shows it.
+// A file that cannot be written, or that is there but may not be read (a
+// FIFO, a device, a file too large); its text names the file. It is a fault,
+// not a refusal: let it reach the command boundary (RunCommand), which shows
+// it, and the command stops with nothing changed.
 class FileFault : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
+// The most any file of the store is read: a task file has a few kilobytes,
+// and an index of a million tasks ("zad999999.txt" and CR LF a line) stays
+// under it.
+inline constexpr std::size_t kMaxStoreFileBytes = std::size_t{16} << 20;  // 16 MiB
+
+// A whole file read the way nothing can block or flood: it is opened without
+// waiting (a FIFO with no writer, a device), and only a regular file of at
+// most `limit` bytes is read. A missing file, a folder or one without
+// permission is kUnreadable, as it always was; the other two are told apart
+// so that the user learns why a file that is there was not read.
+struct FileRead {
+  enum class Status { kRead, kUnreadable, kNotRegular, kTooLarge };
+  Status status = Status::kRead;
+  std::string bytes;  // when read
+  int error = 0;      // errno, when unreadable
+};
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+// What ReadRegularFile would refuse, without reading: for a reader that
+// opens the file itself once it is known to be safe. kRead when it is not
+// refused.
+FileRead::Status CheckRegularFile(const std::filesystem::path& path, std::size_t limit);
+// "nije obican fajl" / "veci je od 16 MiB": why a file that is there was not
+// read, to follow its name.
+std::string RefusalReason(FileRead::Status status, std::size_t limit);
+
 std::vector<std::string> SplitLines(std::string_view bytes);
 // The bytes of a file of these lines: CR LF after each.
 std::string BytesOfLines(const std::vector<std::string>& lines);
 // Nothing when the file cannot be opened or read (missing, a folder, no
-// permission).
+// permission). Throws FileFault for a file that is not a regular one or is
+// larger than kMaxStoreFileBytes: the user must learn that it was not read.
 std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path);
 // Writes a temporary file beside the target, syncs it, renames it over the
 // target and syncs the folder, so a crash, a kill, a power loss or a full disk

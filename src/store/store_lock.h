@@ -11,8 +11,15 @@
 #include <optional>
 
 #include "base/message_sink.h"
+#include "store/line_list.h"
 
 namespace simpleks {
+
+// The lock file cannot be used; the text is the system's reason.
+class LockFileFault : public FileFault {
+ public:
+  using FileFault::FileFault;
+};
 
 class StoreLock {
  public:
@@ -21,8 +28,9 @@ class StoreLock {
   static constexpr std::chrono::milliseconds kDefaultWait{5000};
 
   // Waits up to `wait` for the lock of the store in the working directory;
-  // nothing when another holder kept it that long. Throws FileFault when the
-  // lock file cannot be opened or created (a folder that may not be written).
+  // nothing when another holder kept it that long. Throws LockFileFault when
+  // the lock file cannot be opened or created (a folder that may not be
+  // written) or is no regular file.
   static std::optional<StoreLock> Take(std::chrono::milliseconds wait);
 
   StoreLock(StoreLock&& other) noexcept;
@@ -38,7 +46,9 @@ class StoreLock {
 // set (StoreLock::kDefaultWait until then), and removes what an
 // earlier writer that was killed mid-write left behind. When the lock cannot
 // be had shows "Zadaci se upravo mijenjaju u drugom prozoru; pokusajte
-// ponovo." and returns nothing: the command stops with nothing changed.
+// ponovo." and returns nothing: the command stops with nothing changed. A
+// lock file that cannot be opened (a folder that may not be written, a FIFO
+// in its place) shows kStoreLockUnusable the same way.
 std::optional<StoreLock> LockStore(MessageSink& sink);
 
 // How long LockStore waits from now on (tests shorten it).

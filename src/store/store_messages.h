@@ -18,5 +18,7 @@ inline constexpr const char* kNoEmptyFields = "Ne smije biti praznih polja!";
 inline constexpr const char* kNoTaskChosen = "Ni jedan zadatak nije odabran!";
 inline constexpr const char* kStoreBusy =
     "Zadaci se upravo mijenjaju u drugom prozoru; pokusajte ponovo.";
+inline constexpr const char* kStoreLockUnusable =
+    "Zadaci u ovom folderu se ne mogu mijenjati: fajl \"imenaZad.lock\" nije moguce otvoriti!";
 
 }  // namespace simpleks::msg

@@ -46,8 +46,8 @@ bool Lesson::PathsDiffer() const {
 Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   Lesson lesson;
   lesson.sense = window.SelectedSense();
-  DecimalStepRecorder decimal(lesson.sense, options.decimal_steps);
-  FractionStepRecorder fractions(lesson.sense, options.fraction_steps);
+  DecimalStepRecorder decimal(lesson.sense, options.decimal_steps, options.write_page);
+  FractionStepRecorder fractions(lesson.sense, options.fraction_steps, options.write_page);
   const bool watch_decimal = !options.exact_only && (options.decimal_steps || options.explain);
   const bool watch_exact = options.fraction_steps || options.explain;
   const SolveOptions solve{.observer = watch_decimal ? &decimal : nullptr,
@@ -64,8 +64,8 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
     if (text != kExactResultNote) lesson.messages.push_back(text);
   lesson.report = window.Lines(Field::Memo4);
   lesson.extreme_value = window.Text(Field::Edit4);
-  lesson.decimal = decimal.Model();
-  lesson.fractions = fractions.Model();
+  lesson.decimal = decimal.TakeModel();
+  lesson.fractions = fractions.TakeModel();
 
   // The explanation is that of the run whose result is shown.
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;

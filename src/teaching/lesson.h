@@ -4,6 +4,7 @@
 // picture show it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct LessonOptions {
   bool fraction_steps = true;  // record the exact run's pages
   bool explain = true;  // watch the runs for the explanation
   bool analysis = false;  // the dual problem and the sensitivity analysis of the result
+  // When set, each recorded page goes here as its pass ends, and the lesson
+  // keeps none of them (but the page of a pass that did not end).
+  std::function<void(const StepPage&)> write_page;
 };
 
 struct Lesson {

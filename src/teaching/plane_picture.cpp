@@ -186,7 +186,8 @@ PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
     picture.improving = {sign * picture.c1 / length, sign * picture.c2 / length};
   }
   for (const StepPage& page : run.pages)
-    picture.path.push_back({{page.solution[0], page.solution[1]}, page.artificial_positive});
+    if (page.pass > 0)  // the page of passes left out is no vertex
+      picture.path.push_back({{page.solution[0], page.solution[1]}, page.artificial_positive});
 
   switch (lesson.result.outcome) {
     case SolveOutcome::Optimum:

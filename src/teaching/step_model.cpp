@@ -1,6 +1,7 @@
 #include "teaching/step_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace simpleks {
 namespace {
@@ -58,14 +59,59 @@ std::vector<std::string> TableauLines(const StepPage& page) {
 
 }  // namespace
 
+std::string KeptNumberText(std::string text) {
+  constexpr std::size_t kEnd = 20;
+  if (text.size() <= kLongestKeptNumber) return text;
+  return text.substr(0, kEnd) + "..." + text.substr(text.size() - kEnd) + " (" +
+         std::to_string(text.size()) + " znakova)";
+}
+
+std::size_t PageBytes(const StepPage& page) {
+  std::size_t bytes = sizeof(StepPage);
+  auto add = [&](const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) bytes += sizeof(std::string) + text.capacity();
+  };
+  add(page.columns);
+  add(page.costs);
+  add(page.reduced_costs);
+  add(page.ratios);
+  add(page.reasons);
+  add(page.lines);
+  for (const TableauRow& row : page.rows) {
+    bytes += sizeof(TableauRow) + row.basis.size() + row.cost.size() + row.rhs.size();
+    add(row.cells);
+  }
+  return bytes + page.solution.size() * sizeof(double);
+}
+
+StepPage OmittedPassesPage(int first, int last, int head, int tail) {
+  StepPage page;
+  page.heading = std::string(kOmittedPassesName) + ":";
+  const std::string count = std::to_string(last - first + 1);
+  page.title = "Koraci " + std::to_string(first) + " do " + std::to_string(last) + " (" + count +
+               ") nisu prikazani.";
+  page.reasons = {"Prikazano je prvih " + std::to_string(head) + " i posljednjih " +
+                      std::to_string(tail) + " koraka racunanja.",
+                  "Sve korake ispisuje komanda: simpleks-cli --steps FAJL "
+                  "(uz --exact korake tacnog racunanja s razlomcima)."};
+  page.lines = page.reasons;
+  return page;
+}
+
+std::vector<std::string> PageLines(const StepPage& page) {
+  std::vector<std::string> lines = {"", page.heading, page.title};
+  if (page.pass > 0)
+    for (std::string& line : TableauLines(page)) lines.push_back(std::move(line));
+  lines.insert(lines.end(), page.lines.begin(), page.lines.end());
+  return lines;
+}
+
 std::vector<std::string> StepLines(const StepModel& model) {
   std::vector<std::string> lines;
   for (const StepPage& page : model.pages) {
-    lines.push_back("");
-    lines.push_back(page.heading);
-    lines.push_back(page.title);
-    for (std::string& line : TableauLines(page)) lines.push_back(std::move(line));
-    lines.insert(lines.end(), page.lines.begin(), page.lines.end());
+    std::vector<std::string> page_lines = PageLines(page);
+    lines.insert(lines.end(), std::make_move_iterator(page_lines.begin()),
+                 std::make_move_iterator(page_lines.end()));
   }
   return lines;
 }

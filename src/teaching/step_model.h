@@ -4,6 +4,7 @@
 // line; the window shows it as a grid.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ inline constexpr const char* kRhsLabel = "B";
 
 // "Korak 1", the name of a pass.
 inline std::string PassName(int pass) { return "Korak " + std::to_string(pass); }
+// The name of the page that stands for the passes left out.
+inline constexpr const char* kOmittedPassesName = "Izostavljeni koraci";
 
 struct TableauRow {
   std::string basis;  // "X3"
@@ -26,7 +29,7 @@ struct TableauRow {
 };
 
 struct StepPage {
-  int pass = 0;
+  int pass = 0;  // 0 on the page that stands for passes left out
   std::string heading;  // "Korak 1:"
   std::string title;    // "Pocetna simpleks tabela:"
   std::vector<std::string> columns;  // "X1", "X2", ...
@@ -58,6 +61,32 @@ struct StartingModel {
   std::vector<bool> artificial;
 };
 
+// A run's record keeps what a person reads: the first kHeadPages passes and
+// the last kTailPages, with a page between them that says how many were left
+// out and where to read them all. So a run to the pass limit costs the same
+// few pages whatever its numbers.
+inline constexpr int kHeadPages = 200;
+inline constexpr int kTailPages = 20;
+
+// And no page grows without end: the window keeps a number of more than
+// kLongestKeptNumber characters (an exact run's numbers may grow to
+// thousands of digits) by its ends and its length, and keeps the head and
+// the tail within kHeadBytes and kTailBytes. The command line writes every
+// page whole as it is made and keeps none.
+inline constexpr std::size_t kLongestKeptNumber = 60;
+inline constexpr std::size_t kHeadBytes = std::size_t{48} << 20;
+inline constexpr std::size_t kTailBytes = std::size_t{24} << 20;
+
+// "12345678901234567890...98765432109876543210 (1234 znakova)" for a
+// number text longer than kLongestKeptNumber; a shorter one as it is.
+std::string KeptNumberText(std::string text);
+// What a page holds in its texts, roughly.
+std::size_t PageBytes(const StepPage& page);
+
+// The page in place of the passes left out, `first` to `last`, between the
+// first `head` pages and the last `tail`.
+StepPage OmittedPassesPage(int first, int last, int head, int tail);
+
 struct StepModel {
   std::vector<StepPage> pages;
   StartingModel start;
@@ -69,6 +98,8 @@ enum class CellMark { None, EnteringColumn, LeavingRow, Pivot };
 // cell outside the matrix (the basis, c_B and B cells of a row).
 CellMark MarkOf(const StepPage& page, int row, int column);
 
+// One page as the command line prints it, after an empty line.
+std::vector<std::string> PageLines(const StepPage& page);
 // Every page as the command line prints it.
 std::vector<std::string> StepLines(const StepModel& model);
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "solver/iteration.h"
 #include "solver/report.h"
+#include "solver/run_control.h"
 
 namespace simpleks {
 namespace {
@@ -97,10 +100,57 @@ void StepRecorder<State>::Add(std::string line, bool reason) {
 }
 
 template <typename State>
+void StepRecorder<State>::FinishPage() {
+  if (!page_) return;
+  StepPage page = std::move(*page_);
+  page_.reset();
+  if (write_page_) {
+    write_page_(page);
+    return;
+  }
+  const std::size_t bytes = PageBytes(page);
+  head_full_ = head_full_ || static_cast<int>(model_.pages.size()) >= kHeadPages ||
+               head_bytes_ + bytes > kHeadBytes;
+  if (!head_full_) {
+    head_bytes_ += bytes;
+    model_.pages.push_back(std::move(page));
+    return;
+  }
+  tail_bytes_ += bytes;
+  tail_.push_back(std::move(page));
+  // The last page always stays, whatever its size.
+  while (tail_.size() > 1 &&
+         (static_cast<int>(tail_.size()) > kTailPages || tail_bytes_ > kTailBytes)) {
+    if (omitted_first_ == 0) omitted_first_ = tail_.front().pass;
+    omitted_last_ = tail_.front().pass;
+    tail_bytes_ -= PageBytes(tail_.front());
+    tail_.pop_front();
+  }
+}
+
+template <typename State>
+StepModel StepRecorder<State>::TakeModel() {
+  StepModel model = std::move(model_);
+  if (omitted_first_ > 0) {
+    model.pages.push_back(OmittedPassesPage(omitted_first_, omitted_last_,
+                                            static_cast<int>(model.pages.size()),
+                                            static_cast<int>(tail_.size())));
+  }
+  model.pages.insert(model.pages.end(), std::make_move_iterator(tail_.begin()),
+                     std::make_move_iterator(tail_.end()));
+  if (page_) model.pages.push_back(std::move(*page_));
+  model_ = {};
+  tail_.clear();
+  page_.reset();
+  return model;
+}
+
+template <typename State>
 void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rule) {
   rule_ = rule;
   pass_reduced_costs_.clear();
   if (!record_steps_) return;
+  FinishPage();
   StepPage page;
   page.pass = pass;
   page.heading = PassName(pass) + ":";
@@ -111,10 +161,12 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
     page.costs.push_back(CostText(CostOf(state.Costs, j)));
   }
   for (int i = 0; i < state.RowCount; ++i) {
+    CheckRunGoesOn();  // the cells of an exact tableau may be long to write
     const int basic = state.Basis[i];
     TableauRow row{VariableName(basic), CostText(CostOf(state.Costs, basic)),
-                   StepNumberText(state.Rhs[i]), {}};
-    for (int j = 0; j < state.ColumnCount; ++j) row.cells.push_back(StepNumberText(state.Matrix(i, j)));
+                   Kept(StepNumberText(state.Rhs[i])), {}};
+    for (int j = 0; j < state.ColumnCount; ++j)
+      row.cells.push_back(Kept(StepNumberText(state.Matrix(i, j))));
     page.rows.push_back(std::move(row));
     if (basic < state.ColumnCount) page.solution[basic] = ToDouble(state.Rhs[i]);
   }
@@ -135,7 +187,7 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
       start.costs.push_back(IsArtificial(cost) ? 0.0 : ToDouble(cost));
     }
   }
-  model_.pages.push_back(std::move(page));
+  page_ = std::move(page);
 }
 
 template <typename State>
@@ -143,7 +195,7 @@ void StepRecorder<State>::ReducedCost(const State& state, int column, const Cost
   pass_reduced_costs_[column] = reduced_cost;
   StepPage* page = Page();
   if (!page) return;
-  const std::string text = ReducedCostText(state, column, reduced_cost);
+  const std::string text = Kept(ReducedCostText(state, column, reduced_cost));
   page->reduced_costs[column] = text;
   Add("  " + VariableName(column) + ": " + text + StoredNote(text, reduced_cost));
 }
@@ -153,7 +205,7 @@ void StepRecorder<State>::EnteringChosen(const State& state) {
   if (!Page()) return;
   Page()->entering_column = state.EnteringColumn;
   const std::string name = VariableName(state.EnteringColumn);
-  const std::string delta = ReducedCostText(state, state.EnteringColumn, state.BestDelta);
+  const std::string delta = Kept(ReducedCostText(state, state.EnteringColumn, state.BestDelta));
   if (rule_ == PassRule::Bland) {
     Add("U bazu ulazi " + name +
             " po Blandovom pravilu (poslije " + std::to_string(kDegeneratePassesBeforeBland) +
@@ -177,9 +229,9 @@ void StepRecorder<State>::RowSkipped(const State& state, int row, RowSkip why) {
   const std::string text =
       "preskocen, " +
       (why == RowSkip::EntryNotPositive
-           ? "element kolone " + StepNumberText(state.Matrix(row, state.EnteringColumn)) +
+           ? "element kolone " + Kept(StepNumberText(state.Matrix(row, state.EnteringColumn))) +
                  " nije pozitivan"
-           : "desna strana " + StepNumberText(state.Rhs[row]) + " je negativna");
+           : "desna strana " + Kept(StepNumberText(state.Rhs[row])) + " je negativna");
   Page()->ratios[row] = text;
   Add("  red " + std::to_string(row + 1) + " (" + VariableName(state.Basis[row]) + "): " + text);
 }
@@ -187,9 +239,9 @@ void StepRecorder<State>::RowSkipped(const State& state, int row, RowSkip why) {
 template <typename State>
 void StepRecorder<State>::RatioComputed(const State& state, int row, const Ratio& ratio) {
   if (!Page()) return;
-  const std::string text = Operand(StepNumberText(state.Rhs[row])) + " / " +
-                           Operand(StepNumberText(state.Matrix(row, state.EnteringColumn))) +
-                           " = " + StepNumberText(ratio);
+  const std::string text = Operand(Kept(StepNumberText(state.Rhs[row]))) + " / " +
+                           Operand(Kept(StepNumberText(state.Matrix(row, state.EnteringColumn)))) +
+                           " = " + Kept(StepNumberText(ratio));
   Page()->ratios[row] = text;
   Add("  red " + std::to_string(row + 1) + " (" + VariableName(state.Basis[row]) + "): " + text);
 }
@@ -209,7 +261,7 @@ void StepRecorder<State>::LeavingChosen(const State& state) {
 
 template <typename State>
 void StepRecorder<State>::PivotStarting(const State& state, const Number& pivot_element) {
-  Add("Pivot element: " + StepNumberText(pivot_element) + " (red " +
+  Add("Pivot element: " + Kept(StepNumberText(pivot_element)) + " (red " +
           std::to_string(state.LeavingRow + 1) + ", kolona " + VariableName(state.EnteringColumn) + ").",
       true);
 }
@@ -244,6 +296,7 @@ void StepRecorder<State>::Ended(const State& state, IterationEnd end) {
   f.reduced_costs = pass_reduced_costs_;
   f.entering_column = state.EnteringColumn;
   final_ = std::move(f);
+  FinishPage();
 }
 
 template <typename State>

@@ -5,9 +5,12 @@
 // what the solving code computed or chose.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/iteration_observer.h"
@@ -23,7 +26,14 @@ class StepRecorder : public BasicIterationObserver<State> {
   using Ratio = typename State::Ratio;
   using Cost = typename State::Cost;
 
-  StepRecorder(Sense sense, bool record_steps) : sense_(sense), record_steps_(record_steps) {}
+  // Hands each page over once its pass is done, keeping none.
+  using PageWriter = std::function<void(const StepPage&)>;
+
+  // With `write_page`, every page goes there as its pass ends and the model
+  // keeps none; without, the model keeps the first kHeadPages and the last
+  // kTailPages (step_model.h).
+  StepRecorder(Sense sense, bool record_steps, PageWriter write_page = {})
+      : sense_(sense), record_steps_(record_steps), write_page_(std::move(write_page)) {}
 
   void PassStarted(const State& state, int pass, PassRule rule) override;
   void ReducedCost(const State& state, int column, const Cost& reduced_cost) override;
@@ -34,8 +44,10 @@ class StepRecorder : public BasicIterationObserver<State> {
   void PivotStarting(const State& state, const Number& pivot_element) override;
   void Ended(const State& state, IterationEnd end) override;
 
-  // The pages; empty unless steps are recorded.
-  const StepModel& Model() const { return model_; }
+  // The pages kept, with the page of those left out between them, and the
+  // page of a pass that did not end (a fault, a stop); empty unless steps
+  // are recorded. Moved out, once the run is over: the pages are not copied.
+  StepModel TakeModel();
   // Whether the iteration ran to an end.
   bool Finished() const { return final_.has_value(); }
   // "Tumacenje rezultata:" and what the run's outcome means. `messages` are
@@ -57,11 +69,25 @@ class StepRecorder : public BasicIterationObserver<State> {
   };
 
   void Add(std::string line, bool reason = false);
-  StepPage* Page() { return model_.pages.empty() ? nullptr : &model_.pages.back(); }
+  StepPage* Page() { return page_ ? &*page_ : nullptr; }
+  // The page of the pass that ended goes to the writer, the head or the tail.
+  void FinishPage();
+  // A number's text as the page keeps it (KeptNumberText unless written).
+  std::string Kept(std::string text) const {
+    return write_page_ ? text : KeptNumberText(std::move(text));
+  }
 
   Sense sense_;
   bool record_steps_;
-  StepModel model_;
+  PageWriter write_page_;
+  StepModel model_;  // the start and the first kHeadPages pages
+  std::optional<StepPage> page_;  // the pass under way
+  std::size_t head_bytes_ = 0;
+  bool head_full_ = false;
+  std::deque<StepPage> tail_;  // the last kTailPages after the head
+  std::size_t tail_bytes_ = 0;
+  int omitted_first_ = 0;  // the passes left out between head and tail
+  int omitted_last_ = 0;
   PassRule rule_ = PassRule::Normal;
   std::map<int, Cost> pass_reduced_costs_;
   std::optional<Final> final_;

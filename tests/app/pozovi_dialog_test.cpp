@@ -1,6 +1,7 @@
 // The load-and-delete dialog driven through its controls, over a fresh
 // working folder per test. Also the layout both task dialogs share.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ class PozoviDialogTest : public QObject {
   void DeleteOfAnEntryWithoutItsTaskFile_data();
   void DeleteOfAnEntryWithoutItsTaskFile();
   void DeleteWhenTheIndexIsGone();
+  void ALongListOpensAndDeletesQuickly();
 
  private:
   TTablo& Tablo() { return store_->forms.Tablo; }
@@ -391,6 +393,41 @@ void PozoviDialogTest::DeleteWhenTheIndexIsGone() {
   QVERIFY(!TemporaryWorkDir::Exists("imenaZad.txt"));
   QCOMPARE(Items(Pozovi()), QStringList({"1"}));
   QCOMPARE(Lines(Pozovi().Memo1), QStringList({"x1<=2"}));
+}
+
+
+// An index of 100,000 tasks: the list opens, a task is chosen and deleted,
+// each well within a second (300 ms on an idle machine), and the list and
+// the index keep every other entry in order.
+void PozoviDialogTest::ALongListOpensAndDeletesQuickly() {
+  constexpr int kTasks = 100'000;
+  QByteArray index;
+  for (int i = 1; i <= kTasks; ++i) index += "zad" + QByteArray::number(i) + ".txt\r\n";
+  TemporaryWorkDir::Write("imenaZad.txt", index);
+  TemporaryWorkDir::Write("zad50000.txt", TaskBytes("50000", {"x1<=1"}, {}, "F=x1"));
+
+  QElapsedTimer timer;
+  timer.start();
+  Open();
+  QVERIFY(QTest::qWaitForWindowExposed(&Pozovi()));
+  const qint64 opening = timer.elapsed();
+  QCOMPARE(Pozovi().ComboBox1->count(), kTasks);
+
+  Pick(Pozovi(), 49'999);
+  QCOMPARE(Pozovi().Edit1->text(), QString("F=x1"));
+  timer.restart();
+  Pozovi().Button2->click();
+  const qint64 deleting = timer.elapsed();
+  qInfo("opening %lld ms, deleting %lld ms", opening, deleting);
+  QVERIFY2(opening < 1000, qPrintable(QString::number(opening)));
+  QVERIFY2(deleting < 1000, qPrintable(QString::number(deleting)));
+  QVERIFY(Messages().empty());
+  QCOMPARE(Pozovi().ComboBox1->count(), kTasks - 1);
+  QCOMPARE(Pozovi().ComboBox1->itemText(49'999), QString("50001"));
+  QVERIFY(!TemporaryWorkDir::Exists("zad50000.txt"));
+  const QByteArray rewritten = TemporaryWorkDir::Read("imenaZad.txt");
+  QCOMPARE(rewritten.size(), index.size() - qsizetype(sizeof("zad50000.txt\r\n") - 1));
+  QVERIFY(rewritten.contains("zad49999.txt\r\nzad50001.txt\r\n"));
 }
 
 QTEST_MAIN(PozoviDialogTest)

@@ -1,9 +1,12 @@
 // The desktop program's command line: a model or a task file named at start
 // fills the main window unsaved, and --user-folder moves into ~/Simpleks.
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -25,6 +28,8 @@ class StartFileTest : public QObject {
   void AModelFillsTheTaskUnsaved();
   void ATaskFileFillsTheTask();
   void AFileThatCannotBeOpenedLeavesTheFieldsEmpty();
+  void OnlyARegularFileUpToTheCapIsRead_data();
+  void OnlyARegularFileUpToTheCapIsRead();
   void UserFolderIsMadeAndEntered();
 
  private:
@@ -115,6 +120,40 @@ void StartFileTest::AFileThatCannotBeOpenedLeavesTheFieldsEmpty() {
                "simpleks metoda rjesava samo zadatke s realnim promjenljivim (linija 6)."}));
   QVERIFY(forms.Tablo.Edit1->text().isEmpty());
   QVERIFY(forms.Tablo.Edit2->text().isEmpty());
+}
+
+// Nothing in a file's place blocks the start or floods memory: a FIFO, a
+// device, a link to /dev/zero, a task or model above 16 MiB are each refused
+// by name, and the fields keep what they held.
+void StartFileTest::OnlyARegularFileUpToTheCapIsRead_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("fifo") << "zad1.txt" << "nije obican fajl";
+  QTest::newRow("fifo model") << "model.lp" << "nije obican fajl";
+  QTest::newRow("device") << "null.txt" << "nije obican fajl";
+  QTest::newRow("link to /dev/zero") << "zero.txt" << "nije obican fajl";
+  QTest::newRow("large task") << "large.txt" << "veci je od 16 MiB";
+  QTest::newRow("large model") << "large.mps" << "veci je od 16 MiB";
+}
+
+void StartFileTest::OnlyARegularFileUpToTheCapIsRead() {
+  QFETCH(QString, name);
+  QFETCH(QString, reason);
+  QVERIFY(::mkfifo("zad1.txt", 0600) == 0);
+  QVERIFY(::mkfifo("model.lp", 0600) == 0);
+  QVERIFY(QFile::link("/dev/null", "null.txt"));
+  QVERIFY(QFile::link("/dev/zero", "zero.txt"));
+  for (const char* large : {"large.txt", "large.mps"}) {
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize((qint64{16} << 20) + 1));
+  }
+  Forms forms(messages_);
+  forms.Tablo.Edit2->setText("F=x1");
+  OpenStartFile(forms.Tablo, name.toStdString(), messages_);
+  QCOMPARE(messages_.Take(), std::vector<std::string>{"Fajl " + name.toStdString() +
+                                                      " nije moguce otvoriti:\r" +
+                                                      reason.toStdString() + "."});
+  QCOMPARE(forms.Tablo.Edit2->text(), QString("F=x1"));
 }
 
 void StartFileTest::UserFolderIsMadeAndEntered() {

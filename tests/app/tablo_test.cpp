@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gmpxx.h>
+
 #include <memory>
+#include <string>
 
 #include "app/forms.h"
 #include "widgets/key_filters.h"
@@ -47,6 +52,8 @@ class TabloTest : public QObject {
   void SolvesTheWindowsTask();
   void AnEmptyFieldKeepsTheEarlierResults();
   void AFaultIsShownAndTheWindowGoesOn();
+  void ALongRunShowsItsProgressAndPrekiniStopsIt();
+  void ClosingTheWindowStopsARun();
   void ZadNoviClearsTheTaskButNotTheSense();
   void AboutBoxReturnsToAnUnchangedWindow();
   void ARealMessageBoxAppearsAndCloses();
@@ -331,6 +338,78 @@ void TabloTest::AFaultIsShownAndTheWindowGoesOn() {
   tablo_->Izracunaj->trigger();
   QVERIFY(messages_.messages.empty());
   QCOMPARE(tablo_->Edit4->text(), QString("maxF(X)=   1.00000"));
+}
+
+// The Klee-Minty task of 49 rows, where the simplex method visits vertex
+// after vertex up to the pass limit, with every number written to 40
+// decimals, so that the exact run's numbers grow long.
+static void FillLongKleeMintyTask(TTablo& tablo) {
+  auto number = [](const std::string& digits) { return digits + "." + std::string(39, '0') + "1"; };
+  auto power = [](int base, int exponent) {
+    mpz_class value;
+    mpz_ui_pow_ui(value.get_mpz_t(), base, exponent);
+    return value.get_str();
+  };
+  constexpr int kRows = 49;
+  std::string memo1, objective = "F=";
+  for (int i = 1; i <= kRows; ++i) {
+    for (int j = 1; j < i; ++j) memo1 += number(power(2, i - j + 1)) + "x" + std::to_string(j) + "+";
+    memo1 += "x" + std::to_string(i) + "<=" + number(power(5, i)) + "\r\n";
+    objective += (i > 1 ? "+" : "") + number(power(2, kRows - i)) + "x" + std::to_string(i);
+  }
+  FillTask(tablo, "1", memo1.c_str(), "Klee-Minty", objective.c_str());
+}
+
+void TabloTest::ALongRunShowsItsProgressAndPrekiniStopsIt() {
+  FillLongKleeMintyTask(*tablo_);
+  tablo_->Memo4->setPlainText("rezultat prije");
+  const QString memo1 = tablo_->Memo1->toPlainText();
+  tablo_->Izracunaj->trigger();
+
+  // The window is free while the run goes on: what would change the task or
+  // start another run is disabled, and the progress names the run and pass.
+  QVERIFY(tablo_->SolveRunning());
+  QVERIFY(tablo_->Napredak->isVisible());
+  QCOMPARE(tablo_->Prekini->text(), QString("&Prekini"));
+  for (QAction* action : {tablo_->ZadNovi, tablo_->ZadPozovi, tablo_->ZadSnimi,
+                          tablo_->ZadPromijeni, tablo_->ZadObrisi, tablo_->Izracunaj})
+    QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+  QVERIFY(tablo_->Koraci->isEnabled());
+  QVERIFY(tablo_->Memo1->isReadOnly());
+  // Stopping within the exact run is tested on the solver (solve_command_test).
+  QTRY_VERIFY_WITH_TIMEOUT(
+      tablo_->NapredakTekst->text().startsWith("Racunanje s 32-bitnim brojevima: korak "), 5000);
+
+  QElapsedTimer stopping;
+  stopping.start();
+  QTest::mouseClick(tablo_->Prekini, Qt::LeftButton);
+  QVERIFY(tablo_->WaitForSolve(5000));
+  QVERIFY2(stopping.elapsed() < 1000, qPrintable(QString::number(stopping.elapsed())));
+  QCOMPARE(messages_.Take(), std::vector<std::string>{"Racunanje je prekinuto."});
+  QCOMPARE(messages_.messages.size(), std::size_t{0});
+  QCOMPARE(tablo_->Memo1->toPlainText(), memo1);
+  QVERIFY(tablo_->Memo3->toPlainText().isEmpty());
+  QCOMPARE(tablo_->Memo4->toPlainText(), QString("rezultat prije"));
+  QVERIFY(!tablo_->Napredak->isVisible());
+  QVERIFY(tablo_->Izracunaj->isEnabled());
+  QVERIFY(!tablo_->Memo1->isReadOnly());
+
+  // The window takes the next run.
+  simpleks::FillTask(*tablo_, "2", "x1<=1", "", "F=x1");
+  tablo_->Izracunaj->trigger();
+  QCOMPARE(tablo_->Edit4->text(), QString("maxF(X)=   1.00000"));
+}
+
+void TabloTest::ClosingTheWindowStopsARun() {
+  FillLongKleeMintyTask(*tablo_);
+  tablo_->Izracunaj->trigger();
+  QVERIFY(tablo_->SolveRunning());
+  QElapsedTimer closing;
+  closing.start();
+  tablo_->close();
+  QVERIFY(!tablo_->SolveRunning());
+  QVERIFY2(closing.elapsed() < 1000, qPrintable(QString::number(closing.elapsed())));
+  QVERIFY(messages_.messages.empty());
 }
 
 void TabloTest::ZadNoviClearsTheTaskButNotTheSense() {

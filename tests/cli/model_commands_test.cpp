@@ -278,6 +278,13 @@ TEST_F(ModelCommandsTest, OutputIsANewFileOnly) {
   }
   EXPECT_EQ(ReadBytes("zad1.txt"), "kept");
   EXPECT_FALSE(Exists("target.txt"));
+
+  // A file that cannot be written is output that cannot be written.
+  CliRun unwritable = RunWith({"--import", kModels + "/bounds.lp", "-o", "no-folder/zad2.txt"}, "");
+  EXPECT_EQ(unwritable.status, kExitStopped);
+  EXPECT_EQ(unwritable.err,
+            "simpleks-cli: fajl 'no-folder/zad2.txt' nije moguce zapisati (No such file or "
+            "directory)\n");
 }
 
 TEST_F(ModelCommandsTest, WriteLpGivesTheTaskAsTheSolverReadsIt) {

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <gmpxx.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/memory_window.h"
 #include "solver/messages.h"
+#include "solver/run_control.h"
 #include "solver/solver_state.h"
 #include "test_support.h"
 
@@ -140,6 +147,96 @@ TEST(SolveCommandTest, AFaultEndsTheRunAtTheBoundaryWithTheFieldsAsWritten) {
   EXPECT_EQ(window.Messages()[0].second, kOverflowFault);
   EXPECT_EQ(window.Lines(Field::Memo3), std::vector<std::string>{"x1+X2=4"});
   EXPECT_EQ(window.Text(Field::Edit4), "");
+}
+
+}  // namespace
+}  // namespace simpleks
+
+namespace simpleks {
+namespace {
+
+// The Klee-Minty task of `rows` rows with every number written to 40
+// decimals: the simplex method visits vertex after vertex, and the exact
+// run's numbers grow long.
+MemoryWindow LongKleeMintyTask(int rows) {
+  auto number = [](const mpz_class& value) {
+    return value.get_str() + "." + std::string(39, '0') + "1";
+  };
+  auto power = [](unsigned long base, unsigned long exponent) {
+    mpz_class value;
+    mpz_ui_pow_ui(value.get_mpz_t(), base, exponent);
+    return value;
+  };
+  std::string memo1, objective = "F=";
+  for (int i = 1; i <= rows; ++i) {
+    for (int j = 1; j < i; ++j) memo1 += number(power(2, i - j + 1)) + "x" + std::to_string(j) + "+";
+    memo1 += "x" + std::to_string(i) + "<=" + number(power(5, i)) + "\r\n";
+    objective += (i > 1 ? "+" : "") + number(power(2, rows - i)) + "x" + std::to_string(i);
+  }
+  return MemoryWindow("1", memo1, objective);
+}
+
+// Stops the run once it is asked within `stage` at `pass` or later for the
+// `asks`th time: the first ask is the pass's boundary, a later one comes from
+// within the pass. Keeps the stages it was told of, in order.
+class StopAt : public RunControl {
+ public:
+  StopAt(RunStage stage, int pass, int asks) : stage_(stage), pass_(pass), asks_(asks) {}
+  bool Continue(RunStage stage, int pass) override {
+    if (stages.empty() || stage != stages.back()) stages.push_back(stage);
+    if (stage == stage_ && pass >= pass_) {
+      if (++asked_ == asks_) {
+        stopped_at = pass;
+        return false;
+      }
+    }
+    return true;
+  }
+  std::vector<RunStage> stages;
+  int stopped_at = 0;
+
+ private:
+  RunStage stage_;
+  int pass_;
+  int asks_;
+  int asked_ = 0;
+};
+
+// A host stops a run at a pass boundary of either run, or within an exact
+// pass, and the fields it has not written yet stay as they were; with no
+// control set the run is not asked at all.
+TEST(SolveCommandTest, AControlStopsTheRunAtAPassOfEitherRun) {
+  for (RunStage stage : {RunStage::Float32, RunStage::Exact}) {
+    SCOPED_TRACE(stage == RunStage::Float32 ? "32-bit" : "exact");
+    MemoryWindow window = LongKleeMintyTask(49);
+    window.SetText(Field::Memo4, "rezultat prije");
+    StopAt control(stage, 3, 1);
+    ScopedRunControl scope(control);
+    EXPECT_THROW(RunSolveCommand(window, {.observer = nullptr,
+                                          .exact_observer = nullptr,
+                                          .exact_only = stage == RunStage::Exact,
+                                          .unchecked = false}),
+                 RunCancelled);
+    EXPECT_EQ(window.Text(Field::Memo4), "");  // cleared at the start, as the window's copy is
+    EXPECT_TRUE(window.Messages().empty());
+    EXPECT_EQ(control.stages, std::vector<RunStage>{stage});
+    EXPECT_EQ(control.stopped_at, 3);
+  }
+  // Within a pass: the exact pivot asks between its rows.
+  MemoryWindow window = LongKleeMintyTask(49);
+  StopAt within(RunStage::Exact, 2, 3);
+  {
+    ScopedRunControl scope(within);
+    EXPECT_THROW(RunSolveCommand(window, {.observer = nullptr,
+                                          .exact_observer = nullptr,
+                                          .exact_only = true,
+                                          .unchecked = false}),
+                 RunCancelled);
+  }
+  EXPECT_EQ(within.stopped_at, 2);
+  EXPECT_EQ(ProgressText(RunStage::Float32, 412), "Racunanje s 32-bitnim brojevima: korak 412");
+  EXPECT_EQ(ProgressText(RunStage::Exact, 2381), "Provjera tacnom aritmetikom: korak 2,381");
+  EXPECT_EQ(ProgressText(RunStage::Exact, 10001), "Provjera tacnom aritmetikom: korak 10,001");
 }
 
 }  // namespace

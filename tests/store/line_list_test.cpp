@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "store_test_support.h"
@@ -50,6 +51,52 @@ TEST_F(LineListTest, LoadFailsOnlyWhenTheFileCannotBeRead) {
 
   WriteBytes("task.txt", "edit1\r\n12\nmemo1\rx");
   EXPECT_EQ(LoadLines("task.txt"), (std::vector<std::string>{"edit1", "12", "memo1", "x"}));
+}
+
+// Whatever sits in a file's place, the read returns at once and reads at most
+// the cap: a FIFO with no writer, a device, a link to /dev/zero, a file
+// above the cap. (The test's own timeout catches a read that blocks.)
+TEST_F(LineListTest, OnlyRegularFilesUpToTheCapAreRead) {
+  ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "zero.txt");
+  std::filesystem::create_symlink("/dev/null", "null.txt");
+  WriteBytes("large.txt", "");
+  std::filesystem::resize_file("large.txt", kMaxStoreFileBytes + 1);
+  WriteBytes("at_cap.txt", "");
+  std::filesystem::resize_file("at_cap.txt", kMaxStoreFileBytes);
+  std::filesystem::create_directory("folder");
+  using Status = FileRead::Status;
+  struct Case {
+    const char* name;
+    Status status;
+    const char* fault;  // LoadLines' fault, or none
+  };
+  const Case kCases[] = {
+      {"fifo.txt", Status::kNotRegular, "Fajl \"fifo.txt\" nije procitan: nije obican fajl!"},
+      {"zero.txt", Status::kNotRegular, "Fajl \"zero.txt\" nije procitan: nije obican fajl!"},
+      {"null.txt", Status::kNotRegular, "Fajl \"null.txt\" nije procitan: nije obican fajl!"},
+      {"large.txt", Status::kTooLarge, "Fajl \"large.txt\" nije procitan: veci je od 16 MiB!"},
+      {"at_cap.txt", Status::kRead, nullptr},
+      {"folder", Status::kUnreadable, nullptr},
+      {"missing.txt", Status::kUnreadable, nullptr},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckRegularFile(c.name, kMaxStoreFileBytes), c.status);
+    FileRead read = ReadRegularFile(c.name, kMaxStoreFileBytes);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(read.bytes.size(), c.status == Status::kRead ? kMaxStoreFileBytes : 0u);
+    if (c.fault == nullptr) {
+      EXPECT_NO_THROW(LoadLines(c.name));
+      continue;
+    }
+    try {
+      LoadLines(c.name);
+      ADD_FAILURE() << "no fault";
+    } catch (const FileFault& fault) {
+      EXPECT_STREQ(fault.what(), c.fault);
+    }
+  }
 }
 
 TEST_F(LineListTest, SaveWritesCrLfAfterEveryLineAndReplacesTheFileWhole) {

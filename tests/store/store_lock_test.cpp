@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +120,43 @@ TEST_F(StoreLockTest, ABusyStoreStopsEveryWriterWithNothingChanged) {
   MainWindowTask task = TaskNumbered(2, "novi");
   EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad2.txt\r\n");
+}
+
+// A lock file that cannot be opened (here a FIFO in its place, which must
+// not block) stops every writer with the store's message, nothing changed.
+TEST_F(StoreLockTest, ALockFileThatCannotBeOpenedStopsEveryWriter) {
+  WriteBytes("imenaZad.txt", "zad1.txt\r\n");
+  ASSERT_EQ(::mkfifo("imenaZad.lock", 0600), 0);
+  const std::function<bool(MessageSink&)> kCommands[] = {
+      [](MessageSink& sink) {
+        MainWindowTask task = TaskNumbered(2, "novi");
+        return SaveTask(task, sink);
+      },
+      [](MessageSink& sink) { return DeleteTask(1, sink); },
+      [](MessageSink& sink) { return ChangeTask(1, "opis", sink); },
+  };
+  for (const auto& command : kCommands) {
+    MessageRecord sink;
+    EXPECT_FALSE(command(sink));
+    EXPECT_EQ(InformationTexts(sink),
+              Names{"Zadaci u ovom folderu se ne mogu mijenjati: fajl \"imenaZad.lock\" nije "
+                    "moguce otvoriti!"});
+    EXPECT_EQ(DirectoryNames(), (Names{"imenaZad.lock", "imenaZad.txt"}));
+    EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\n");
+  }
+}
+
+// Made under a umask of 077, the lock file stays readable by everyone and
+// writable by whoever may write the folder, so no other user is locked out.
+TEST_F(StoreLockTest, TheLockFileIsReadableWhateverTheUmask) {
+  ASSERT_EQ(::chmod(".", 0770), 0);
+  const mode_t previous = ::umask(077);
+  std::optional<StoreLock> lock = StoreLock::Take(std::chrono::milliseconds(0));
+  ::umask(previous);
+  ASSERT_TRUE(lock);
+  struct stat info {};
+  ASSERT_EQ(::stat(StoreLock::kFileName, &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0664u);
 }
 
 // Temporary files of writers that no longer run go when the next command

@@ -1,9 +1,13 @@
 #include "store/task_dialogs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "base/command_boundary.h"
 #include "store/line_list.h"
+#include "store/save_command.h"
 #include "store_test_support.h"
 
 namespace simpleks {
@@ -52,6 +56,60 @@ TEST_F(TaskDialogsTest, UnreadableIndexGivesAnEmptyListAndAMessage) {
   EXPECT_EQ(ListTasksToChange(sink_).entries, Names{});
   EXPECT_EQ(InformationTexts(sink_),
             (Names{"Nema snimljenih zadataka!", "Nema snimljenih zadataka!"}));
+}
+
+// An index or task file that is no regular file, or is above the cap, stops
+// the command at once with a fault naming the file; nothing is written.
+TEST_F(TaskDialogsTest, AnIndexOrTaskFileThatMayNotBeReadStopsTheCommand) {
+  struct Case {
+    const char* name;
+    bool reads_task_file;  // only the preview does; the others read the index
+    std::function<void(MessageSink&)> command;
+  };
+  const Case kCases[] = {
+      {"list", false, [](MessageSink& sink) { ListTasksToLoad(sink); }},
+      {"preview", true,
+       [](MessageSink& sink) { PreviewPozoviTask(ListOf({"zad1.txt"}), 0, sink); }},
+      {"delete", false,
+       [](MessageSink& sink) { DeleteSelectedTask(ListOf({"zad1.txt"}), 0, sink); }},
+      {"change", false,
+       [](MessageSink& sink) {
+         SaveTaskChanges(ListOf({"zad1.txt"}), 0, "F=x1", "x1<=1", "opis", sink);
+       }},
+      {"save", false,
+       [](MessageSink& sink) {
+         MainWindowTask task{"2", "x1<=2", "", "F=x1"};
+         SaveTask(task, sink);
+       }},
+  };
+  for (const char* replaced : {"imenaZad.txt", "zad1.txt"}) {
+    for (bool fifo : {true, false}) {
+      for (const auto& entry : std::filesystem::directory_iterator("."))
+        std::filesystem::remove_all(entry.path());
+      WriteBytes("imenaZad.txt", "zad1.txt\r\n");
+      WriteBytes("zad1.txt", kTask12);
+      std::filesystem::remove(replaced);
+      if (fifo) {
+        ASSERT_EQ(::mkfifo(replaced, 0600), 0);
+      } else {
+        WriteBytes(replaced, "");
+        std::filesystem::resize_file(replaced, kMaxStoreFileBytes + 1);
+      }
+      const std::string fault = std::string("Fajl \"") + replaced + "\" nije procitan: " +
+                                (fifo ? "nije obican fajl!" : "veci je od 16 MiB!");
+      for (const Case& c : kCases) {
+        if (c.reads_task_file != (std::string_view(replaced) == "zad1.txt")) continue;
+        SCOPED_TRACE(std::string(replaced) + (fifo ? " fifo " : " large ") + c.name);
+        MessageRecord sink;
+        EXPECT_FALSE(RunCommand(sink, [&] { c.command(sink); }));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].second, fault);
+        EXPECT_FALSE(Exists("zad2.txt"));
+        EXPECT_TRUE(fifo ? std::filesystem::is_fifo(replaced)
+                         : std::filesystem::file_size(replaced) == kMaxStoreFileBytes + 1);
+      }
+    }
+  }
 }
 
 TEST_F(TaskDialogsTest, PreviewShowsTheTaskLinesUnchanged) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "solver/memory_window.h"
+#include "solver/solver_state.h"
+
+#include <string>
 
 namespace simpleks {
 namespace {
@@ -44,6 +47,101 @@ TEST(LessonTest, BothRunsOfTheWorkedExampleAsPages) {
   EXPECT_EQ(last.solution, (std::vector<double>{4, 0, 0, 2}));
   EXPECT_EQ(lesson.verdict.front(), "Tumacenje rezultata:");
   EXPECT_EQ(lesson.verdict.size(), 2u);
+}
+
+// The Klee-Minty task of `rows` rows: the simplex method visits all 2^rows
+// vertices, so 14 rows reach the pass limit.
+std::string KleeMintyConstraints(int rows) {
+  std::string memo1;
+  for (int i = 1; i <= rows; ++i) {
+    for (int j = 1; j < i; ++j) memo1 += std::to_string(1L << (i - j + 1)) + "x" + std::to_string(j) + "+";
+    long rhs = 1;
+    for (int k = 0; k < i; ++k) rhs *= 5;
+    memo1 += "x" + std::to_string(i) + "<=" + std::to_string(rhs) + "\r\n";
+  }
+  return memo1;
+}
+std::string KleeMintyObjective(int rows) {
+  std::string objective = "F=";
+  for (int j = 1; j <= rows; ++j)
+    objective += (j > 1 ? "+" : "") + std::to_string(1L << (rows - j)) + "x" + std::to_string(j);
+  return objective;
+}
+
+// A run to the pass limit keeps the first and the last pages of each run and
+// one page between them that says how many passes were left out and how to
+// see them all; the passes of each page are those of the run.
+TEST(LessonTest, ARunToThePassLimitKeepsItsFirstAndLastPages) {
+  // The 32-bit run's record only: both runs keep their pages by the same
+  // recorder, and recording the exact run's 10,001 passes takes minutes
+  // under the sanitizers.
+  MemoryWindow window("1", KleeMintyConstraints(14), KleeMintyObjective(14));
+  const Lesson lesson = RunLesson(window, {.exact_only = false,
+                                           .decimal_steps = true,
+                                           .fraction_steps = false,
+                                           .explain = false,
+                                           .write_page = {}});
+  ASSERT_EQ(lesson.result.outcome, SolveOutcome::PassLimit);
+  EXPECT_TRUE(lesson.fractions.pages.empty());
+  const int last_pass = kPassLimit + 1;  // the pass that found the limit
+  for (const StepModel* run : {&lesson.decimal}) {
+    ASSERT_EQ(run->pages.size(), std::size_t{kHeadPages + 1 + kTailPages});
+    for (int p = 0; p < kHeadPages; ++p) EXPECT_EQ(run->pages[p].pass, p + 1);
+    const StepPage& note = run->pages[kHeadPages];
+    EXPECT_EQ(note.pass, 0);
+    EXPECT_EQ(note.heading, "Izostavljeni koraci:");
+    EXPECT_EQ(note.title, "Koraci 201 do 9981 (9781) nisu prikazani.");
+    EXPECT_EQ(note.reasons,
+              (std::vector<std::string>{
+                  "Prikazano je prvih 200 i posljednjih 20 koraka racunanja.",
+                  "Sve korake ispisuje komanda: simpleks-cli --steps FAJL (uz --exact korake "
+                  "tacnog racunanja s razlomcima)."}));
+    for (int t = 0; t < kTailPages; ++t)
+      EXPECT_EQ(run->pages[kHeadPages + 1 + t].pass, last_pass - kTailPages + 1 + t);
+    EXPECT_EQ(run->pages.back().reasons.back(),
+              "Dostignuta je granica broja iteracija: racunanje se zaustavlja porukom.");
+  }
+
+  // Written page by page, none is kept, and every pass is written.
+  int written = 0;
+  int last_written = 0;
+  MemoryWindow again("1", KleeMintyConstraints(14), KleeMintyObjective(14));
+  const Lesson streamed = RunLesson(again, {.exact_only = false,
+                                            .decimal_steps = true,
+                                            .fraction_steps = false,
+                                            .explain = false,
+                                            .write_page = [&](const StepPage& page) {
+                                              ++written;
+                                              last_written = page.pass;
+                                            }});
+  EXPECT_EQ(written, last_pass);
+  EXPECT_EQ(last_written, last_pass);
+  EXPECT_TRUE(streamed.decimal.pages.empty());
+}
+
+// A number of any length: the window's pages keep its ends and its length,
+// the pages written out keep it whole.
+TEST(LessonTest, LongNumbersAreKeptByTheirEnds) {
+  EXPECT_EQ(KeptNumberText(std::string(60, '7')), std::string(60, '7'));
+  EXPECT_EQ(KeptNumberText("1" + std::string(59, '0') + "/3"),
+            "10000000000000000000..." + std::string(18, '0') + "/3 (62 znakova)");
+
+  const std::string rhs = "1." + std::string(99, '0') + "1";  // 10^100 + 1 over 10^100
+  MemoryWindow window("1", "x1<=" + rhs, "F=x1");
+  const Lesson kept = RunLesson(window);
+  const std::string& cell = kept.fractions.pages.at(0).rows.at(0).rhs;
+  EXPECT_EQ(cell, "10000000000000000000..." + std::string(20, '0') + " (203 znakova)");
+
+  std::string written;
+  MemoryWindow again("1", "x1<=" + rhs, "F=x1");
+  RunLesson(again, {.exact_only = true,
+                    .decimal_steps = false,
+                    .fraction_steps = true,
+                    .explain = false,
+                    .write_page = [&](const StepPage& page) {
+                      if (written.empty()) written = page.rows.at(0).rhs;
+                    }});
+  EXPECT_EQ(written, "1" + std::string(99, '0') + "1/1" + std::string(100, '0'));
 }
 
 TEST(LessonTest, AnExactResultIsExplainedFromTheExactRun) {
