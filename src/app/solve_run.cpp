@@ -18,7 +18,9 @@ void SolveRun::Run() {
   {
     ScopedRunControl control(*this);
     try {
-      outcome_.lesson = RunLesson(outcome_.window);
+      LessonOptions options;
+      options.analysis = true;
+      outcome_.lesson = RunLesson(outcome_.window, options);
     } catch (const RunCancelled&) {
       outcome_.cancelled = true;
     } catch (...) {

@@ -9,13 +9,12 @@
 
 #include "lp_files/model_text.h"
 
-
 namespace simpleks {
 
 
 namespace {
 
-const char* const kTooLarge = "fajl je veci od 16 MiB";
+const char* const kTooLarge = "veci je od 16 MiB";
 
 // zlib reads a file that is not compressed as it stands, so a ".gz" name on
 // plain text does no harm. Reading stops one byte past the limit.
@@ -120,7 +119,7 @@ Limit FileLimit(const Decimal& value) {
 std::optional<ModelRefusal> FileRefusal(FileRead::Status kind) {
   if (kind == FileRead::Status::kRead) return std::nullopt;
   if (kind == FileRead::Status::kUnreadable) return ModelRefusal{"fajl nije moguce procitati"};
-  return ModelRefusal{RefusalReason(kind, kMaxStoreFileBytes)};
+  return ModelRefusal{RefusalReason(kind, kMaxModelBytes)};
 }
 
 std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
@@ -144,10 +143,10 @@ std::variant<LinearModel, ModelRefusal> ReadModelText(std::string_view text, Mod
 
 std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path,
                                                       ModelFormat format) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return ModelRefusal{"fajl nije moguce procitati"};
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxModelBytes) return ModelRefusal{kTooLarge};
+  // Only a regular file of a bounded size is opened: a FIFO would block the
+  // open, and a device would be read without end.
+  if (std::optional<ModelRefusal> refusal = FileRefusal(CheckRegularFile(path, kMaxModelBytes)))
+    return *refusal;
   bool too_large = false;
   const bool compressed = Lowercase(path).ends_with(".gz");
   std::optional<std::string> text =

@@ -248,8 +248,8 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
       {"long_name.lp", "nije ispravan LP fajl (linija 2: ime duze od 255 znakova)"},
       {"long_line.lp", "nije ispravan LP fajl (linija 4: linija ima vise od 65536 znakova)"},
       {"wide.lp", "prosireni model bi imao 150 promjenljivih, a zadatak ih moze imati najvise 99"},
-      {"huge.lp", "fajl je veci od 16 MiB"},
-      {"huge.mps.gz", "fajl je veci od 16 MiB kad se raspakuje"},
+      {"huge.lp", "veci je od 16 MiB"},
+      {"huge.mps.gz", "veci je od 16 MiB kad se raspakuje"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.file);

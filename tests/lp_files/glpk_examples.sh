@@ -102,7 +102,7 @@ for source in *.mod *.lp *.mps; do
         refused_integer=$((refused_integer + 1)); continue ;;
       "refused prosireni model bi imao"*)
         refused_wide=$((refused_wide + 1)); continue ;;
-      "refused model nema nijednu promjenljivu"|"refused fajl je veci od 16 MiB")
+      "refused model nema nijednu promjenljivu"|"refused veci je od 16 MiB")
         refused_other=$((refused_other + 1)); continue ;;
       refused*|crash*)
         echo "FAIL $source as ${file##*/}: $mine"; failed=$((failed + 1)); continue ;;
