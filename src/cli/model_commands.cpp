@@ -51,11 +51,10 @@ int Deliver(const std::string& bytes, std::optional<std::string_view> output, st
   return WriteNewFile(std::string(*output), bytes, err);
 }
 
-// "zad7.txt" (in any folder) gives the task number 7.
+// "zad7.txt" (in any folder) gives the task number 7, by the store's own
+// rule: a name such as "zadabc.txt" names no task the store would open.
 std::optional<std::string> TaskNumberOf(std::string_view output) {
-  std::string_view name = output.substr(output.find_last_of('/') + 1);
-  if (name.size() <= 7 || !name.starts_with("zad") || !name.ends_with(".txt")) return std::nullopt;
-  return std::string(name.substr(3, name.size() - 7));
+  return IndexFile::TaskNumberOf(output.substr(output.find_last_of('/') + 1));
 }
 
 std::string TaskFileBytes(const TaskFields& task) {

@@ -197,9 +197,12 @@ TEST_F(ModelCommandsTest, ImportWritesATaskFileAndItsNotes) {
             "simpleks-cli: konstanta funkcije cilja i pomaknute granice: vrijednost modela je "
             "ekstremna vrijednost zadatka + 8\n");
 
-  // The task number comes from the name of the file written.
+  // The task number comes from the name of the file written, by the store's
+  // rule; a name the store would not open as a task gives task 1.
   ASSERT_EQ(RunWith({"--import", kModels + "/free.lp", "-o", "zad12.txt"}, "").status, kExitReport);
   EXPECT_EQ(ReadBytes("zad12.txt").substr(0, 13), "edit1\r\n12\r\nme");
+  ASSERT_EQ(RunWith({"--import", kModels + "/free.lp", "-o", "zadabc.txt"}, "").status, kExitReport);
+  EXPECT_EQ(ReadBytes("zadabc.txt").substr(0, 12), "edit1\r\n1\r\nme");
 }
 
 TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
