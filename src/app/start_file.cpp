@@ -10,6 +10,7 @@
 #include "widgets/widget_text.h"
 #include "lp_files/model_files.h"
 #include "base/text_box.h"
+#include "base/version.h"
 
 namespace simpleks {
 namespace {
@@ -38,7 +39,7 @@ StartRequest ReadStartArguments(const QStringList& arguments) {
       std::cout << kStartUsage;
       request.exit_status = 0;
     } else if (!options_done && argument == QLatin1String("--version")) {
-      std::cout << "simpleks 1.0.0\n";
+      std::cout << "simpleks " << kVersion << "\n";
       request.exit_status = 0;
     } else if (!options_done && argument == QLatin1String("--user-folder")) {
       request.user_folder = true;

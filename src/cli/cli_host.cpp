@@ -11,6 +11,7 @@
 #include "cli/model_commands.h"
 #include "cli/terminal_progress.h"
 #include "base/command_boundary.h"
+#include "base/version.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
 #include "store/line_list.h"
@@ -59,7 +60,6 @@ constexpr std::string_view kUsage =
     "iznad 0); 4 funkcija cilja je neogranicena; 5 nema dopustivog rjesenja ili je\n"
     "funkcija cilja neogranicena.\n";
 
-constexpr std::string_view kVersion = "simpleks-cli 1.0.0\n";
 
 // The exit status of the result shown.
 int ExitStatusOf(SolveOutcome outcome) {
@@ -121,7 +121,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
       return kExitReport;
     }
     if (!options_done && arg == "--version") {
-      out << kVersion;
+      out << "simpleks-cli " << kVersion << '\n';
       return kExitReport;
     }
     if (!options_done && arg == "--max") {
