@@ -1,4 +1,4 @@
-// The exact method beside the specified 32-bit one. The 32-bit run's
+// The exact method beside the 32-bit one. The 32-bit run's
 // result stands when the exact method agrees with it; otherwise the exact
 // result is shown in its place. Two ways to tell: an exact certificate of
 // the 32-bit final basis (one exact solve of the basis, enough for most

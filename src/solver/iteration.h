@@ -1,7 +1,7 @@
 // The simplex iteration on a dense tableau: choose the entering column,
 // choose the leaving row, pivot, until no column improves the objective for
 // the selected sense. The rules are written once, in iteration_rules.h, and
-// run in both arithmetics: the specified 32-bit one (SolverState) and the
+// run in both arithmetics: the 32-bit one of the tableau (SolverState) and the
 // exact one (ExactState).
 #pragma once
 

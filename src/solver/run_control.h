@@ -10,7 +10,7 @@
 
 namespace simpleks {
 
-// Which run a pass belongs to: the specified 32-bit one, or the exact one
+// Which run a pass belongs to: the 32-bit one, or the exact one
 // that checks it (or runs alone).
 enum class RunStage { Float32, Exact };
 

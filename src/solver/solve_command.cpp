@@ -126,7 +126,7 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
     return {run.outcome, false, IsReport(run.outcome) ? run.state.Basis : BasisList()};
   }
 
-  // The specified 32-bit run. Its result is shown only once the exact
+  // The 32-bit run. Its result is shown only once the exact
   // method has agreed with it.
   SolveOutcome outcome;
   std::optional<SolverFault> fault;

@@ -53,7 +53,7 @@ struct ExactTask {
 // nothing is shown or written; nothing when the task does not read.
 std::optional<ExactTask> ReadExactTask(const SolverWindow& window);
 
-// One solve run on the window's fields: the specified 32-bit method, then
+// One solve run on the window's fields: the 32-bit method, then
 // the exact check of its result. Bad input ends it after a message. A fault
 // of the 32-bit arithmetic while reading the numbers escapes to the caller's
 // command boundary, with the fields as far as they were written; one during

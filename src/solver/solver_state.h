@@ -86,7 +86,7 @@ std::vector<bool> BasicColumnFlags(const State& state) {
   return basic;
 }
 
-// The 32-bit tableau of the specified method.
+// The 32-bit tableau of the simplex method.
 struct SolverState {
   using Number = float;  // Matrix and Rhs
   using Ratio = float;

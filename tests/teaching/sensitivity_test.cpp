@@ -131,10 +131,10 @@ TEST(SensitivityTest, WhenItCannotBeGivenItSaysWhyAndNotesDegenerateAndSeveralOp
 // prices solve the dual (its constraints and signs), b.y equals the optimum,
 // and every row's slack times its price is 0.
 TEST(SensitivityTest, StrongDualityAndComplementarySlacknessHoldOnRandomTasks) {
-  std::uint64_t seed = 12345;
+  std::uint64_t state = 12345;
   auto next = [&](int low, int high) {
-    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-    return low + static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(high - low + 1));
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1));
   };
   static const char* kRelations[] = {"<=", ">=", "="};
   int analysed = 0;
