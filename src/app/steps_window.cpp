@@ -57,6 +57,8 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   Header->setObjectName(QStringLiteral("Header"));
   Header->setWordWrap(true);
   Header->setTextFormat(Qt::RichText);
+  // A long objective has nowhere to wrap; it must not widen the window past the screen.
+  Header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   PassList = new QListWidget(this);
   PassList->setObjectName(QStringLiteral("PassList"));
   PassList->setFixedWidth(110);
