@@ -74,6 +74,8 @@ std::size_t PageBytes(const StepPage& page) {
   add(page.columns);
   add(page.costs);
   add(page.reduced_costs);
+  add(page.z_row);
+  bytes += page.objective_value.capacity();
   add(page.ratios);
   add(page.reasons);
   add(page.lines);

@@ -35,6 +35,11 @@ struct StepPage {
   std::vector<std::string> columns;  // "X1", "X2", ...
   std::vector<std::string> costs;    // c_j
   std::vector<TableauRow> rows;
+  // The z row: per column z_j, the sum of c_B times the column, and the
+  // current value of the objective F under the B column. Empty on a page
+  // that has no tableau.
+  std::vector<std::string> z_row;
+  std::string objective_value;
   // Per column: the reduced cost c_j - z_j, empty for a basic column.
   std::vector<std::string> reduced_costs;
   // Per row: the ratio ("4 / 1 = 4") or why the row was skipped; empty for
@@ -42,6 +47,7 @@ struct StepPage {
   std::vector<std::string> ratios;
   int entering_column = -1;
   int leaving_row = -1;
+  bool degenerate = false;  // the pivot's ratio is 0: the pass moves no vertex
   // Why the column entered, the row left, the pivot, or why the run ended.
   std::vector<std::string> reasons;
   // Every line the pass wrote after its tableau, in order.
