@@ -9,6 +9,9 @@
 // an exact division per cell. The values are the same rationals; only their
 // representation differs, and every rule sees exactly the values a rational
 // tableau would give it.
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "solver/iteration.h"
@@ -103,6 +106,22 @@ struct FractionFreeTableau {
     return ratio.Reduced() * Fraction(column_scale[EnteringColumn], rhs_scale);
   }
 };
+
+// About what a copy of the tableau holds: its numbers' limbs.
+std::size_t HeldBytes(const FractionFreeTableau& t) {
+  std::size_t limbs = 0;
+  auto add = [&](const mpz_class& number) {
+    limbs += 2 + static_cast<std::size_t>(std::abs(number.get_mpz_t()->_mp_size));
+  };
+  for (int i = 0; i < t.RowCount; ++i) {
+    for (const mpz_class& cell : t.Matrix.Row(i)) add(cell);
+    add(t.Rhs[i]);
+    add(t.row_scale[i]);
+  }
+  for (const auto* row : {&t.RealRow, &t.MRow, &t.column_scale})
+    for (const mpz_class& number : *row) add(number);
+  return sizeof(FractionFreeTableau) + limbs * sizeof(mp_limb_t);
+}
 
 // c_j - sum over the rows of c_B(i) * a(i, j).
 std::vector<BigMValue> ReducedCosts(const ExactState& state) {
@@ -251,8 +270,23 @@ void Pivot(FractionFreeTableau& t, MessageSink& sink,
 class RationalView : public BasicIterationObserver<FractionFreeTableau> {
  public:
   RationalView(ExactIterationObserver& target, const ExactState& start)
-      : target_(target), snapshot_(start) {}
+      : target_(target), snapshot_(start), costs_(std::make_shared<const ExactState>(CostsOf(start))) {}
 
+  TableauUse UseOfTableau(int pass) override {
+    use_ = target_.UseOfTableau(pass);
+    return use_;
+  }
+  // The fraction-free copy is written out as rationals only when the target
+  // reads it.
+  void KeepTableau(std::function<FractionFreeTableau()> tableau, std::size_t bytes) override {
+    target_.KeepTableau(
+        [tableau = std::move(tableau), costs = costs_] {
+          ExactState state = *costs;
+          ToRationals(tableau(), state);
+          return state;
+        },
+        bytes);
+  }
   void PassStarted(const FractionFreeTableau& t, int pass, PassRule rule) override {
     target_.PassStarted(Snapshot(t), pass, rule);
   }
@@ -272,14 +306,23 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
     target_.PivotStarting(Snapshot(t), Fraction(p * t.row_scale[r], t.det * t.column_scale[t.EnteringColumn]));
   }
   void Ended(const FractionFreeTableau& t, IterationEnd end) override {
+    use_ = TableauUse::Read;
     target_.Ended(Snapshot(t), end);
   }
 
  private:
+  // The start without its tableau: the costs a kept tableau is written with.
+  static ExactState CostsOf(const ExactState& start) {
+    ExactState costs;
+    costs.Costs = start.Costs;
+    costs.ExtraCosts = start.ExtraCosts;
+    return costs;
+  }
+
   // The rational tableau the observer would have seen; its cells are made
-  // afresh only after a pivot.
+  // afresh only after a pivot, and only for a pass that reads them.
   const ExactState& Snapshot(const FractionFreeTableau& t) {
-    if (t.pivots != converted_pivots_) {
+    if (use_ == TableauUse::Read && t.pivots != converted_pivots_) {
       ToRationals(t, snapshot_);
       converted_pivots_ = t.pivots;
     }
@@ -293,6 +336,8 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
 
   ExactIterationObserver& target_;
   ExactState snapshot_;
+  std::shared_ptr<const ExactState> costs_;
+  TableauUse use_ = TableauUse::Read;
   int converted_pivots_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/iteration.h"
@@ -75,6 +76,24 @@ bool SelectLeavingRow(State& state, PassRule rule, BasicIterationObserver<State>
 // The loop: passes until no column improves, with Bland's rule after a long
 // run of degenerate passes and a limit on the number of pivots.
 // `stage` names the run to the host's control (run_control.h).
+// A copy of the tableau for an observer that keeps passes, made in the
+// storage of a copy the observer has let go of where there is one. An
+// observer keeps a copy of every pass of a long run and lets all but the
+// last few go; copying into storage already sized (the exact tableau's long
+// integers keep their limbs) spares most of the allocations, which on a long
+// exact run would cost more than the pivots.
+template <typename State>
+std::shared_ptr<const State> KeptCopy(std::vector<std::shared_ptr<State>>& copies,
+                                      const State& state) {
+  for (std::shared_ptr<State>& copy : copies) {
+    if (copy.use_count() == 1) {
+      *copy = state;
+      return copy;
+    }
+  }
+  return copies.emplace_back(std::make_shared<State>(state));
+}
+
 template <typename State, typename Sink>
 IterationEnd RunPasses(State& state, Sense sense, Sink& sink,
                        BasicIterationObserver<State>* observer, RunStage stage) {
@@ -84,6 +103,7 @@ IterationEnd RunPasses(State& state, Sense sense, Sink& sink,
   };
   int pivots = 0;
   int degenerate_in_a_row = 0;
+  std::vector<std::shared_ptr<State>> kept_copies;
   state.BestDelta = typename State::Cost(1);
   while (!IsZero(state.BestDelta)) {
     // Long runs of degenerate passes can cycle; Bland's rule cannot.
@@ -91,7 +111,13 @@ IterationEnd RunPasses(State& state, Sense sense, Sink& sink,
                               ? PassRule::Bland
                               : PassRule::Normal;
     ReachPassBoundary(stage, pivots + 1);
-    if (observer) observer->PassStarted(state, pivots + 1, rule);
+    if (observer) {
+      if (observer->UseOfTableau(pivots + 1) == TableauUse::Keep) {
+        std::shared_ptr<const State> kept = KeptCopy(kept_copies, state);
+        observer->KeepTableau([kept] { return *kept; }, HeldBytes(state));
+      }
+      observer->PassStarted(state, pivots + 1, rule);
+    }
     ChooseEnteringColumn(state, sense, rule, observer);
     if (IsZero(state.BestDelta)) break;
     if (observer) observer->EnteringChosen(state);

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -115,5 +116,12 @@ struct SolverState {
   };
   PassBuffers Buffers;
 };
+
+// About what a copy of the state holds, for a host that keeps copies.
+inline std::size_t HeldBytes(const SolverState& state) {
+  return sizeof(SolverState) + (state.Rhs.size() + state.Costs.size() + state.ExtraCosts.size() +
+                                static_cast<std::size_t>(state.RowCount) * state.ColumnCount) *
+                                   sizeof(float);
+}
 
 }  // namespace simpleks

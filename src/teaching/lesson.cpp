@@ -3,6 +3,7 @@
 #include "base/command_boundary.h"
 #include "solver/extension.h"
 #include "solver/memory_window.h"
+#include "teaching/kept_passes.h"
 #include "teaching/step_recorder.h"
 
 namespace simpleks {
@@ -50,8 +51,10 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   FractionStepRecorder fractions(lesson.sense, options.fraction_steps, options.write_page);
   const bool watch_decimal = !options.exact_only && (options.decimal_steps || options.explain);
   const bool watch_exact = options.fraction_steps || options.explain;
-  const SolveOptions solve{.observer = watch_decimal ? &decimal : nullptr,
-                           .exact_observer = watch_exact ? &fractions : nullptr,
+  DecimalKeptPasses decimal_passes(decimal);
+  FractionKeptPasses fraction_passes(fractions);
+  const SolveOptions solve{.observer = watch_decimal ? &decimal_passes : nullptr,
+                           .exact_observer = watch_exact ? &fraction_passes : nullptr,
                            .exact_only = options.exact_only};
   MessageLog log(window);
   lesson.finished = RunCommand(log, [&] { lesson.result = RunSolveCommand(log, solve); });
@@ -64,6 +67,9 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
     if (text != kExactResultNote) lesson.messages.push_back(text);
   lesson.report = window.Lines(Field::Memo4);
   lesson.extreme_value = window.Text(Field::Edit4);
+  // A run stopped by a fault leaves its last passes kept, not played.
+  decimal_passes.Flush();
+  fraction_passes.Flush();
   lesson.decimal = decimal.TakeModel();
   lesson.fractions = fractions.TakeModel();
 

@@ -83,6 +83,12 @@ inline constexpr std::size_t kLongestKeptNumber = 60;
 inline constexpr std::size_t kHeadBytes = std::size_t{48} << 20;
 inline constexpr std::size_t kTailBytes = std::size_t{24} << 20;
 
+// Whether a tail of `pages` pages holding `bytes` must let its oldest go;
+// the last page always stays, whatever its size.
+inline bool TailOverfull(std::size_t pages, std::size_t bytes) {
+  return pages > 1 && (pages > static_cast<std::size_t>(kTailPages) || bytes > kTailBytes);
+}
+
 // "12345678901234567890...98765432109876543210 (1234 znakova)" for a
 // number text longer than kLongestKeptNumber; a shorter one as it is.
 std::string KeptNumberText(std::string text);

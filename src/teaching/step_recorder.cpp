@@ -118,14 +118,22 @@ void StepRecorder<State>::FinishPage() {
   }
   tail_bytes_ += bytes;
   tail_.push_back(std::move(page));
-  // The last page always stays, whatever its size.
-  while (tail_.size() > 1 &&
-         (static_cast<int>(tail_.size()) > kTailPages || tail_bytes_ > kTailBytes)) {
+  while (TailOverfull(tail_.size(), tail_bytes_)) {
     if (omitted_first_ == 0) omitted_first_ = tail_.front().pass;
     omitted_last_ = tail_.front().pass;
     tail_bytes_ -= PageBytes(tail_.front());
     tail_.pop_front();
   }
+}
+
+template <typename State>
+void StepRecorder<State>::LeaveOut(int first, int last) {
+  FinishPage();  // the pass before `first` is done
+  if (!tail_.empty()) first = tail_.front().pass;
+  tail_.clear();
+  tail_bytes_ = 0;
+  if (omitted_first_ == 0) omitted_first_ = first;
+  omitted_last_ = last;
 }
 
 template <typename State>

@@ -50,6 +50,17 @@ class StepRecorder : public BasicIterationObserver<State> {
   StepModel TakeModel();
   // Whether the iteration ran to an end.
   bool Finished() const { return final_.has_value(); }
+  bool RecordsSteps() const { return record_steps_; }
+  // Whether pages are recorded, and kept rather than handed to a writer.
+  bool KeepsPages() const { return record_steps_ && !write_page_; }
+  // Whether the pages kept have reached kHeadPages or kHeadBytes, so that
+  // any further page is one of the tail.
+  bool HeadFull() const {
+    return head_full_ || static_cast<int>(model_.pages.size()) >= kHeadPages;
+  }
+  // Passes `first` to `last` are left out, with any page of the tail so far:
+  // the pages that follow are the tail.
+  void LeaveOut(int first, int last);
   // "Tumacenje rezultata:" and what the run's outcome means. `messages` are
   // the texts the run showed, in order (a run stopped before its end is
   // explained by the first); `extreme_value` is Edit4; `faulted` tells that a

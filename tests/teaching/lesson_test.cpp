@@ -5,7 +5,10 @@
 #include "solver/memory_window.h"
 #include "solver/solver_state.h"
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace simpleks {
 namespace {
@@ -117,6 +120,39 @@ TEST(LessonTest, ARunToThePassLimitKeepsItsFirstAndLastPages) {
   EXPECT_EQ(written, last_pass);
   EXPECT_EQ(last_written, last_pass);
   EXPECT_TRUE(streamed.decimal.pages.empty());
+}
+
+// Past the head, the passes are kept as their tableaux and only the tail is
+// written out at the end: every page kept, of either run, is the page
+// written while the run went (as `--steps` writes them all), and the
+// explanation is the same.
+TEST(LessonTest, TheTailOfALongRunIsThePagesTheRunWrote) {
+  constexpr int kRows = 10;  // 1,023 passes in each run
+  MemoryWindow window("1", KleeMintyConstraints(kRows), KleeMintyObjective(kRows));
+  const Lesson kept = RunLesson(window);
+  std::map<std::pair<bool, int>, std::vector<std::string>> written;
+  bool fraction_run = false;
+  MemoryWindow again("1", KleeMintyConstraints(kRows), KleeMintyObjective(kRows));
+  const Lesson streamed = RunLesson(again, {.write_page = [&](const StepPage& page) {
+                                              if (page.pass == 1 && !written.empty())
+                                                fraction_run = true;
+                                              written[{fraction_run, page.pass}] = PageLines(page);
+                                            }});
+  EXPECT_EQ(kept.verdict, streamed.verdict);
+  EXPECT_EQ(kept.extreme_value, streamed.extreme_value);
+  for (const bool fractions : {false, true}) {
+    const StepModel& run = fractions ? kept.fractions : kept.decimal;
+    ASSERT_EQ(run.pages.size(), std::size_t{kHeadPages + 1 + kTailPages});
+    EXPECT_EQ(run.pages[kHeadPages].title, "Koraci 201 do 1004 (804) nisu prikazani.");
+    for (const StepPage& page : run.pages) {
+      if (page.pass == 0) continue;
+      const auto found = written.find({fractions, page.pass});
+      ASSERT_NE(found, written.end()) << page.pass;
+      EXPECT_EQ(PageLines(page), found->second) << (fractions ? "fractions " : "decimals ")
+                                                << page.pass;
+    }
+    EXPECT_EQ(run.pages.back().pass, 1024);
+  }
 }
 
 // A number of any length: the window's pages keep its ends and its length,
