@@ -116,9 +116,11 @@ QString VerdictPageHtml(const Lesson& lesson, NumberMode mode) {
   const std::vector<std::string>& verdict = fractions ? lesson.fraction_verdict : lesson.verdict;
   QString html = QStringLiteral("<h3>Rezultat</h3>");
   if (fractions && !lesson.fraction_values.empty()) {
+    // Laid out as the report: the values, then the extreme value.
+    const std::vector<std::string>& values = lesson.fraction_values;
     html += QStringLiteral("<p>%1<br>").arg(Escaped(kMemo4Caption));
-    for (const std::string& line : lesson.fraction_values) html += Escaped(line) + QStringLiteral("<br>");
-    html += QStringLiteral("</p>");
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) html += Escaped(values[i]) + QStringLiteral("<br>");
+    html += QStringLiteral("</p><p>%1 %2</p>").arg(Escaped(kEdit4Caption), Escaped(values.back()));
   }
   // The main window's report reads as an optimum even when an artificial
   // variable stays above 0, and it writes decimals: then the verdict comes

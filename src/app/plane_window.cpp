@@ -294,11 +294,13 @@ std::vector<LegendItem> LegendItems(const PlanePicture& picture) {
   std::vector<LegendItem> items;
   if (!picture.region.empty())
     items.push_back({LegendItem::Region, QStringLiteral("oblast dopustivih rjesenja")});
-  if (!picture.path.empty())
+  if (std::any_of(picture.path.begin(), picture.path.end(),
+                  [](const PathPoint& p) { return !p.artificial_positive; }))
     items.push_back({LegendItem::Path, QStringLiteral("put simpleks metode (tacke 1, 2, ...)")});
   if (std::any_of(picture.path.begin(), picture.path.end(),
                   [](const PathPoint& p) { return p.artificial_positive; }))
-    items.push_back({LegendItem::OpenPoint, QStringLiteral("vjestacka promjenljiva jos u bazi")});
+    items.push_back({LegendItem::OpenPoint,
+                     QStringLiteral("put dok je vjestacka promjenljiva u bazi (izvan oblasti)")});
   if (picture.optimum) {
     items.push_back({LegendItem::Optimum, QStringLiteral("optimum")});
     items.push_back({LegendItem::ObjectiveLine, QStringLiteral("funkcija cilja kroz optimum")});
@@ -345,6 +347,8 @@ void PaintLegendSample(QPainter& painter, LegendItem::Kind kind, QPointF mid) {
       painter.drawEllipse(mid, 4, 4);
       break;
     case LegendItem::OpenPoint:
+      painter.setPen(QPen(Qt::gray, 3.2, Qt::DashLine));
+      painter.drawLine(left, right);
       painter.setPen(QPen(Qt::gray, 1.5));
       painter.setBrush(Qt::white);
       painter.drawEllipse(mid, 5, 5);
@@ -383,7 +387,7 @@ void PaintLegend(QPainter& painter, const std::vector<std::vector<std::pair<Lege
       const QPointF mid = top_left + QPointF(x + kSampleWidth / 2, r * line + line / 2);
       PaintLegendSample(painter, item.kind, mid);
       painter.setPen(Qt::black);
-      painter.drawText(mid + QPointF(kSampleWidth / 2 + 6, metrics.ascent() / 2 - 1), item.text);
+      painter.drawText(mid + QPointF(kSampleWidth / 2 + 8, metrics.ascent() / 2 - 1), item.text);
     }
   }
   painter.restore();
@@ -438,6 +442,7 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   LabelPlaces labels(plot, metrics);
   AddLabelObstacles(labels, picture, map, arrow);
   for (const PathPoint& p : picture.path) labels.Reserve(NumberBox(map(p.at), metrics));
+  if (arrow) labels.Reserve(QRectF(arrow->p2() - QPointF(16, 16), QSizeF(32, 32)));
   QPointF optimum_at;
   if (picture.optimum) {
     const QString text = ToQString(picture.optimum_label);
