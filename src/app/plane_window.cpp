@@ -414,7 +414,7 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(area, Qt::white);
   QFont font = painter.font();
-  font.setPixelSize(std::max(13, static_cast<int>(std::min(area.width(), area.height()) / 46)));
+  font.setPixelSize(std::max(13, static_cast<int>(std::min(area.width(), area.height()) / 40)));
   painter.setFont(font);
   const QFontMetricsF metrics(font);
   if (!picture.Drawable()) {
