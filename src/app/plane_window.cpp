@@ -442,7 +442,7 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   LabelPlaces labels(plot, metrics);
   AddLabelObstacles(labels, picture, map, arrow);
   for (const PathPoint& p : picture.path) labels.Reserve(NumberBox(map(p.at), metrics));
-  if (arrow) labels.Reserve(QRectF(arrow->p2() - QPointF(16, 16), QSizeF(32, 32)));
+  if (arrow) labels.Reserve(QRectF(arrow->p2() - QPointF(24, 24), QSizeF(48, 48)));
   QPointF optimum_at;
   if (picture.optimum) {
     const QString text = ToQString(picture.optimum_label);
