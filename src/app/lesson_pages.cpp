@@ -94,8 +94,11 @@ QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {
   return html;
 }
 
-QString VerdictPageHtml(const Lesson& lesson) {
-  QString html = QStringLiteral("<h3>Rezultat</h3>");
+namespace {
+
+// The lines of Memo4 and Edit4 and the messages, as the main window shows them.
+QString MainWindowHtml(const Lesson& lesson) {
+  QString html;
   if (!lesson.report.empty()) {
     html += QStringLiteral("<p>%1<br>").arg(Escaped(kMemo4Caption));
     for (const std::string& line : lesson.report) html += Escaped(line) + QStringLiteral("<br>");
@@ -103,7 +106,33 @@ QString VerdictPageHtml(const Lesson& lesson) {
                 .arg(Escaped(kEdit4Caption), Escaped(lesson.extreme_value));
   }
   for (const std::string& message : lesson.messages) html += Paragraph(message);
-  for (const std::string& line : lesson.verdict) html += Paragraph(line);
+  return html;
+}
+
+}  // namespace
+
+QString VerdictPageHtml(const Lesson& lesson, NumberMode mode) {
+  const bool fractions = mode == NumberMode::Fractions && !lesson.fraction_verdict.empty();
+  const std::vector<std::string>& verdict = fractions ? lesson.fraction_verdict : lesson.verdict;
+  QString html = QStringLiteral("<h3>Rezultat</h3>");
+  if (fractions && !lesson.fraction_values.empty()) {
+    // Laid out as the report: the values, then the extreme value.
+    const std::vector<std::string>& values = lesson.fraction_values;
+    html += QStringLiteral("<p>%1<br>").arg(Escaped(kMemo4Caption));
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) html += Escaped(values[i]) + QStringLiteral("<br>");
+    html += QStringLiteral("</p><p>%1 %2</p>").arg(Escaped(kEdit4Caption), Escaped(values.back()));
+  }
+  // The main window's report reads as an optimum even when an artificial
+  // variable stays above 0, and it writes decimals: then the verdict comes
+  // first, and the report after it as what the main window shows.
+  const bool report_first = !fractions && lesson.result.outcome != SolveOutcome::NoFeasibleSolution;
+  if (report_first) html += MainWindowHtml(lesson);
+  for (const std::string& line : verdict) html += Paragraph(line);
+  if (!report_first) {
+    const QString main_window = MainWindowHtml(lesson);
+    if (!main_window.isEmpty())
+      html += QStringLiteral("<h4>Glavni prozor prikazuje:</h4>") + main_window;
+  }
   if (lesson.result.exact_replaced) html += QStringLiteral("<p><i>%1</i></p>").arg(Escaped(kExactResultNote));
   return html;
 }

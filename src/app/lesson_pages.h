@@ -19,8 +19,9 @@ const StepModel& PagesOf(const Lesson& lesson, NumberMode mode);
 QString TaskHeaderHtml(const Lesson& lesson);
 // Pass `index` (from 0) of the run shown in `mode`.
 QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index);
-// The result, what it means, and how it was found.
-QString VerdictPageHtml(const Lesson& lesson);
+// The result, what it means, and how it was found, in the numbers of `mode`;
+// the main window's report after the verdict where it would contradict it.
+QString VerdictPageHtml(const Lesson& lesson, NumberMode mode = NumberMode::Decimals);
 // The dual problem and the sensitivity analysis: the notes, the dual
 // problem, and each table with its sentences.
 QString AnalysisHtml(const Sensitivity& analysis);

@@ -1,9 +1,11 @@
 #include "app/plane_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -18,7 +20,7 @@ const QColor kLineColours[] = {QColor(0, 90, 200), QColor(200, 110, 0), QColor(1
                                QColor(0, 140, 140), QColor(150, 90, 40), QColor(90, 90, 90)};
 const QColor kRegionColour(60, 180, 75, 90);
 const QColor kObjectiveColour(210, 20, 20);
-const QColor kPathColour(20, 20, 20);
+const QColor kPathColour(40, 40, 150);
 
 QString Coordinate(double value) {
   if (std::fabs(value) < 1e-12) value = 0;
@@ -90,46 +92,77 @@ void PaintRegion(QPainter& painter, const PlanePicture& picture, const PlaneMap&
   }
 }
 
-// Where the labels are written, so that no label covers another: a label
-// whose place is taken moves up a line at a time, as long as it stays
-// inside the plot.
+// Where the labels are written: of a few places near its point, the one
+// whose box crosses the fewest lines and covers no label placed before, so
+// that no line runs through a label where another place avoids it.
 class LabelPlaces {
  public:
   LabelPlaces(const QRectF& plot, const QFontMetricsF& metrics) : plot_(plot), metrics_(metrics) {}
 
-  // The baseline point for `text` nearest above `at` where it covers no
-  // label placed before; `at` itself when there is none.
-  QPointF Place(QPointF at, const QString& text) {
-    QPointF place = at;
-    while (Taken(place, text)) {
-      place.setY(place.y() - metrics_.height());
-      if (place.y() - metrics_.ascent() < plot_.top()) {
-        place = at;
-        break;
-      }
-    }
-    taken_.push_back(Box(place, text));
-    return place;
-  }
-  // Keeps `box` free of labels (a point and its number).
+  // Lines a label should not cross, in the painter's coordinates.
+  void AddLine(QLineF line) { lines_.push_back(line); }
+  // Keeps `box` free of labels (a point and its number, the legend).
   void Reserve(const QRectF& box) { taken_.push_back(box); }
 
- private:
-  QRectF Box(QPointF at, const QString& text) const {
-    return QRectF(at.x(), at.y() - metrics_.ascent(), metrics_.horizontalAdvance(text),
-                  metrics_.height());
+  // The baseline start for `text`, the best of `candidates` (baseline starts,
+  // in the order preferred), kept inside the plot.
+  QPointF Place(const std::vector<QPointF>& candidates, const QString& text) {
+    QPointF best;
+    double best_cost = 1e300;
+    for (QPointF at : candidates) {
+      at.setX(std::clamp(at.x(), plot_.left() + 2, plot_.right() - Width(text) - 2));
+      at.setY(std::clamp(at.y(), plot_.top() + metrics_.ascent() + 2, plot_.bottom() - 4));
+      const double cost = Cost(Box(at, text));
+      if (cost < best_cost) {
+        best_cost = cost;
+        best = at;
+      }
+    }
+    taken_.push_back(Box(best, text));
+    return best;
   }
-  bool Taken(QPointF at, const QString& text) const {
-    const QRectF box = Box(at, text);
-    for (const QRectF& other : taken_)
-      if (box.intersects(other)) return true;
+
+ private:
+  double Width(const QString& text) const { return metrics_.horizontalAdvance(text); }
+  QRectF Box(QPointF at, const QString& text) const {
+    return QRectF(at.x() - 1, at.y() - metrics_.ascent() - 1, Width(text) + 2, metrics_.height() + 2);
+  }
+  static bool Crosses(const QRectF& box, const QLineF& line) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+      if (edge.intersects(line, nullptr) == QLineF::BoundedIntersection) return true;
     return false;
+  }
+  // A label over another costs most, then one over a line.
+  double Cost(const QRectF& box) const {
+    double cost = 0;
+    for (const QRectF& other : taken_)
+      if (box.intersects(other)) cost += 100;
+    for (const QLineF& line : lines_)
+      if (Crosses(box, line)) cost += 10;
+    return cost;
   }
 
   QRectF plot_;
   QFontMetricsF metrics_;
+  std::vector<QLineF> lines_;
   std::vector<QRectF> taken_;
 };
+
+// Baseline starts around `at` for a label of `size`: to the upper right,
+// upper left, lower right and lower left, near and a little further.
+std::vector<QPointF> PlacesAround(QPointF at, QSizeF size, double ascent) {
+  std::vector<QPointF> places;
+  for (double gap : {8.0, 20.0}) {
+    places.push_back(at + QPointF(gap, -gap));
+    places.push_back(at + QPointF(-gap - size.width(), -gap));
+    places.push_back(at + QPointF(gap, gap + ascent));
+    places.push_back(at + QPointF(-gap - size.width(), gap + ascent));
+  }
+  return places;
+}
 
 void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture& picture,
                       LabelPlaces& labels) {
@@ -144,104 +177,246 @@ void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture&
     const QPointF a = map(line->first);
     const QPointF b = map(line->second);
     painter.drawLine(a, b);
-    // The label at the right-hand end of the line, away from the path,
-    // which starts on the axes; kept inside the plot.
+    // Along the line from its right-hand end, which lies away from the
+    // path that starts on the axes, on either side of it.
     const QPointF end = a.x() > b.x() || (a.x() == b.x() && a.y() < b.y()) ? a : b;
+    const QPointF other = end == a ? b : a;
     const QString label = ToQString(c.label);
-    QPointF at = end + QPointF(4, -4);
-    at.setX(std::min(at.x(), plot.right() - metrics.horizontalAdvance(label)));
-    at.setY(std::max(at.y(), plot.top() + metrics.ascent()));
-    painter.drawText(labels.Place(at, label), label);
+    const QSizeF size(metrics.horizontalAdvance(label), metrics.height());
+    std::vector<QPointF> places;
+    for (double t : {0.05, 0.25, 0.5, 0.75}) {
+      const std::vector<QPointF> around =
+          PlacesAround(end + t * (other - end), size, metrics.ascent());
+      places.insert(places.end(), around.begin(), around.begin() + 4);
+    }
+    painter.drawText(labels.Place(places, label), label);
   }
 }
 
+// The path as a thick line over the edges it follows, an arrowhead halfway
+// along each move, and its points numbered on a white ground.
 void PaintPath(QPainter& painter, const PlanePicture& picture, const PlaneMap& map) {
   painter.save();
+  for (std::size_t i = 0; i + 1 < picture.path.size(); ++i) {
+    const bool outside = picture.path[i].artificial_positive || picture.path[i + 1].artificial_positive;
+    const QColor colour = outside ? QColor(Qt::gray) : kPathColour;
+    painter.setPen(QPen(colour, 3.2, outside ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
+    const QPointF a = map(picture.path[i].at);
+    const QPointF b = map(picture.path[i + 1].at);
+    painter.drawLine(a, b);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    if (QLineF(a, b).length() > 30) PaintArrowHead(painter, a, (a + b) / 2 + (b - a) * 0.08);
+  }
   QFont bold = painter.font();
   bold.setBold(true);
   painter.setFont(bold);
-  for (std::size_t i = 0; i + 1 < picture.path.size(); ++i) {
-    const bool outside = picture.path[i].artificial_positive || picture.path[i + 1].artificial_positive;
-    painter.setPen(QPen(kPathColour, 1.2, outside ? Qt::DashLine : Qt::SolidLine));
-    painter.drawLine(map(picture.path[i].at), map(picture.path[i + 1].at));
-  }
+  const QFontMetricsF metrics(bold);
   for (std::size_t i = 0; i < picture.path.size(); ++i) {
     const PathPoint& p = picture.path[i];
     const QPointF at = map(p.at);
     // A basic solution outside the region, while an artificial variable is
     // still basic: an open grey circle.
-    painter.setPen(QPen(p.artificial_positive ? Qt::gray : kPathColour, 1.5));
-    painter.setBrush(p.artificial_positive ? QBrush(Qt::white) : QBrush(kPathColour));
-    painter.drawEllipse(at, 4.5, 4.5);
-    painter.setPen(p.artificial_positive ? Qt::gray : kPathColour);
+    const QColor colour = p.artificial_positive ? QColor(Qt::gray) : kPathColour;
+    painter.setPen(QPen(colour, 1.5));
+    painter.setBrush(p.artificial_positive ? QBrush(Qt::white) : QBrush(colour));
+    painter.drawEllipse(at, 5, 5);
     // Points of the same place are numbered side by side.
     int earlier_here = 0;
     for (std::size_t k = 0; k < i; ++k)
-      if (std::hypot(map(picture.path[k].at).x() - at.x(), map(picture.path[k].at).y() - at.y()) < 3)
-        ++earlier_here;
-    painter.drawText(at + QPointF(6 + earlier_here * 12, -8), QString::number(i + 1));
+      if (QLineF(map(picture.path[k].at), at).length() < 3) ++earlier_here;
+    const QString number = QString::number(i + 1);
+    const QRectF box(at + QPointF(7 + earlier_here * (metrics.horizontalAdvance(number) + 8),
+                                  -8 - metrics.height()),
+                     QSizeF(metrics.horizontalAdvance(number) + 6, metrics.height()));
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(box, 3, 3);
+    painter.drawText(box, Qt::AlignCenter, number);
   }
   painter.restore();
 }
 
-struct OptimumLabel {
-  QString text;
-  QPointF at;  // the baseline's start
-};
-
-// The optimum's label, below and to the right of its point, inside the plot.
-std::optional<OptimumLabel> PlaceOptimumLabel(const QRectF& plot, const PlanePicture& picture,
-                                              const PlaneMap& map, const QFontMetricsF& metrics) {
-  if (!picture.optimum) return std::nullopt;
-  const PlanePoint o = *picture.optimum;
-  OptimumLabel label;
-  label.text = QStringLiteral("optimum (%1, %2), F = %3")
-                   .arg(Coordinate(o.x1), Coordinate(o.x2), Coordinate(picture.objective_value));
-  label.at = map(o) + QPointF(10, 16);
-  label.at.setX(std::min(label.at.x(), plot.right() - metrics.horizontalAdvance(label.text)));
-  label.at.setY(std::min(label.at.y(), plot.bottom() - 4));
-  return label;
+// The box of point `i`'s number, as PaintPath draws it.
+QRectF NumberBox(QPointF at, const QFontMetricsF& metrics) {
+  return QRectF(at.x() - 6, at.y() - 8 - metrics.height(), 12 + 3 * metrics.height(),
+                metrics.height() + 14);
 }
 
 void PaintOptimum(QPainter& painter, const PlanePicture& picture, const PlaneMap& map,
-                  const OptimumLabel& label) {
-  const PlanePoint o = *picture.optimum;
+                  QPointF label_at) {
   if (const auto line = LineInExtent(picture.c1, picture.c2, picture.objective_value, picture.extent)) {
     painter.setPen(QPen(kObjectiveColour, 1.6, Qt::DashLine));
     painter.drawLine(map(line->first), map(line->second));
   }
+  if (picture.optimal_edge) {
+    QColor edge = kObjectiveColour;
+    edge.setAlpha(120);
+    painter.setPen(QPen(edge, 7, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(map(picture.optimal_edge->first), map(picture.optimal_edge->second));
+  }
   painter.setPen(QPen(kObjectiveColour, 2));
   painter.setBrush(kObjectiveColour);
-  painter.drawEllipse(map(o), 6, 6);
-  painter.drawText(label.at, label.text);
+  painter.drawEllipse(map(*picture.optimum), 6, 6);
+  painter.drawText(label_at, ToQString(picture.optimum_label));
 }
 
-// From the last basic solution to the edge of the plot, in the direction
-// in which the objective improves.
-void PaintUnboundedArrow(QPainter& painter, const PlanePicture& picture, const PlaneMap& map) {
-  if (picture.path.empty()) return;
+// From the last vertex to the edge of the plot along the ray on which the
+// objective grows without bound.
+std::optional<QLineF> UnboundedArrow(const PlanePicture& picture, const PlaneMap& map) {
+  if (picture.shape != PlaneShape::Unbounded || picture.path.empty()) return std::nullopt;
   const PlanePoint from = picture.path.back().at;
-  const PlanePoint d = picture.improving;
+  const PlanePoint d = picture.ray;
   double t = 1e300;
   if (d.x1 > 1e-12) t = std::min(t, (picture.extent.x1 - from.x1) / d.x1);
   if (d.x2 > 1e-12) t = std::min(t, (picture.extent.x2 - from.x2) / d.x2);
   if (d.x1 < -1e-12) t = std::min(t, -from.x1 / d.x1);
   if (d.x2 < -1e-12) t = std::min(t, -from.x2 / d.x2);
-  if (!(t > 0) || t > 1e299) return;
-  const QPointF a = map(from);
-  const QPointF b = map({from.x1 + t * d.x1, from.x2 + t * d.x2});
-  painter.setPen(QPen(kObjectiveColour, 2.2));
-  painter.setBrush(kObjectiveColour);
-  painter.drawLine(a, b);
-  PaintArrowHead(painter, a, b);
+  if (!(t > 0) || t > 1e299) return std::nullopt;
+  return QLineF(map(from), map({from.x1 + t * d.x1, from.x2 + t * d.x2}));
 }
 
-// Paints `picture` into `area`.
+void PaintUnboundedArrow(QPainter& painter, const QLineF& arrow) {
+  painter.setPen(QPen(kObjectiveColour, 2.6));
+  painter.setBrush(kObjectiveColour);
+  painter.drawLine(arrow);
+  PaintArrowHead(painter, arrow.p1(), arrow.p2());
+}
+
+// The legend below the axes: one sample and its words for each kind of
+// mark the picture holds, laid out in rows that fit the width.
+struct LegendItem {
+  enum Kind { Region, Path, OpenPoint, Optimum, ObjectiveLine, OptimalEdge, Ray } kind;
+  QString text;
+};
+
+std::vector<LegendItem> LegendItems(const PlanePicture& picture) {
+  std::vector<LegendItem> items;
+  if (!picture.region.empty())
+    items.push_back({LegendItem::Region, QStringLiteral("oblast dopustivih rjesenja")});
+  if (std::any_of(picture.path.begin(), picture.path.end(),
+                  [](const PathPoint& p) { return !p.artificial_positive; }))
+    items.push_back({LegendItem::Path, QStringLiteral("put simpleks metode (tacke 1, 2, ...)")});
+  if (std::any_of(picture.path.begin(), picture.path.end(),
+                  [](const PathPoint& p) { return p.artificial_positive; }))
+    items.push_back({LegendItem::OpenPoint,
+                     QStringLiteral("put dok je vjestacka promjenljiva u bazi (izvan oblasti)")});
+  if (picture.optimum) {
+    items.push_back({LegendItem::Optimum, QStringLiteral("optimum")});
+    items.push_back({LegendItem::ObjectiveLine, QStringLiteral("funkcija cilja kroz optimum")});
+  }
+  if (picture.optimal_edge)
+    items.push_back({LegendItem::OptimalEdge, QStringLiteral("ivica optimalnih rjesenja")});
+  if (picture.shape == PlaneShape::Unbounded)
+    items.push_back({LegendItem::Ray, QStringLiteral("smjer neogranicenog rasta F")});
+  return items;
+}
+
+constexpr double kSampleWidth = 28;
+
+// The rows of the legend, each a list of (item, left edge) within `width`.
+std::vector<std::vector<std::pair<LegendItem, double>>> LegendRows(
+    const std::vector<LegendItem>& items, double width, const QFontMetricsF& metrics) {
+  std::vector<std::vector<std::pair<LegendItem, double>>> rows(1);
+  double x = 0;
+  for (const LegendItem& item : items) {
+    const double item_width = kSampleWidth + 6 + metrics.horizontalAdvance(item.text) + 18;
+    if (x > 0 && x + item_width > width) {
+      rows.emplace_back();
+      x = 0;
+    }
+    rows.back().push_back({item, x});
+    x += item_width;
+  }
+  return rows;
+}
+
+void PaintLegendSample(QPainter& painter, LegendItem::Kind kind, QPointF mid) {
+  const QPointF left = mid - QPointF(kSampleWidth / 2, 0);
+  const QPointF right = mid + QPointF(kSampleWidth / 2, 0);
+  switch (kind) {
+    case LegendItem::Region:
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(kRegionColour);
+      painter.drawRect(QRectF(left - QPointF(0, 6), right + QPointF(0, 6)));
+      break;
+    case LegendItem::Path:
+      painter.setPen(QPen(kPathColour, 3.2));
+      painter.drawLine(left, right);
+      painter.setBrush(kPathColour);
+      painter.drawEllipse(mid, 4, 4);
+      break;
+    case LegendItem::OpenPoint:
+      painter.setPen(QPen(Qt::gray, 3.2, Qt::DashLine));
+      painter.drawLine(left, right);
+      painter.setPen(QPen(Qt::gray, 1.5));
+      painter.setBrush(Qt::white);
+      painter.drawEllipse(mid, 5, 5);
+      break;
+    case LegendItem::Optimum:
+      painter.setPen(QPen(kObjectiveColour, 2));
+      painter.setBrush(kObjectiveColour);
+      painter.drawEllipse(mid, 5, 5);
+      break;
+    case LegendItem::ObjectiveLine:
+      painter.setPen(QPen(kObjectiveColour, 1.6, Qt::DashLine));
+      painter.drawLine(left, right);
+      break;
+    case LegendItem::OptimalEdge: {
+      QColor edge = kObjectiveColour;
+      edge.setAlpha(120);
+      painter.setPen(QPen(edge, 7, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(left, right);
+      break;
+    }
+    case LegendItem::Ray:
+      painter.setPen(QPen(kObjectiveColour, 2.6));
+      painter.setBrush(kObjectiveColour);
+      painter.drawLine(left, right);
+      PaintArrowHead(painter, left, right);
+      break;
+  }
+}
+
+void PaintLegend(QPainter& painter, const std::vector<std::vector<std::pair<LegendItem, double>>>& rows,
+                 QPointF top_left, const QFontMetricsF& metrics) {
+  painter.save();
+  const double line = metrics.height() + 6;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (const auto& [item, x] : rows[r]) {
+      const QPointF mid = top_left + QPointF(x + kSampleWidth / 2, r * line + line / 2);
+      PaintLegendSample(painter, item.kind, mid);
+      painter.setPen(Qt::black);
+      painter.drawText(mid + QPointF(kSampleWidth / 2 + 8, metrics.ascent() / 2 - 1), item.text);
+    }
+  }
+  painter.restore();
+}
+
+// The lines a label should not cross: the constraints, the objective line,
+// the path and the unbounded arrow.
+void AddLabelObstacles(LabelPlaces& labels, const PlanePicture& picture, const PlaneMap& map,
+                       const std::optional<QLineF>& arrow) {
+  for (const PlaneConstraint& c : picture.constraints)
+    if (const auto line = LineInExtent(c.a1, c.a2, c.rhs, picture.extent))
+      labels.AddLine(QLineF(map(line->first), map(line->second)));
+  if (picture.optimum)
+    if (const auto line = LineInExtent(picture.c1, picture.c2, picture.objective_value, picture.extent))
+      labels.AddLine(QLineF(map(line->first), map(line->second)));
+  for (std::size_t i = 0; i + 1 < picture.path.size(); ++i)
+    labels.AddLine(QLineF(map(picture.path[i].at), map(picture.path[i + 1].at)));
+  if (arrow) labels.AddLine(*arrow);
+}
+
+// Paints `picture` into `area`, its words at a size that grows with it.
 void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& picture) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(area, Qt::white);
-  const QFontMetricsF metrics(painter.font());
+  QFont font = painter.font();
+  font.setPixelSize(std::max(13, static_cast<int>(std::min(area.width(), area.height()) / 40)));
+  painter.setFont(font);
+  const QFontMetricsF metrics(font);
   if (!picture.Drawable()) {
     painter.setPen(Qt::black);
     painter.drawText(area.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
@@ -249,9 +424,13 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
     painter.restore();
     return;
   }
-  // Room for the sentence above and for the tick labels at the left and below.
+  // Room for the sentence above, the tick labels at the left and below, and
+  // the legend under them.
+  const double left = 16 + metrics.horizontalAdvance(QStringLiteral("0000"));
+  const auto legend = LegendRows(LegendItems(picture), area.width() - left - 24, metrics);
+  const double legend_height = legend.size() * (metrics.height() + 6);
   const double top = picture.sentence.empty() ? 24 : 24 + 2 * metrics.height();
-  const QRectF plot = area.adjusted(56, top, -24, -44);
+  const QRectF plot = area.adjusted(left, top, -24, -(24 + 2 * metrics.height() + legend_height));
   const PlaneMap map(plot, picture.extent);
   PaintAxes(painter, plot, picture, map);
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
@@ -259,17 +438,24 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   painter.setClipping(false);
   // The points of the path and their numbers keep their places, the
   // optimum's label comes next, and the lines' labels make way for both.
+  const std::optional<QLineF> arrow = UnboundedArrow(picture, map);
   LabelPlaces labels(plot, metrics);
-  for (const PathPoint& p : picture.path) {
-    const QPointF at = map(p.at);
-    labels.Reserve(QRectF(at.x() - 6, at.y() - 8 - metrics.ascent(), 26, metrics.ascent() + 14));
+  AddLabelObstacles(labels, picture, map, arrow);
+  for (const PathPoint& p : picture.path) labels.Reserve(NumberBox(map(p.at), metrics));
+  if (arrow) labels.Reserve(QRectF(arrow->p2() - QPointF(24, 24), QSizeF(48, 48)));
+  QPointF optimum_at;
+  if (picture.optimum) {
+    const QString text = ToQString(picture.optimum_label);
+    optimum_at = labels.Place(PlacesAround(map(*picture.optimum),
+                                           QSizeF(metrics.horizontalAdvance(text), metrics.height()),
+                                           metrics.ascent()),
+                              text);
   }
-  std::optional<OptimumLabel> optimum = PlaceOptimumLabel(plot, picture, map, metrics);
-  if (optimum) optimum->at = labels.Place(optimum->at, optimum->text);
   PaintConstraints(painter, plot, picture, labels);
-  if (picture.shape == PlaneShape::Unbounded) PaintUnboundedArrow(painter, picture, map);
-  if (optimum) PaintOptimum(painter, picture, map, *optimum);
+  if (picture.optimum) PaintOptimum(painter, picture, map, optimum_at);
   PaintPath(painter, picture, map);
+  if (arrow) PaintUnboundedArrow(painter, *arrow);
+  PaintLegend(painter, legend, QPointF(left, plot.bottom() + 16 + 2 * metrics.height()), metrics);
   if (!picture.sentence.empty()) {
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left() + 12, area.top() + 6, area.width() - 24, 2 * metrics.height() + 8),

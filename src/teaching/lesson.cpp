@@ -72,6 +72,14 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   fraction_passes.Flush();
   lesson.decimal = decimal.TakeModel();
   lesson.fractions = fractions.TakeModel();
+  // The exact state holds no relations; they are the task's, the same in both runs.
+  if (!lesson.fractions.pages.empty()) {
+    if (!lesson.decimal.start.relations.empty()) {
+      lesson.fractions.start.relations = lesson.decimal.start.relations;
+    } else if (std::optional<ExactTask> task = ReadExactTask(window)) {
+      lesson.fractions.start.relations = std::move(task->relations);
+    }
+  }
 
   // The explanation is that of the run whose result is shown.
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
@@ -80,8 +88,16 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
     lesson.verdict =
         exact_shown ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
                     : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
-    if (exact_shown) lesson.verdict.push_back(options.exact_only ? kExactOnlyVerdict
-                                                                 : kExactReplacedVerdict);
+    if (fractions.Finished()) {
+      lesson.fraction_verdict = fractions.Explanation(lesson.messages, lesson.extreme_value,
+                                                      faulted, VerdictNumbers::Fractions);
+      lesson.fraction_values = fractions.ResultValues();
+    }
+    if (exact_shown) {
+      const char* note = options.exact_only ? kExactOnlyVerdict : kExactReplacedVerdict;
+      lesson.verdict.push_back(note);
+      if (!lesson.fraction_verdict.empty()) lesson.fraction_verdict.push_back(note);
+    }
   }
   if (options.analysis) lesson.analysis = AnalyseResult(window, lesson.result);
   return lesson;

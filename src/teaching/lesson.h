@@ -58,6 +58,11 @@ struct Lesson {
   StepModel fractions;  // the exact run
   // "Tumacenje rezultata:" and the explanation of the result shown.
   std::vector<std::string> verdict;
+  // The same in the exact run's fractions, with its optimum laid out as the
+  // report ("X1=4/3", "maxF(X)=3"; empty without an optimum): what the
+  // verdict shows beside the fraction pages.
+  std::vector<std::string> fraction_verdict;
+  std::vector<std::string> fraction_values;
   Sensitivity analysis;  // when asked for
 
   bool HasExactRun() const { return !fractions.pages.empty(); }

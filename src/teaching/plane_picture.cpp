@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace simpleks {
 namespace {
@@ -74,22 +75,6 @@ std::vector<PlaneConstraint> WithAxes(const std::vector<PlaneConstraint>& constr
   return all;
 }
 
-// The relation of row `row` of the starting tableau, told by the columns the
-// extension added: a surplus column (-1) for >=, an artificial one alone for =.
-RelationKind RelationOf(const StartingModel& start, int row, int decision_variables) {
-  bool artificial = false;
-  for (std::size_t j = decision_variables; j < start.matrix[row].size(); ++j) {
-    const double entry = start.matrix[row][j];
-    if (entry == 0) continue;
-    if (start.artificial[j]) {
-      artificial = true;
-    } else if (entry < 0) {
-      return RelationKind::GreaterEqual;
-    }
-  }
-  return artificial ? RelationKind::Equal : RelationKind::LessEqual;
-}
-
 double RoundUp(double value, double step) { return std::ceil(value / step - 1e-9) * step; }
 
 }  // namespace
@@ -159,47 +144,65 @@ std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double 
   return std::make_pair(*low, *high);
 }
 
-PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
-  PlanePicture picture;
-  if (run.pages.empty()) {
-    picture.shape = PlaneShape::NotSolved;
-    picture.sentence = kNothingToDraw;
-    return picture;
-  }
-  if (lesson.decision_variables != 2) {
-    picture.shape = PlaneShape::NotTwoVariables;
-    picture.sentence = kNeedsTwoVariables;
-    return picture;
-  }
-  const StartingModel& start = run.start;
+namespace {
+
+// The constraints as lines, with the relations the extension read.
+std::vector<PlaneConstraint> ConstraintsOf(const Lesson& lesson, const StartingModel& start) {
+  std::vector<PlaneConstraint> constraints;
   for (std::size_t i = 0; i < start.rhs.size(); ++i) {
-    picture.constraints.push_back(
+    constraints.push_back(
         {start.matrix[i][0], start.matrix[i][1], start.rhs[i],
-         RelationOf(start, static_cast<int>(i), 2),
+         i < start.relations.size() ? start.relations[i] : RelationKind::LessEqual,
          i < lesson.constraints.size() ? lesson.constraints[i] : std::string()});
   }
-  picture.c1 = start.costs[0];
-  picture.c2 = start.costs[1];
-  const double length = std::hypot(picture.c1, picture.c2);
-  if (length > 0) {
-    const double sign = lesson.sense == Sense::Max ? 1 : -1;
-    picture.improving = {sign * picture.c1 / length, sign * picture.c2 / length};
-  }
-  for (const StepPage& page : run.pages)
-    if (page.pass > 0)  // the page of passes left out is no vertex
-      picture.path.push_back({{page.solution[0], page.solution[1]}, page.artificial_positive});
+  return constraints;
+}
 
+// A coordinate in decimals, no longer than it needs: "2", "1.33333".
+std::string DecimalText(double value) {
+  if (std::fabs(value) < 1e-12) value = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+// The value of column `name` on `page` as the page writes it: its row's B,
+// or 0 when it is not basic.
+std::string ValueText(const StepPage& page, const std::string& name) {
+  for (const TableauRow& row : page.rows)
+    if (row.basis == name) return row.rhs;
+  return "0";
+}
+
+std::string OptimumLabel(const PlanePicture& picture, const StepPage& last, bool fractions) {
+  const PlanePoint o = *picture.optimum;
+  if (fractions)
+    return "optimum (" + ValueText(last, "X1") + ", " + ValueText(last, "X2") +
+           "), F = " + last.objective_value;
+  return "optimum (" + DecimalText(o.x1) + ", " + DecimalText(o.x2) +
+         "), F = " + DecimalText(picture.objective_value);
+}
+
+// The shape and what goes with it: the optimum and its label, the ray of an
+// unbounded objective, the sentence of an empty region.
+void SetOutcome(PlanePicture& picture, const Lesson& lesson, const StepPage& last, bool fractions) {
   switch (lesson.result.outcome) {
     case SolveOutcome::Optimum:
       picture.shape = PlaneShape::Bounded;
       picture.optimum = picture.path.back().at;
       picture.objective_value =
           picture.c1 * picture.optimum->x1 + picture.c2 * picture.optimum->x2;
+      picture.optimum_label = OptimumLabel(picture, last, fractions);
       break;
-    case SolveOutcome::Unbounded:
+    case SolveOutcome::Unbounded: {
       picture.shape = PlaneShape::Unbounded;
       picture.sentence = kUnboundedRegion;
+      picture.ray = picture.improving;
+      const double length =
+          last.ray.size() >= 2 ? std::hypot(last.ray[0], last.ray[1]) : 0.0;
+      if (length > 0) picture.ray = {last.ray[0] / length, last.ray[1] / length};
       break;
+    }
     case SolveOutcome::NoFeasibleSolution:
     case SolveOutcome::InfeasibleOrUnbounded:
       picture.shape = PlaneShape::Empty;
@@ -209,9 +212,11 @@ PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
       picture.shape = PlaneShape::Stopped;
       break;
   }
+}
 
-  // The axes take in every corner of the region, the path and where each
-  // line meets an axis; an unbounded region gets room to show it goes on.
+// The axes take in every corner of the region, the path and where each
+// line meets an axis; an unbounded region gets room to show it goes on.
+void FitExtent(PlanePicture& picture) {
   double most_x1 = 0;
   double most_x2 = 0;
   auto take = [&](PlanePoint p) {
@@ -233,11 +238,62 @@ PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
   picture.tick_x1 = TickStep(most_x1);
   picture.tick_x2 = TickStep(most_x2);
   picture.extent = {RoundUp(most_x1, picture.tick_x1), RoundUp(most_x2, picture.tick_x2)};
+}
+
+// With several optima, the corners of the region on the objective line
+// through the optimum are more than one: the edge between the outermost.
+std::optional<std::pair<PlanePoint, PlanePoint>> OptimalEdge(const PlanePicture& picture) {
+  if (!picture.optimum) return std::nullopt;
+  const double scale = 1 + std::fabs(picture.objective_value) +
+                       std::fabs(picture.c1) * picture.extent.x1 +
+                       std::fabs(picture.c2) * picture.extent.x2;
+  std::vector<PlanePoint> on_line;
+  for (PlanePoint p : picture.region)
+    if (std::fabs(picture.c1 * p.x1 + picture.c2 * p.x2 - picture.objective_value) <= 1e-9 * scale)
+      on_line.push_back(p);
+  if (on_line.size() < 2) return std::nullopt;
+  auto along = [&](PlanePoint p) { return -picture.c2 * p.x1 + picture.c1 * p.x2; };
+  auto [low, high] = std::minmax_element(
+      on_line.begin(), on_line.end(),
+      [&](PlanePoint p, PlanePoint q) { return along(p) < along(q); });
+  if (Near(*low, *high, 1 + picture.extent.x1 + picture.extent.x2)) return std::nullopt;
+  return std::make_pair(*low, *high);
+}
+
+}  // namespace
+
+PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
+  PlanePicture picture;
+  if (run.pages.empty()) {
+    picture.shape = PlaneShape::NotSolved;
+    picture.sentence = kNothingToDraw;
+    return picture;
+  }
+  if (lesson.decision_variables != 2) {
+    picture.shape = PlaneShape::NotTwoVariables;
+    picture.sentence = kNeedsTwoVariables;
+    return picture;
+  }
+  picture.constraints = ConstraintsOf(lesson, run.start);
+  picture.c1 = run.start.costs[0];
+  picture.c2 = run.start.costs[1];
+  const double length = std::hypot(picture.c1, picture.c2);
+  if (length > 0) {
+    const double sign = lesson.sense == Sense::Max ? 1 : -1;
+    picture.improving = {sign * picture.c1 / length, sign * picture.c2 / length};
+  }
+  for (const StepPage& page : run.pages)
+    if (page.pass > 0)  // the page of passes left out is no vertex
+      picture.path.push_back({{page.solution[0], page.solution[1]}, page.artificial_positive});
+
+  SetOutcome(picture, lesson, run.pages.back(), &run == &lesson.fractions);
+  FitExtent(picture);
   picture.region = FeasibleRegion(picture.constraints, picture.extent);
   if (picture.region.size() < 1 && picture.shape != PlaneShape::Empty) {
     picture.shape = PlaneShape::Empty;
     picture.sentence = kEmptyRegion;
   }
+  picture.optimal_edge = OptimalEdge(picture);
   return picture;
 }
 

@@ -49,7 +49,15 @@ struct PlanePicture {
   std::vector<PathPoint> path;     // the basic solution at the start of each pass
   std::optional<PlanePoint> optimum;
   double objective_value = 0;
+  // "optimum (4/3, 5/3), F = 3": in the numbers of the run drawn, fractions
+  // for the exact run, decimals for the 32-bit one.
+  std::string optimum_label;
+  // With several optima, the edge of the region on the objective line.
+  std::optional<std::pair<PlanePoint, PlanePoint>> optimal_edge;
   PlanePoint improving;  // unit vector in which the objective improves
+  // Of an unbounded objective: the unit direction of the ray from the last
+  // vertex along which the entering variable grows, inside the region.
+  PlanePoint ray;
 
   // Whether there are lines to draw; otherwise only the sentence is shown.
   bool Drawable() const { return !constraints.empty(); }
@@ -64,7 +72,8 @@ inline constexpr const char* kUnboundedRegion =
     "Oblast dopustivih rjesenja je neogranicena: funkcija cilja raste u smjeru strelice bez "
     "granice.";
 
-// The picture of `lesson`, its path that of `run` (one of the lesson's runs).
+// The picture of `lesson`, its path and its numbers those of `run` (one of
+// the lesson's runs: the fractions' labels are fractions).
 PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run);
 inline PlanePicture DrawPlane(const Lesson& lesson) {
   return DrawPlane(lesson, lesson.ExactOrDecimalRun());

@@ -38,7 +38,8 @@ CellMark MarkOf(const StepPage& page, int row, int column) {
 
 namespace {
 
-// The tableau as right-aligned columns: the c_j row, the header, one line a row.
+// The tableau as right-aligned columns: the c_j row, the header, one line a
+// row, and the z row with F under B.
 std::vector<std::string> TableauLines(const StepPage& page) {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> costs = {kCostRowLabel, "", ""};
@@ -51,6 +52,11 @@ std::vector<std::string> TableauLines(const StepPage& page) {
     std::vector<std::string> cells = {row.basis, row.cost, row.rhs};
     cells.insert(cells.end(), row.cells.begin(), row.cells.end());
     rows.push_back(cells);
+  }
+  if (!page.z_row.empty()) {
+    std::vector<std::string> z = {kZRowLabel, "", page.objective_value};
+    z.insert(z.end(), page.z_row.begin(), page.z_row.end());
+    rows.push_back(z);
   }
   std::vector<std::string> lines;
   for (std::string& line : AlignedTable(rows)) lines.push_back("  " + line);
@@ -83,7 +89,7 @@ std::size_t PageBytes(const StepPage& page) {
     bytes += sizeof(TableauRow) + row.basis.size() + row.cost.size() + row.rhs.size();
     add(row.cells);
   }
-  return bytes + page.solution.size() * sizeof(double);
+  return bytes + (page.solution.size() + page.ray.size()) * sizeof(double);
 }
 
 StepPage OmittedPassesPage(int first, int last, int head, int tail) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/relation.h"
+
 namespace simpleks {
 
 // The labels of the tableau's first columns: the c_j row's, then the header's.
@@ -15,6 +17,8 @@ inline constexpr const char* kCostRowLabel = "c_j";
 inline constexpr const char* kBasisLabel = "Baza";
 inline constexpr const char* kBasisCostLabel = "c_B";
 inline constexpr const char* kRhsLabel = "B";
+// The label of the z row, whose B cell holds F.
+inline constexpr const char* kZRowLabel = "z_j";
 
 // "Korak 1", the name of a pass.
 inline std::string PassName(int pass) { return "Korak " + std::to_string(pass); }
@@ -55,6 +59,10 @@ struct StepPage {
 
   // The basic solution of the tableau: one value per column.
   std::vector<double> solution;
+  // On a page whose entering column no row limits: how each column changes
+  // per unit of the entering one (x_B = B - t * column), the ray along which
+  // the objective improves without bound. Empty on every other page.
+  std::vector<double> ray;
   // An artificial variable with a value other than 0 is basic.
   bool artificial_positive = false;
 };
@@ -65,6 +73,7 @@ struct StartingModel {
   std::vector<double> rhs;
   std::vector<double> costs;  // the real part of c_j
   std::vector<bool> artificial;
+  std::vector<RelationKind> relations;  // each row's, as the extension read it
 };
 
 // A run's record keeps what a person reads: the first kHeadPages passes and

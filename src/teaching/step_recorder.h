@@ -1,8 +1,9 @@
 // Records a solve run through the solver's observer calls, in either
 // arithmetic: the 32-bit run writes its numbers as the report does
-// ("2.00000"), the exact run as fractions ("7/3") with the big-M share
-// symbolic ("2/3+M*5/3"). It decides nothing of its own: every page holds
-// what the solving code computed or chose.
+// ("2.00000"), the exact run as fractions ("7/3"), both with the big-M share
+// as a textbook writes it ("2/3+(5/3)M"). It decides nothing of its own:
+// every page holds what the solving code computed or chose, and says where
+// a choice was a tie or a pass moved no vertex.
 #pragma once
 
 #include <deque>
@@ -18,6 +19,16 @@
 #include "teaching/step_model.h"
 
 namespace simpleks {
+
+// A value with a share of M as a textbook writes it: the real part, then
+// the share as a coefficient before M, a coefficient of 1 left out and a
+// fraction in parentheses: "2-2M", "-1+(4/3)M", "M", "-M", "(7/3)M", "3".
+std::string MNotation(const BigMValue& value);
+// The same in the 32-bit run's decimals: "2.00000-2.00000M", "-2.50000M".
+std::string MNotation(long double ordinary, long double m_share);
+
+// Which numbers a verdict writes: the report's decimals or the exact run's fractions.
+enum class VerdictNumbers { Decimals, Fractions };
 
 template <typename State>
 class StepRecorder : public BasicIterationObserver<State> {
@@ -65,8 +76,14 @@ class StepRecorder : public BasicIterationObserver<State> {
   // the texts the run showed, in order (a run stopped before its end is
   // explained by the first); `extreme_value` is Edit4; `faulted` tells that a
   // fault of the arithmetic ended the command.
+  // With Fractions, the numbers are the run's own (the extreme value too).
   std::vector<std::string> Explanation(const std::vector<std::string>& messages,
-                                       const std::string& extreme_value, bool faulted) const;
+                                       const std::string& extreme_value, bool faulted,
+                                       VerdictNumbers numbers = VerdictNumbers::Decimals) const;
+  // The optimum in the run's numbers, laid out as the report: "Bazne
+  // promjenljive su:", "X1=4/3", ..., "dok su nebazne:", ..., "maxF(X)=3";
+  // empty unless the run ended optimal with no artificial variable above 0.
+  std::vector<std::string> ResultValues() const;
 
  private:
   // What the last pass left, for the explanation.
@@ -80,6 +97,15 @@ class StepRecorder : public BasicIterationObserver<State> {
   };
 
   void Add(std::string line, bool reason = false);
+  // The sentences of the choices, with the ties and the degenerate pass they name.
+  std::string EnteringReason(const State& state) const;
+  std::string LeavingReason(const State& state) const;
+  std::string OptimalEndReason(const State& state) const;
+  // The explanation's steps: a run with no end, an end with no optimum, an optimum.
+  std::vector<std::string> ArtificialAboveZero(VerdictNumbers numbers) const;
+  std::optional<std::string> EndWithoutOptimum(const std::vector<std::string>& artificial) const;
+  std::vector<std::string> OptimumRemarks() const;
+  std::string ObjectiveText() const;
   StepPage* Page() { return page_ ? &*page_ : nullptr; }
   // The page of the pass that ended goes to the writer, the head or the tail.
   void FinishPage();
@@ -100,7 +126,9 @@ class StepRecorder : public BasicIterationObserver<State> {
   int omitted_first_ = 0;  // the passes left out between head and tail
   int omitted_last_ = 0;
   PassRule rule_ = PassRule::Normal;
+  int column_count_ = 0;
   std::map<int, Cost> pass_reduced_costs_;
+  std::vector<std::pair<int, Ratio>> pass_ratios_;  // row and ratio, in the order tested
   std::optional<Final> final_;
 };
 

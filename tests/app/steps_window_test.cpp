@@ -93,7 +93,7 @@ void StepsWindowTest::WorkedExamplePagesAndVerdict() {
   QVERIFY(steps_->PageHtml().contains(
       "U bazu ulazi X1: najveci pozitivan redukovani trosak (3) kod trazenja maksimuma."));
   QVERIFY(steps_->PageHtml().contains(
-      "Iz baze izlazi X3 (red 1): najmanji kolicnik, a medju jednakima prvi red."));
+      "Iz baze izlazi X3 (red 1): najmanji kolicnik (4)."));
   QVERIFY(steps_->PageHtml().contains("4 / 1 = 4"));
   QVERIFY(!steps_->Previous->isEnabled());
 

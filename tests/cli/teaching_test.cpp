@@ -34,6 +34,7 @@ TEST(TeachingViewTest, StepsShowEveryPassOfTheWorkedExample) {
             "  Baza |     c_B |       B |      X1 |      X2 |      X3 |      X4\n"
             "    X3 | 0.00000 | 4.00000 | 1.00000 | 1.00000 | 1.00000 | 0.00000\n"
             "    X4 | 0.00000 | 6.00000 | 1.00000 | 3.00000 | 0.00000 | 1.00000\n"
+            "   z_j |         | 0.00000 | 0.00000 | 0.00000 | 0.00000 | 0.00000\n"
             "Redukovani troskovi nebaznih kolona (c_j - z_j):\n"
             "  X1: 3.00000\n"
             "  X2: 2.00000\n"
@@ -42,15 +43,16 @@ TEST(TeachingViewTest, StepsShowEveryPassOfTheWorkedExample) {
             "Kolicnici B / X1 (samo redovi s pozitivnim elementom kolone):\n"
             "  red 1 (X3): 4.00000 / 1.00000 = 4.00000\n"
             "  red 2 (X4): 6.00000 / 1.00000 = 6.00000\n"
-            "Iz baze izlazi X3 (red 1): najmanji kolicnik, a medju jednakima prvi red.\n"
+            "Iz baze izlazi X3 (red 1): najmanji kolicnik (4.00000).\n"
             "Pivot element: 1.00000 (red 1, kolona X1).\n"
             "\n"
             "Korak 2:\n"
-            "Simpleks tabela na pocetku koraka:\n"
-            "   c_j |         |         | 3.00000 | 2.00000 |  0.00000 | 0.00000\n"
-            "  Baza |     c_B |       B |      X1 |      X2 |       X3 |      X4\n"
-            "    X1 | 3.00000 | 4.00000 | 1.00000 | 1.00000 |  1.00000 | 0.00000\n"
-            "    X4 | 0.00000 | 2.00000 | 0.00000 | 2.00000 | -1.00000 | 1.00000\n"
+            "Zavrsna simpleks tabela:\n"
+            "   c_j |         |          | 3.00000 | 2.00000 |  0.00000 | 0.00000\n"
+            "  Baza |     c_B |        B |      X1 |      X2 |       X3 |      X4\n"
+            "    X1 | 3.00000 |  4.00000 | 1.00000 | 1.00000 |  1.00000 | 0.00000\n"
+            "    X4 | 0.00000 |  2.00000 | 0.00000 | 2.00000 | -1.00000 | 1.00000\n"
+            "   z_j |         | 12.00000 | 3.00000 | 3.00000 |  3.00000 | 0.00000\n"
             "Redukovani troskovi nebaznih kolona (c_j - z_j):\n"
             "  X2: -1.00000\n"
             "  X3: -3.00000\n"
@@ -59,9 +61,9 @@ TEST(TeachingViewTest, StepsShowEveryPassOfTheWorkedExample) {
 
 TEST(TeachingViewTest, StepsWriteTheBigMShareSymbolically) {
   const std::string out = Output({"--steps", "--min"}, TaskFile("x1+x2>=2", "F=x1+2x2"));
-  EXPECT_NE(out.find("  X1: 1.00000-M*1.00000  (kao broj: -169999993896173568.00000)\n"),
+  EXPECT_NE(out.find("  X1: 1.00000-M  (kao broj: -169999993896173568.00000)\n"),
             std::string::npos);
-  EXPECT_NE(out.find("U bazu ulazi X1: najnegativniji redukovani trosak (1.00000-M*1.00000)"),
+  EXPECT_NE(out.find("U bazu ulazi X1: najnegativniji redukovani trosak (1.00000-M)"),
             std::string::npos);
   EXPECT_NE(out.find("  red 1 (X4): 2.00000 / 1.00000 = 2.00000\n"), std::string::npos);
 }
@@ -210,10 +212,11 @@ TEST(TeachingViewTest, ExactStepsWriteFractionsAndTheMShareSymbolically) {
   EXPECT_EQ(Section(out, "Korak 1:", "Korak 2:"),
             "Korak 1:\n"
             "Pocetna simpleks tabela:\n"
-            "   c_j |     |   |  1 |  2 |  0 | +M |  0\n"
-            "  Baza | c_B | B | X1 | X2 | X3 | X4 | X5\n"
-            "    X4 |  +M | 2 |  1 |  1 | -1 |  1 |  0\n"
-            "    X5 |   0 | 7 |  3 |  1 |  0 |  0 |  1\n"
+            "   c_j |     |    |  1 |  2 |  0 |  M |  0\n"
+            "  Baza | c_B |  B | X1 | X2 | X3 | X4 | X5\n"
+            "    X4 |   M |  2 |  1 |  1 | -1 |  1 |  0\n"
+            "    X5 |   0 |  7 |  3 |  1 |  0 |  0 |  1\n"
+            "   z_j |     | 2M |  M |  M | -M |  M |  0\n"
             "Redukovani troskovi nebaznih kolona (c_j - z_j):\n"
             "  X1: 1-M\n"
             "  X2: 2-M\n"
@@ -222,7 +225,7 @@ TEST(TeachingViewTest, ExactStepsWriteFractionsAndTheMShareSymbolically) {
             "Kolicnici B / X1 (samo redovi s pozitivnim elementom kolone):\n"
             "  red 1 (X4): 2 / 1 = 2\n"
             "  red 2 (X5): 7 / 3 = 7/3\n"
-            "Iz baze izlazi X4 (red 1): najmanji kolicnik, a medju jednakima prvi red.\n"
+            "Iz baze izlazi X4 (red 1): najmanji kolicnik (2).\n"
             "Pivot element: 1 (red 1, kolona X1).\n"
             "\n");
   // The report keeps its decimals.

@@ -40,7 +40,7 @@ TEST(LessonTest, BothRunsOfTheWorkedExampleAsPages) {
   EXPECT_EQ(first.reasons,
             (std::vector<std::string>{
                 "U bazu ulazi X1: najveci pozitivan redukovani trosak (3) kod trazenja maksimuma.",
-                "Iz baze izlazi X3 (red 1): najmanji kolicnik, a medju jednakima prvi red.",
+                "Iz baze izlazi X3 (red 1): najmanji kolicnik (4).",
                 "Pivot element: 1 (red 1, kolona X1)."}));
 
   // The last page is the optimum: nothing chosen, nothing marked.

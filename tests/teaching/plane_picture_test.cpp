@@ -81,6 +81,41 @@ TEST(PlanePictureTest, TheLinesCarryTheirRelationsAndLabels) {
   EXPECT_DOUBLE_EQ(picture.constraints[2].a2, -1);
   EXPECT_DOUBLE_EQ(picture.constraints[2].rhs, 1);
   EXPECT_DOUBLE_EQ(picture.objective_value, 1 * 2 + 2 * 1);  // the optimum (2, 1)
+
+  // The exact method alone reads the relations from the task.
+  MemoryWindow window("1", "x1+x2>=2\r\n3x1+x2<=7\r\nx1-x2=1", "F=x1+2x2");
+  LessonOptions exact_only;
+  exact_only.exact_only = true;
+  const PlanePicture exact = DrawPlane(RunLesson(window, exact_only));
+  ASSERT_EQ(exact.constraints.size(), 3u);
+  EXPECT_EQ(exact.constraints[0].relation, RelationKind::GreaterEqual);
+  EXPECT_EQ(exact.constraints[2].relation, RelationKind::Equal);
+}
+
+// The arrow of an unbounded objective starts at the last vertex and follows
+// the ray of the entering column, along the edge -x1+x2=2 inside the
+// region, not the objective's gradient (1, 2) through the infeasible area.
+TEST(PlanePictureTest, TheUnboundedArrowFollowsTheRayOfTheEnteringColumn) {
+  const PlanePicture picture = Draw("-x1+x2<=2\r\nx1-2x2<=4", "F=x1+2x2");
+  ASSERT_EQ(picture.shape, PlaneShape::Unbounded);
+  EXPECT_TRUE(Near(picture.path.back().at, {0, 2}));
+  EXPECT_NEAR(picture.ray.x1, 1 / std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(picture.ray.x2, 1 / std::sqrt(2.0), 1e-12);
+}
+
+// The optimum's label in the numbers of the run drawn; the edge of several optima.
+TEST(PlanePictureTest, LabelsInTheRunsNumbersAndTheOptimalEdge) {
+  MemoryWindow window("1", "2x1+x2<=4\r\nx1+2x2<=4", "F=x1+x2");
+  const Lesson lesson = RunLesson(window);
+  EXPECT_EQ(DrawPlane(lesson, lesson.fractions).optimum_label, "optimum (4/3, 4/3), F = 8/3");
+  EXPECT_EQ(DrawPlane(lesson, lesson.decimal).optimum_label,
+            "optimum (1.33333, 1.33333), F = 2.66667");
+  EXPECT_FALSE(DrawPlane(lesson).optimal_edge);
+
+  const PlanePicture several = Draw("x1+x2<=4\r\nx1<=3", "F=x1+x2");
+  ASSERT_TRUE(several.optimal_edge);
+  const auto [a, b] = *several.optimal_edge;
+  EXPECT_TRUE((Near(a, {0, 4}) && Near(b, {3, 1})) || (Near(a, {3, 1}) && Near(b, {0, 4})));
 }
 
 TEST(PlanePictureTest, OnlyTasksWithTwoDecisionVariablesAreDrawn) {
