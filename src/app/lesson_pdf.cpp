@@ -183,14 +183,21 @@ double FooterHeight(const QString& text, const QFont& font, double width, QPaint
   return height;
 }
 
-// The width of each column of the grid set at `points`, padding included.
-std::vector<double> CellWidths(const TableauGrid& grid, double points, QPaintDevice* device) {
-  const QFont number = FontOf(points);
-  const QFont label = FontOf(points, true);
-  std::vector<double> widths = grid.ColumnWidths(number, label, device, grid.FooterRow());
-  const std::vector<double> whole = grid.ColumnWidths(number, label, device);
-  for (std::size_t c = 0; c < widths.size(); ++c)
-    widths[c] = std::max(widths[c], whole[c] / kFooterLines) + 2 * DevicePoints(kCellPaddingPoints);
+// The width of each column of the grid at kTableauPoints, without padding.
+// Measured once: the text's width follows the font's size closely enough
+// to scale it to a smaller size.
+std::vector<double> NaturalWidths(const TableauGrid& grid, QPaintDevice* device) {
+  std::vector<double> footer;
+  std::vector<double> widths = grid.ColumnWidths(FontOf(kTableauPoints), FontOf(kTableauPoints, true),
+                                                 device, &footer);
+  for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], footer[c] / kFooterLines);
+  return widths;
+}
+
+// The natural widths set at `points`, padding included.
+std::vector<double> CellWidths(std::vector<double> widths, double points) {
+  for (double& width : widths)
+    width = width * points / kTableauPoints + 2 * DevicePoints(kCellPaddingPoints);
   return widths;
 }
 
@@ -199,7 +206,8 @@ std::vector<double> CellWidths(const TableauGrid& grid, double points, QPaintDev
 QPageLayout::Orientation OrientationFor(const StepModel& run, QPdfWriter& writer) {
   const double portrait = writer.pageLayout().paintRectPixels(kResolution).width();
   for (const StepPage& page : run.pages) {
-    const std::vector<double> widths = CellWidths(TableauGrid(page), kLeastTableauPoints, &writer);
+    const std::vector<double> widths =
+        CellWidths(NaturalWidths(TableauGrid(page), &writer), kLeastTableauPoints);
     if (std::accumulate(widths.begin(), widths.end(), 0.0) > portrait) return QPageLayout::Landscape;
   }
   return QPageLayout::Portrait;
@@ -233,19 +241,16 @@ class TableauPainter {
   static constexpr int kHeaderRows = 2;  // the c_j row and the header repeat on every page
 
   void ChooseFont() {
+    const std::vector<double> natural = NaturalWidths(grid_, pages_.Device());
     double points = kTableauPoints;
-    Measure(points);
+    widths_ = CellWidths(natural, points);
     const double total = std::accumulate(widths_.begin(), widths_.end(), 0.0);
     if (total > pages_.Width()) {
       points = std::max(kLeastTableauPoints, std::floor(points * pages_.Width() / total * 2) / 2);
-      Measure(points);
+      widths_ = CellWidths(natural, points);
     }
-  }
-
-  void Measure(double points) {
     number_font_ = FontOf(points);
     label_font_ = FontOf(points, true);
-    widths_ = CellWidths(grid_, points, pages_.Device());
   }
 
   void MeasureRows() {

@@ -159,11 +159,13 @@ TableauGrid::Kind TableauGrid::KindOf(int row, int column) const {
 }
 
 std::vector<double> TableauGrid::ColumnWidths(const QFont& number_font, const QFont& label_font,
-                                              QPaintDevice* device, int end) const {
+                                              QPaintDevice* device,
+                                              std::vector<double>* footer) const {
   const QFontMetricsF numbers(number_font, device);
   std::vector<double> widths(columns_, 0.0);
-  if (end < 0) end = RowCount();
-  for (int r = 0; r < end; ++r) {
+  if (footer) footer->assign(columns_, 0.0);
+  for (int r = 0; r < RowCount(); ++r) {
+    std::vector<double>& measured = footer && r >= footer_row_ ? *footer : widths;
     const auto& row = cells_[r];
     for (std::size_t j = 0; j < row.size(); ++j) {
       const Cell& cell = row[j];
@@ -171,7 +173,7 @@ std::vector<double> TableauGrid::ColumnWidths(const QFont& number_font, const QF
       const double width = cell.kind == Kind::Label
                                ? SubscriptedWidth(cell.text, label_font, device)
                                : numbers.horizontalAdvance(cell.text);
-      widths[j] = std::max(widths[j], width);
+      measured[j] = std::max(measured[j], width);
     }
   }
   return widths;

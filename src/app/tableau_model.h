@@ -43,10 +43,11 @@ class TableauGrid {
   CellMark Mark(int row, int column) const;
   Kind KindOf(int row, int column) const;
   // The widest text of each column in these fonts (labels are bold),
-  // without padding, measured once per page; over the rows before `end`
-  // when given.
+  // without padding, measured once per page. With `footer`, the rows from
+  // FooterRow() on are measured into it rather than with the rest.
   std::vector<double> ColumnWidths(const QFont& number_font, const QFont& label_font,
-                                   QPaintDevice* device = nullptr, int end = -1) const;
+                                   QPaintDevice* device = nullptr,
+                                   std::vector<double>* footer = nullptr) const;
 
  private:
   struct Cell {
