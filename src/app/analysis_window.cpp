@@ -28,7 +28,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void AnalysisWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
-  html_ = AnalysisHtml(lesson->analysis);
+  html_ = lesson ? AnalysisHtml(lesson->analysis) : QString::fromLatin1(kNoRunYet);
   Analysis->setHtml(html_);
 }
 

@@ -19,7 +19,7 @@ class AnalysisWindow : public QWidget {
  public:
   explicit AnalysisWindow(QWidget* parent = nullptr);
 
-  // Shows the analysis of a new run.
+  // Shows the analysis of a new run; none says that no task is solved yet.
   void ShowLesson(std::shared_ptr<const Lesson> lesson);
   // The rich text shown.
   QString Html() const;

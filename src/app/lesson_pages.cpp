@@ -18,44 +18,6 @@ QString Paragraph(const std::string& text) {
   return QStringLiteral("<p>%1</p>").arg(Escaped(text));
 }
 
-QString TableauHtml(const StepPage& page) {
-  const int entering = page.entering_column;
-  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
-  // The c_j row and the header.
-  html += QStringLiteral("<tr>") + Cell(kCostRowLabel, CellMark::None, true) + Cell("") + Cell("");
-  for (std::size_t j = 0; j < page.costs.size(); ++j)
-    html += Cell(page.costs[j], static_cast<int>(j) == entering ? CellMark::EnteringColumn
-                                                                 : CellMark::None);
-  const bool ratios = entering >= 0;
-  if (ratios) html += Cell("");
-  html += QStringLiteral("</tr><tr>");
-  html += Cell(kBasisLabel, CellMark::None, true) + Cell(kBasisCostLabel, CellMark::None, true) +
-          Cell(kRhsLabel, CellMark::None, true);
-  for (std::size_t j = 0; j < page.columns.size(); ++j)
-    html += Cell(page.columns[j],
-                 static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None, true);
-  if (ratios) html += Cell("B / " + page.columns[entering], CellMark::EnteringColumn, true);
-  html += QStringLiteral("</tr>");
-  for (std::size_t i = 0; i < page.rows.size(); ++i) {
-    const TableauRow& row = page.rows[i];
-    const int r = static_cast<int>(i);
-    const CellMark row_mark = MarkOf(page, r, -1);
-    html += QStringLiteral("<tr>") + Cell(row.basis, row_mark, true) + Cell(row.cost, row_mark) +
-            Cell(row.rhs, row_mark);
-    for (std::size_t j = 0; j < row.cells.size(); ++j)
-      html += Cell(row.cells[j], MarkOf(page, r, static_cast<int>(j)));
-    if (ratios) html += Cell(page.ratios[i], row_mark);
-    html += QStringLiteral("</tr>");
-  }
-  html += QStringLiteral("<tr>") + Cell("c_j - z_j", CellMark::None, true) + Cell("") + Cell("");
-  for (std::size_t j = 0; j < page.reduced_costs.size(); ++j)
-    html += Cell(page.reduced_costs[j],
-                 static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None);
-  if (ratios) html += Cell("");
-  html += QStringLiteral("</tr></table>");
-  return html;
-}
-
 }  // namespace
 
 QString MarkColour(CellMark mark) {
@@ -82,16 +44,26 @@ QString TaskHeaderHtml(const Lesson& lesson) {
                          Escaped(lesson.objective));
 }
 
-QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index) {
-  const StepPage& page = PagesOf(lesson, mode).pages.at(index);
-  QString html = QStringLiteral("<h3>%1 %2</h3>").arg(Escaped(page.heading), Escaped(page.title));
+const StepPage& PageOf(const Lesson& lesson, NumberMode mode, int index) {
+  return PagesOf(lesson, mode).pages.at(index);
+}
+
+QString PassHeadingHtml(const Lesson& lesson, NumberMode mode, int index) {
+  QString html = QStringLiteral("<h3>%1</h3>").arg(Escaped(PassHeading(PageOf(lesson, mode, index))));
   if (index == 0 && lesson.PathsDiffer()) html += Paragraph(kPathsDifferNote);
-  // The why-lines stand a little apart from the grid: rich text drops the
-  // margin after a table, not a small empty line.
-  if (page.pass > 0)
-    html += TableauHtml(page) + QStringLiteral("<p style=\"font-size: 4pt\">&nbsp;</p>");
-  for (const std::string& reason : page.reasons) html += Paragraph(reason);
   return html;
+}
+
+QString PassReasonsHtml(const Lesson& lesson, NumberMode mode, int index) {
+  QString html;
+  for (const std::string& reason : PageOf(lesson, mode, index).reasons) html += Paragraph(reason);
+  return html;
+}
+
+std::string PassHeading(const StepPage& page) {
+  std::string heading = page.heading + " " + page.title;
+  if (page.degenerate) heading += std::string(" ") + kDegenerateMark;
+  return heading;
 }
 
 namespace {

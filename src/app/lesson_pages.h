@@ -1,6 +1,6 @@
 // The pages of the steps window and of its PDF, as rich text: the task at
-// the top, a page per simplex pass with its tableau as a grid, and the
-// verdict. The text of every line comes from the teaching library.
+// the top, a page per simplex pass with the texts around its tableau (the
+// tableau itself is a grid, tableau_model.h), and the verdict. The text of every line comes from the teaching library.
 #pragma once
 
 #include <QString>
@@ -17,11 +17,19 @@ enum class NumberMode { Fractions, Decimals };
 const StepModel& PagesOf(const Lesson& lesson, NumberMode mode);
 // The task number, description and objective.
 QString TaskHeaderHtml(const Lesson& lesson);
-// Pass `index` (from 0) of the run shown in `mode`.
-QString PassPageHtml(const Lesson& lesson, NumberMode mode, int index);
+// Page `index` (from 0) of the run shown in `mode`.
+const StepPage& PageOf(const Lesson& lesson, NumberMode mode, int index);
+// What stands above the page's tableau: its heading, and on the first page
+// whether the two runs went different ways.
+QString PassHeadingHtml(const Lesson& lesson, NumberMode mode, int index);
+// What stands below it: why each choice was made, or why the run ended.
+QString PassReasonsHtml(const Lesson& lesson, NumberMode mode, int index);
+// "Korak 2: Simpleks tabela:", flagged when the pass moves no vertex.
+std::string PassHeading(const StepPage& page);
+inline constexpr const char* kDegenerateMark = "(degenerisan korak: kolicnik 0)";
 // The result, what it means, and how it was found, in the numbers of `mode`;
 // the main window's report after the verdict where it would contradict it.
-QString VerdictPageHtml(const Lesson& lesson, NumberMode mode = NumberMode::Decimals);
+QString VerdictPageHtml(const Lesson& lesson, NumberMode mode);
 // The dual problem and the sensitivity analysis: the notes, the dual
 // problem, and each table with its sentences.
 QString AnalysisHtml(const Sensitivity& analysis);

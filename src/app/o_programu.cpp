@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "base/version.h"
 #include "widgets/form_widgets.h"
 
 namespace simpleks {
@@ -63,13 +64,17 @@ TOProgramu::TOProgramu(QWidget* parent) : QDialog(parent) {
   Image1->setPixmap(SimpleksIcon());
   Image1->adjustSize();
 
-  Label1 = AddLabel(this, "Label1", {104, 32}, QStringLiteral("Seminarski rad iz MATEMATIKE 3"));
-  Label2 = AddLabel(this, "Label2", {104, 56}, QStringLiteral("Simpleks metoda"));
+  // What the program is, its version and its licence (LICENSE).
+  Label2 = AddLabel(this, "Label2", {104, 28}, QStringLiteral("Simpleks metoda"));
   SetLargeFont(Label2);
-  Label4 = AddLabel(this, "Label4", {104, 88}, QStringLiteral("Autor"));
-  Label3 = AddLabel(this, "Label3", {104, 104}, QStringLiteral("Autori Simpleksa"));
-  SetLargeFont(Label3);
-  Label5 = AddLabel(this, "Label5", {104, 128}, QStringLiteral("Simpleks, 2026. Licenca MIT."));
+  Label1 = AddLabel(this, "Label1", {104, 52},
+                    QStringLiteral("Verzija %1").arg(QString::fromLatin1(kVersion)));
+  Label4 = AddLabel(this, "Label4", {104, 70}, QString::fromLatin1(kAboutSentence));
+  Label4->setWordWrap(true);
+  Label4->setGeometry(104, 70, 176, 58);
+  Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label3 = AddLabel(this, "Label3", {104, 130}, QStringLiteral("Licenca MIT"));
+  Label5 = AddLabel(this, "Label5", {104, 144}, QStringLiteral("Simpleks, 2026."));
 
   BitBtn1 = AddButton(this, "BitBtn1", {113, 176, 75, 25}, QStringLiteral("OK"));
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

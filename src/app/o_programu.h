@@ -14,6 +14,11 @@ namespace simpleks {
 // feasible region, the objective's level line and the optimal corner.
 QPixmap SimpleksIcon();
 
+// What the program is, in one sentence.
+inline constexpr const char* kAboutSentence =
+    "Program za ucenje linearnog programiranja: rjesava zadatke simpleks metodom i "
+    "pokazuje svaki korak.";
+
 class TOProgramu : public QDialog {
   Q_OBJECT
 

@@ -1,54 +1,104 @@
 #include "app/steps_window.h"
 
-#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListWidget>
-#include <QPageSize>
-#include <QPdfWriter>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTextBrowser>
-#include <QTextDocument>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/plane_window.h"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "app/lesson_pdf.h"
+#include "app/tableau_model.h"
 #include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {
 
-constexpr const char* kPictureName = "plane-picture";
 constexpr const char* kNoRunYet =
     "<p>Jos nijedan zadatak nije rijesen. Unesite zadatak i izaberite <b>Izracunaj</b>: "
     "ovdje ce se pojaviti svaki korak simpleks metode i tumacenje rezultata.</p>";
+constexpr int kCellPadding = 12;  // pixels beside the widest text of a column
+constexpr int kProgressInterval = 50;  // milliseconds between looks at a PDF write
 
-QString ConstraintsHtml(const Lesson& lesson) {
-  QString html = QStringLiteral("<p>Ogranicenja:<br>");
-  for (const std::string& line : lesson.constraints)
-    html += ToQString(line).toHtmlEscaped() + QStringLiteral("<br>");
-  return html + QStringLiteral("</p>");
+// The file list's column heads, which the file system model names itself.
+class BosnianColumnHeads : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    static const char* const kHeads[] = {"Ime", "Velicina", "Vrsta", "Izmijenjeno"};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < static_cast<int>(std::size(kHeads)))
+      return QString::fromLatin1(kHeads[section]);
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
+};
+
+bool AskToReplace(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Sacuvaj kao PDF"),
+                  QString::fromLatin1(kReplaceFileQuestion).arg(QFileInfo(path).fileName()),
+                  QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
-QString LessonDocumentHtml(const Lesson& lesson, NumberMode mode, bool with_picture) {
-  const QString page_break = QStringLiteral("<div style=\"page-break-before: always\"></div>");
-  QString html = TaskHeaderHtml(lesson) + ConstraintsHtml(lesson);
-  const int passes = static_cast<int>(PagesOf(lesson, mode).pages.size());
-  for (int i = 0; i < passes; ++i) html += (i > 0 ? page_break : QString()) + PassPageHtml(lesson, mode, i);
-  html += (passes > 0 ? page_break : QString()) + VerdictPageHtml(lesson);
-  if (!lesson.analysis.notes.empty() || lesson.analysis.given)
-    html += page_break + AnalysisHtml(lesson.analysis);
-  if (with_picture)
-    html += page_break + QStringLiteral("<h3>Graficka metoda</h3><p><img src=\"%1\" width=\"600\"></p>")
-                             .arg(QLatin1String(kPictureName));
-  return html;
+// The page of `pages` nearest to pass `pass`: the same pass when the run
+// has it. The other run may have left other passes out, or ended sooner.
+int NearestPage(const std::vector<StepPage>& pages, int pass) {
+  int best = 0;
+  for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+    if (pages[i].pass <= 0) continue;
+    if (pages[best].pass <= 0 || std::abs(pages[i].pass - pass) < std::abs(pages[best].pass - pass))
+      best = i;
+  }
+  return best;
+}
+
+// Gives back to the system the memory a large write used: the allocator
+// keeps freed pages otherwise, and the program looks as large as at its peak.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
 
+void MakeSaveDialogBosnian(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Trazi u:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ime fajla:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Vrsta fajla:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Sacuvaj"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Odustani"));
+  dialog.setProxyModel(new BosnianColumnHeads(&dialog));
+}
+
 StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), messages_(messages) {
+    : QWidget(parent, Qt::Window), messages_(messages), tableau_(new TableauModel(this)) {
   setObjectName(QStringLiteral("KoraciRjesavanja"));
   setWindowTitle(QStringLiteral("Koraci rjesavanja"));
   resize(820, 560);
@@ -62,23 +112,55 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   PassList = new QListWidget(this);
   PassList->setObjectName(QStringLiteral("PassList"));
   PassList->setFixedWidth(110);
+  Title = new QLabel(this);
+  Title->setObjectName(QStringLiteral("Title"));
+  Title->setWordWrap(true);
+  Title->setTextFormat(Qt::RichText);
+  Title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+  // The tableau keeps its numbers on one line each and scrolls, whatever
+  // its size: the window's width never depends on the task.
+  Grid = new QTableView(this);
+  Grid->setObjectName(QStringLiteral("Grid"));
+  Grid->setModel(tableau_);
+  Grid->setItemDelegate(new SubscriptDelegate(Grid));
+  Grid->horizontalHeader()->hide();
+  Grid->verticalHeader()->hide();
+  Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Grid->horizontalHeader()->setMinimumSectionSize(8);
+  Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
+  Grid->setWordWrap(false);
+  Grid->setTextElideMode(Qt::ElideNone);
+  Grid->setSelectionMode(QAbstractItemView::NoSelection);
+  Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  Grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  Grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+  Grid->setMinimumHeight(4 * Grid->verticalHeader()->defaultSectionSize());
+
   Page = new QTextBrowser(this);
   Page->setObjectName(QStringLiteral("Page"));
   Previous = new QPushButton(QStringLiteral("< &Prethodni"), this);
   Previous->setObjectName(QStringLiteral("Previous"));
   Next = new QPushButton(QStringLiteral("&Sljedeci >"), this);
   Next->setObjectName(QStringLiteral("Next"));
-  Fractions = new QRadioButton(QStringLiteral("Razlomci"), this);
+  Fractions = new QRadioButton(QStringLiteral("&Razlomci"), this);
   Fractions->setObjectName(QStringLiteral("Fractions"));
-  Decimals = new QRadioButton(QStringLiteral("Decimalni brojevi"), this);
+  Decimals = new QRadioButton(QStringLiteral("&Decimalni brojevi"), this);
   Decimals->setObjectName(QStringLiteral("Decimals"));
   Fractions->setChecked(true);
-  SavePdf = new QPushButton(QStringLiteral("Sacuvaj kao PDF..."), this);
+  // P is Prethodni's, S Sljedeci's.
+  SavePdf = new QPushButton(QStringLiteral("Sacuvaj kao PD&F..."), this);
   SavePdf->setObjectName(QStringLiteral("SavePdf"));
 
+  auto* page = new QVBoxLayout;
+  page->addWidget(Title);
+  page->addWidget(Grid, 3);
+  page->addWidget(Page, 1);
   auto* pages = new QHBoxLayout;
   pages->addWidget(PassList);
-  pages->addWidget(Page, 1);
+  pages->addLayout(page, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Previous);
   buttons->addWidget(Next);
@@ -95,14 +177,21 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   connect(PassList, &QListWidget::currentRowChanged, this, &StepsWindow::ShowPage);
   connect(Previous, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() - 1); });
   connect(Next, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() + 1); });
-  connect(Fractions, &QRadioButton::toggled, this, [this] { Refill(); });
+  connect(Fractions, &QRadioButton::toggled, this, [this] { Refill(true); });
   connect(SavePdf, &QPushButton::clicked, this, &StepsWindow::SavePdfClick);
-  Refill();
+  Refill(false);
+}
+
+StepsWindow::~StepsWindow() {
+  if (!pdf_thread_) return;
+  pdf_progress_->cancel = true;
+  pdf_thread_->wait();
+  delete pdf_thread_;
 }
 
 void StepsWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
   lesson_ = std::move(lesson);
-  Refill();
+  Refill(false);
 }
 
 NumberMode StepsWindow::Mode() const {
@@ -115,16 +204,31 @@ int StepsWindow::CurrentPage() const { return PassList->currentRow(); }
 
 QString StepsWindow::PageHtml() const { return page_html_; }
 
-// The list of pages anew, after a new run or a change of numbers.
-void StepsWindow::Refill() {
+// The list of pages anew: from the first after a new run; after a change
+// of numbers at the same pass, or the nearest the other run has.
+void StepsWindow::Refill(bool keep_page) {
+  const int shown = CurrentPage();
+  const bool was_verdict = shown >= 0 && shown == PageCount() - 1;
+  int pass = 0;
+  if (keep_page && lesson_ && shown >= 0 && !was_verdict) {
+    // A page that stands for passes left out is kept by the pass after it.
+    const auto& before = PagesOf(*lesson_, Mode() == NumberMode::Fractions ? NumberMode::Decimals
+                                                                          : NumberMode::Fractions)
+                             .pages;
+    for (int i = shown; i >= 0 && pass == 0; --i)
+      if (i < static_cast<int>(before.size())) pass = before[i].pass + (shown - i);
+  }
   const QSignalBlocker blocker(PassList);
   PassList->clear();
   const bool solved = lesson_ != nullptr;
   Fractions->setEnabled(solved && lesson_->HasExactRun());
   Decimals->setEnabled(solved && !lesson_->decimal.pages.empty());
-  SavePdf->setEnabled(solved);
+  SavePdf->setEnabled(solved && !PdfRunning());
   if (!solved) {
     Header->clear();
+    Title->hide();
+    Grid->hide();
+    tableau_->Clear();
     page_html_ = QString::fromLatin1(kNoRunYet);
     Page->setHtml(page_html_);
     Previous->setEnabled(false);
@@ -133,7 +237,10 @@ void StepsWindow::Refill() {
   }
   Header->setText(TaskHeaderHtml(*lesson_));
   PassList->addItems(PageTitles(*lesson_, Mode()));
-  ShowPage(0);
+  int index = 0;
+  if (keep_page && was_verdict) index = PageCount() - 1;
+  else if (keep_page && pass > 0) index = NearestPage(PagesOf(*lesson_, Mode()).pages, pass);
+  ShowPage(index);
 }
 
 void StepsWindow::ShowPage(int index) {
@@ -143,42 +250,98 @@ void StepsWindow::ShowPage(int index) {
     PassList->setCurrentRow(index);
   }
   const bool verdict = index == PageCount() - 1;
-  page_html_ = verdict ? VerdictPageHtml(*lesson_) : PassPageHtml(*lesson_, Mode(), index);
-  Page->setHtml(page_html_);
+  if (verdict) {
+    tableau_->Clear();
+    page_html_ = VerdictPageHtml(*lesson_, Mode());
+    Title->clear();
+    Page->setHtml(page_html_);
+  } else {
+    tableau_->SetPage(PageOf(*lesson_, Mode(), index));
+    const QString heading = PassHeadingHtml(*lesson_, Mode(), index);
+    const QString reasons = PassReasonsHtml(*lesson_, Mode(), index);
+    page_html_ = heading + reasons;
+    Title->setText(heading);
+    Page->setHtml(reasons);
+  }
+  Title->setVisible(!verdict);
+  Grid->setVisible(tableau_->rowCount() > 0);
+  SetColumnWidths();
   Previous->setEnabled(index > 0);
   Next->setEnabled(!verdict);
 }
 
+// Each column as wide as its widest text, measured once per page; the grid
+// no taller than its rows, so the reasons take the rest.
+void StepsWindow::SetColumnWidths() {
+  const QFont font = Grid->font();
+  QFont bold = font;
+  bold.setBold(true);
+  const std::vector<double> widths = tableau_->Grid().ColumnWidths(font, bold);
+  for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+    Grid->setColumnWidth(c, static_cast<int>(std::ceil(widths[c])) + kCellPadding);
+  const int rows = tableau_->rowCount() * Grid->verticalHeader()->defaultSectionSize();
+  Grid->setMaximumHeight(rows + 2 * Grid->frameWidth() + Grid->horizontalScrollBar()->sizeHint().height());
+}
+
 bool StepsWindow::WritePdf(const QString& path) const {
-  if (!lesson_) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QPdfWriter writer(&file);
-  if (!writer.setPageSize(QPageSize(QPageSize::A4))) return false;
-  writer.setTitle(QStringLiteral("Zadatak %1").arg(ToQString(lesson_->task_number)));
-  writer.setCreator(QStringLiteral("Simpleks"));
-  QTextDocument document;
-  QFont font = document.defaultFont();
-  font.setPointSize(10);
-  document.setDefaultFont(font);
-  const PlanePicture picture = DrawPlane(*lesson_, PagesOf(*lesson_, Mode()));
-  const bool with_picture = picture.Drawable();
-  if (with_picture)
-    document.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(kPictureName)),
-                         PlaneImage(picture, QSize(900, 720)));
-  document.setHtml(LessonDocumentHtml(*lesson_, Mode(), with_picture));
-  document.print(&writer);
-  file.close();
-  return file.error() == QFileDevice::NoError;
+  return lesson_ && WriteLessonPdf(*lesson_, Mode(), path) == PdfOutcome::Written;
+}
+
+void StepsWindow::StartPdf(const QString& path) {
+  if (!lesson_ || pdf_thread_) return;
+  pdf_progress_ = std::make_shared<PdfProgress>();
+  pdf_outcome_ = std::make_shared<int>(static_cast<int>(PdfOutcome::Failed));
+  pdf_thread_ = QThread::create([lesson = lesson_, mode = Mode(), path,
+                                 progress = pdf_progress_, outcome = pdf_outcome_] {
+    *outcome = static_cast<int>(WriteLessonPdf(*lesson, mode, path, progress.get()));
+  });
+  connect(pdf_thread_, &QThread::finished, this, &StepsWindow::FinishPdf);
+
+  pdf_dialog_ = new QProgressDialog(QStringLiteral("Zapisujem PDF: %1").arg(QFileInfo(path).fileName()),
+                                    QStringLiteral("&Prekini"), 0, 1, this);
+  pdf_dialog_->setWindowTitle(QStringLiteral("Sacuvaj kao PDF"));
+  pdf_dialog_->setWindowModality(Qt::WindowModal);
+  pdf_dialog_->setAutoClose(false);
+  pdf_dialog_->setAutoReset(false);
+  pdf_dialog_->setMinimumDuration(300);
+  connect(pdf_dialog_, &QProgressDialog::canceled, this, [progress = pdf_progress_] {
+    progress->cancel = true;
+  });
+  auto* timer = new QTimer(pdf_dialog_);
+  connect(timer, &QTimer::timeout, pdf_dialog_, [dialog = pdf_dialog_, progress = pdf_progress_] {
+    dialog->setMaximum(std::max(1, progress->total.load()));
+    dialog->setValue(progress->done.load());
+  });
+  timer->start(kProgressInterval);
+  SavePdf->setEnabled(false);
+  pdf_thread_->start();
+}
+
+void StepsWindow::FinishPdf() {
+  pdf_thread_->wait();
+  delete pdf_thread_;
+  pdf_thread_ = nullptr;
+  delete pdf_dialog_;
+  pdf_dialog_ = nullptr;
+  const auto outcome = static_cast<PdfOutcome>(*pdf_outcome_);
+  pdf_progress_.reset();
+  pdf_outcome_.reset();
+  ReturnFreedMemory();
+  SavePdf->setEnabled(lesson_ != nullptr);
+  if (outcome == PdfOutcome::Failed) messages_.ShowMessage(MessageKind::Information, kPdfNotWritten);
 }
 
 void StepsWindow::SavePdfClick() {
-  const QString suggested =
-      QStringLiteral("zad%1.pdf").arg(lesson_ ? ToQString(lesson_->task_number) : QString());
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Sacuvaj kao PDF"),
-                                                    suggested, QStringLiteral("PDF (*.pdf)"));
-  if (path.isEmpty()) return;
-  if (!WritePdf(path)) messages_.ShowMessage(MessageKind::Information, kPdfNotWritten);
+  if (!lesson_) return;
+  QFileDialog dialog(this, QStringLiteral("Sacuvaj kao PDF"),
+                     QStringLiteral("zad%1.pdf").arg(ToQString(lesson_->task_number)),
+                     QStringLiteral("PDF (*.pdf)"));
+  MakeSaveDialogBosnian(dialog);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  if (QFileInfo::exists(path) && !AskToReplace(this, path)) return;
+  StartPdf(path);
 }
 
 }  // namespace simpleks

@@ -5,41 +5,59 @@
 
 #include <memory>
 
+#include <QString>
 #include <QWidget>
 
 #include "app/lesson_pages.h"
 #include "base/message_sink.h"
 #include "teaching/plane_picture.h"
 
+class QFileDialog;
 class QLabel;
 class QListWidget;
+class QProgressDialog;
 class QPushButton;
 class QRadioButton;
+class QTableView;
 class QTextBrowser;
+class QThread;
 
 namespace simpleks {
+
+struct PdfProgress;
+class TableauModel;
 
 class StepsWindow : public QWidget {
   Q_OBJECT
 
  public:
   StepsWindow(MessageSink& messages, QWidget* parent = nullptr);
+  ~StepsWindow() override;
 
-  // Shows a new run from its first page.
+  // Shows a new run from its first page; none shows that no run is there yet.
   void ShowLesson(std::shared_ptr<const Lesson> lesson);
 
   int PageCount() const;
   int CurrentPage() const;
   void ShowPage(int index);
   NumberMode Mode() const;
-  // The rich text of the page shown.
+  // The rich text of the page shown: its heading and reasons, or the verdict.
   QString PageHtml() const;
+  // The tableau of the page shown (empty on the verdict).
+  const TableauModel& Tableau() const { return *tableau_; }
   // Every page, and the picture with the path of the pages when there is
-  // one, into a PDF; false when the file cannot be written.
+  // one, into a PDF, on the calling thread; false when the file cannot be
+  // written.
   bool WritePdf(const QString& path) const;
+  // The same on a thread of its own, with a progress dialog that can stop
+  // it; a failure is told by a message.
+  void StartPdf(const QString& path);
+  bool PdfRunning() const { return pdf_thread_ != nullptr; }
 
   QLabel* Header;
   QListWidget* PassList;
+  QLabel* Title;
+  QTableView* Grid;
   QTextBrowser* Page;
   QPushButton* Previous;
   QPushButton* Next;
@@ -51,14 +69,26 @@ class StepsWindow : public QWidget {
   void SavePdfClick();
 
  private:
-  void Refill();
+  void Refill(bool keep_page);
+  void SetColumnWidths();
+  void FinishPdf();
 
   MessageSink& messages_;
   std::shared_ptr<const Lesson> lesson_;
+  TableauModel* tableau_;
   QString page_html_;
+  QThread* pdf_thread_ = nullptr;
+  QProgressDialog* pdf_dialog_ = nullptr;
+  std::shared_ptr<PdfProgress> pdf_progress_;
+  std::shared_ptr<int> pdf_outcome_;
 };
 
 inline constexpr const char* kPdfNotWritten = "PDF fajl nije moguce zapisati!";
+// Asked before a file is replaced; %1 is the file's name.
+inline constexpr const char* kReplaceFileQuestion = "Fajl %1 vec postoji. Zamijeniti ga?";
 
+// The save dialog in the program's language: labels, buttons and the file
+// list's column heads. Overwriting is asked separately (kReplaceFileQuestion).
+void MakeSaveDialogBosnian(QFileDialog& dialog);
 
 }  // namespace simpleks

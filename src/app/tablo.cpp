@@ -25,6 +25,7 @@
 #include "widgets/widget_text.h"
 #include "app/analysis_window.h"
 #include "app/o_programu.h"
+#include "app/placement.h"
 #include "app/plane_window.h"
 #include "app/steps_window.h"
 #include "base/command_boundary.h"
@@ -61,19 +62,25 @@ QAction* AddAction(QWidget* menu, const char* name, const QString& caption) {
   return action;
 }
 
-// Beside the main window the first time, moved and shrunk as far as needed
-// to lie whole on the screen that holds the main window.
+// A side window narrower than this opens over the main window rather than
+// beside it.
+constexpr int kLeastSideWidth = 480;
+
+// Beside the main window the first time (placement.h), on the screen that
+// holds it. The side window's frame is not known before it is first shown;
+// it is taken to be as wide as the main window's.
 void ShowBeside(QWidget* window, QWidget* main_window, int offset) {
   if (!window->isVisible() && !window->property("placed").toBool()) {
-    const QRect frame = main_window->frameGeometry();
-    QPoint place(frame.right() + 8 + offset, frame.top() + offset);
     if (const QScreen* screen = main_window->screen()) {
-      const QRect room = screen->availableGeometry();
-      window->resize(window->size().boundedTo(room.size() - QSize(16, 48)));
-      place.setX(std::max(room.left(), std::min(place.x(), room.right() - window->width() - 8)));
-      place.setY(std::max(room.top(), std::min(place.y(), room.bottom() - window->height() - 40)));
+      const QRect frame = main_window->frameGeometry();
+      const QSize decoration = frame.size() - main_window->geometry().size();
+      const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+      const QRect place = PlaceSideWindow(
+          screen->availableGeometry(), frame, window->size().expandedTo(least) + decoration,
+          std::max(kLeastSideWidth, least.width() + decoration.width()), offset);
+      window->resize(place.size() - decoration);
+      window->move(place.topLeft());
     }
-    window->move(place);
     window->setProperty("placed", true);
   }
   window->show();
@@ -240,6 +247,12 @@ void TTablo::ZadNoviClick() {
     Memo3->clear();
     Memo4->clear();
     Edit4->clear();
+    // The side windows no longer speak of the task that was there.
+    PlanePicture nothing;
+    nothing.sentence = kNothingToDraw;
+    GrafickaMetoda->ShowPicture(std::move(nothing));
+    AnalizaOsjetljivosti->ShowLesson(nullptr);
+    KoraciRjesavanja->ShowLesson(nullptr);
   });
 }
 

@@ -1,24 +1,72 @@
 // The steps window and the picture, driven from the main window's menu as a
 // student drives them: solve, open, page through, switch numbers, save.
+#include <QAbstractProxyModel>
 #include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 
 #include "app/forms.h"
 #include "app/analysis_window.h"
 #include "app/plane_window.h"
+#include "app/start_file.h"
 #include "app/steps_window.h"
+#include "app/tableau_model.h"
 #include "base/message_sink.h"
 
 using namespace simpleks;
+
+namespace {
+
+QStringList GridTexts(const TableauModel& model) {
+  QStringList texts;
+  for (int r = 0; r < model.rowCount(); ++r)
+    for (int c = 0; c < model.columnCount(); ++c) texts << model.Grid().Text(r, c);
+  return texts;
+}
+
+// The text of one page of a PDF, by poppler's pdftotext (scripts/setup installs it).
+QString PdfText(const QString& path, int page, int last_page = 0) {
+  QProcess process;
+  process.start("pdftotext", {"-f", QString::number(page), "-l",
+                              QString::number(std::max(page, last_page)), "-layout", path, "-"});
+  if (!process.waitForFinished(30000)) return QStringLiteral("pdftotext did not run");
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPageCount(const QString& path) {
+  QProcess process;
+  process.start("pdfinfo", {path});
+  if (!process.waitForFinished(30000)) return 0;
+  static const QRegularExpression kPages(QStringLiteral("Pages:\\s*(\\d+)"));
+  return kPages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
+}
+
+QStringList PivotCells(const TableauModel& model) {
+  QStringList texts;
+  for (int r = 0; r < model.rowCount(); ++r)
+    for (int c = 0; c < model.columnCount(); ++c)
+      if (model.Grid().Mark(r, c) == CellMark::Pivot) texts << model.Grid().Text(r, c);
+  return texts;
+}
+
+}  // namespace
 
 class StepsWindowTest : public QObject {
   Q_OBJECT
@@ -32,11 +80,15 @@ class StepsWindowTest : public QObject {
   void FractionsAndDecimals();
   void BothWindowsFollowEachRun();
   void AnalysisWindowFollowsEachRun();
-  void PdfHasEveryPage_data();
-  void PdfHasEveryPage();
+  void PdfOfASmallTask();
+  void LargeTask();
+  void PdfOnItsOwnThread();
+  void SaveDialogSpeaksBosnian();
+  void NewTaskClearsTheSideWindows();
 
  private:
   void Solve(const char* constraints, const char* objective, const char* description = "");
+  bool SolveLargeTask();
 
   MessageRecord messages_;
   std::unique_ptr<Forms> forms_;
@@ -87,25 +139,26 @@ void StepsWindowTest::WorkedExamplePagesAndVerdict() {
 
   // The first page: X1 enters, X3 leaves, the pivot is the 1 in row 1.
   QCOMPARE(steps_->CurrentPage(), 0);
-  const QString pivot = QStringLiteral("bgcolor=\"%1\"").arg(MarkColour(CellMark::Pivot));
-  QCOMPARE(steps_->PageHtml().count(pivot), 1);
-  QVERIFY(steps_->PageHtml().contains("<td align=\"right\" " + pivot + ">1</td>"));
+  QCOMPARE(PivotCells(steps_->Tableau()), QStringList({"1"}));
+  QCOMPARE(steps_->Tableau().Grid().Mark(2, 3), CellMark::Pivot);
   QVERIFY(steps_->PageHtml().contains(
       "U bazu ulazi X1: najveci pozitivan redukovani trosak (3) kod trazenja maksimuma."));
   QVERIFY(steps_->PageHtml().contains(
       "Iz baze izlazi X3 (red 1): najmanji kolicnik (4)."));
-  QVERIFY(steps_->PageHtml().contains("4 / 1 = 4"));
+  QCOMPARE(steps_->Tableau().Grid().Text(2, 7), QString("4 / 1 = 4"));
   QVERIFY(!steps_->Previous->isEnabled());
 
   QTest::mouseClick(steps_->Next, Qt::LeftButton);
-  QVERIFY(!steps_->PageHtml().contains(pivot));
+  QVERIFY(PivotCells(steps_->Tableau()).isEmpty());
   QVERIFY(steps_->PageHtml().contains("rjesenje je optimalno"));
   QTest::mouseClick(steps_->Next, Qt::LeftButton);
   QCOMPARE(steps_->CurrentPage(), 2);
   QVERIFY(!steps_->Next->isEnabled());
+  QVERIFY(steps_->Grid->isHidden());
+  // In fractions, with the main window's report after the verdict.
   QVERIFY(steps_->PageHtml().contains("maxF(X)=  12.00000"));
   QVERIFY(steps_->PageHtml().contains(
-      "Pronadjeno je optimalno rjesenje, maxF(X)=12.00000: nijedna nebazna kolona nema "
+      "Pronadjeno je optimalno rjesenje, maxF(X)=12: nijedna nebazna kolona nema "
       "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti."));
   QTest::mouseClick(steps_->Previous, Qt::LeftButton);
   QCOMPARE(steps_->CurrentPage(), 1);
@@ -115,16 +168,22 @@ void StepsWindowTest::FractionsAndDecimals() {
   Solve("3x1+x2<=7\r\nx1+3x2<=5", "F=x1+x2");
   QVERIFY(steps_->Fractions->isChecked());
   steps_->ShowPage(1);
-  QVERIFY(steps_->PageHtml().contains(">7/3<"));
-  QVERIFY(steps_->PageHtml().contains("(7/3) / (1/3) = 7"));
-  QVERIFY(!steps_->PageHtml().contains("2.33333"));
+  QVERIFY(GridTexts(steps_->Tableau()).contains("7/3"));
+  QVERIFY(GridTexts(steps_->Tableau()).contains("(7/3) / (1/3) = 7"));
+  QVERIFY(!GridTexts(steps_->Tableau()).contains("2.33333"));
 
+  // The other numbers keep the page shown: the same pass, and the verdict.
   steps_->Decimals->click();
   QCOMPARE(steps_->Mode(), NumberMode::Decimals);
-  QCOMPARE(steps_->CurrentPage(), 0);
-  steps_->ShowPage(1);
-  QVERIFY(steps_->PageHtml().contains(">2.33333<"));
-  QVERIFY(!steps_->PageHtml().contains("7/3"));
+  QCOMPARE(steps_->CurrentPage(), 1);
+  QVERIFY(GridTexts(steps_->Tableau()).contains("2.33333"));
+  QVERIFY(!GridTexts(steps_->Tableau()).contains("7/3"));
+  steps_->ShowPage(steps_->PageCount() - 1);
+  steps_->Fractions->click();
+  QCOMPARE(steps_->CurrentPage(), steps_->PageCount() - 1);
+  QVERIFY(steps_->PageHtml().contains("Rezultat"));
+  QCOMPARE(steps_->Fractions->text(), QString("&Razlomci"));
+  QCOMPARE(steps_->Decimals->text(), QString("&Decimalni brojevi"));
 }
 
 void StepsWindowTest::BothWindowsFollowEachRun() {
@@ -188,32 +247,182 @@ void StepsWindowTest::AnalysisWindowFollowsEachRun() {
   QVERIFY(!analysis->Html().contains("<h4>"));
 }
 
-void StepsWindowTest::PdfHasEveryPage_data() {
-  QTest::addColumn<QString>("constraints");
-  QTest::addColumn<QString>("objective");
-  QTest::addColumn<int>("pages");
-  // The analysis of the optimum takes two pages after the verdict.
-  QTest::newRow("two variables: passes, verdict, analysis, picture")
-      << "x1+x2<=4\r\nx1+3x2<=6" << "F=3x1+2x2" << 2 + 1 + 2 + 1;
-  QTest::newRow("three variables: no picture") << "x1+x2+x3<=4" << "F=x1+x2+x3" << 2 + 1 + 2;
-}
-
-void StepsWindowTest::PdfHasEveryPage() {
-  QFETCH(QString, constraints);
-  QFETCH(QString, objective);
-  QFETCH(int, pages);
-  Solve(constraints.toLatin1().constData(), objective.toLatin1().constData(), "opis");
+void StepsWindowTest::PdfOfASmallTask() {
+  Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", "opis");
   QTemporaryDir dir;
   const QString path = dir.filePath("zad3.pdf");
   QVERIFY(steps_->WritePdf(path));
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  QVERIFY(bytes.startsWith("%PDF"));
-  static const QRegularExpression kPage(QStringLiteral("/Type\\s*/Page[^s]"));
-  QCOMPARE(QString::fromLatin1(bytes).count(kPage), pages);
+  // Small tableaux share the first page; the verdict, the analysis and the
+  // picture follow on pages of their own.
+  const QString first = PdfText(path, 1);
+  QVERIFY2(first.contains("Zadatak broj 3 - koraci u razlomcima"), qPrintable(first));
+  QVERIFY(first.contains("Korak 1:") && first.contains("Korak 2:"));
+  QVERIFY(first.contains("4 / 1 = 4"));
+  const int pages = PdfPageCount(path);
+  QVERIFY(pages >= 4);
+  QVERIFY(PdfText(path, 2).contains("Rezultat"));
+  QVERIFY(PdfText(path, pages).contains("Graficka metoda"));
+
+  steps_->Decimals->click();
+  QVERIFY(steps_->WritePdf(path));
+  QVERIFY(PdfText(path, 1).contains("Zadatak broj 3 - koraci u decimalnim brojevima"));
 
   QVERIFY(!steps_->WritePdf(dir.filePath("no-such-folder/zad3.pdf")));
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"zad3.pdf"}));
+}
+
+// The task of 30 variables and 30 rows (12 <=, 10 >=, 8 =), made by
+// random.seed(3) with coefficients 1 to 9 and the right-hand sides of the
+// point x = 1.
+bool StepsWindowTest::SolveLargeTask() {
+  OpenStartFile(*tablo_, SIMPLEKS_APP_TEST_DATA "/zad30.txt", messages_);
+  tablo_->Izracunaj->trigger();
+  const bool solved = tablo_->WaitForSolve(60000);
+  messages_.messages.clear();
+  return solved;
+}
+
+// The large task: the window opens and turns pages at once, and the
+// PDF holds every pass, split by columns, in a few seconds.
+void StepsWindowTest::LargeTask() {
+  QVERIFY(SolveLargeTask());
+
+  QElapsedTimer timer;
+  timer.start();
+  tablo_->Koraci->trigger();
+  QApplication::processEvents();
+  const qint64 open_ms = timer.elapsed();
+  qint64 slowest_turn_ms = 0;
+  for (int i = 1; i < steps_->PageCount(); ++i) {
+    timer.restart();
+    QTest::mouseClick(steps_->Next, Qt::LeftButton);
+    QApplication::processEvents();
+    slowest_turn_ms = std::max(slowest_turn_ms, timer.elapsed());
+  }
+  qInfo("30 x 30: %d pages, window opened in %lld ms, slowest page turn %lld ms",
+        steps_->PageCount(), open_ms, slowest_turn_ms);
+  // Well above what it takes, so a slow machine passes; a grid laid out
+  // cell by cell as rich text took a second.
+  QVERIFY(open_ms < 500);
+  QVERIFY(slowest_turn_ms < 500);
+  // The window's width does not follow the task.
+  QVERIFY(steps_->minimumSizeHint().width() < 800);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zad30.pdf");
+  const int passes = steps_->PageCount() - 1;
+  for (QRadioButton* mode : {steps_->Fractions, steps_->Decimals}) {
+    mode->click();
+    timer.restart();
+    const std::clock_t cpu = std::clock();
+    QVERIFY(steps_->WritePdf(path));
+    const qint64 pdf_ms = timer.elapsed();
+    const long cpu_ms = static_cast<long>((std::clock() - cpu) * 1000 / CLOCKS_PER_SEC);
+    const int pages = PdfPageCount(path);
+    qInfo("30 x 30 PDF (%s): %d pages, %lld KiB in %lld ms (%ld ms of processor time)",
+          qPrintable(mode->text()), pages, QFileInfo(path).size() / 1024, pdf_ms, cpu_ms);
+    QVERIFY(pages > passes / 2);
+    const QString first = PdfText(path, 1);
+    QVERIFY(first.contains("Zadatak broj 30 - koraci u"));
+    QVERIFY(first.contains("x30"));
+    // Too wide for the page: the columns go on in blocks that repeat the row labels.
+    const QString second = PdfText(path, 2) + PdfText(path, 3) + PdfText(path, 4);
+    QVERIFY2(second.contains("Korak 1:"), qPrintable(second));
+    QVERIFY(second.contains("Nastavak tabele: kolone"));
+    QVERIFY(second.count("Baza") >= 2);
+    QVERIFY(second.contains("X30"));
+    // The last pass, then the verdict.
+    const QString last_pass = "Korak " + QString::number(passes) + ":";
+    const QString whole = PdfText(path, 1, pages);
+    QVERIFY(whole.contains(last_pass));
+    QVERIFY(whole.indexOf("\nRezultat") > whole.indexOf(last_pass));
+  }
+}
+
+// The PDF is written beside the window, which stays alive; a stopped
+// write leaves no file, a failed one says so.
+void StepsWindowTest::PdfOnItsOwnThread() {
+  QVERIFY(SolveLargeTask());
+  QTemporaryDir dir;
+
+  steps_->StartPdf(dir.filePath("zad30.pdf"));
+  QVERIFY(steps_->PdfRunning());
+  QVERIFY(!steps_->SavePdf->isEnabled());
+  auto* progress = steps_->findChild<QProgressDialog*>();
+  QVERIFY(progress);
+  QPushButton* stop = progress->findChild<QPushButton*>();
+  QCOMPARE(stop->text(), QString("&Prekini"));
+  stop->click();
+  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), 20000);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  QVERIFY(messages_.messages.empty());
+  QVERIFY(steps_->SavePdf->isEnabled());
+
+  steps_->StartPdf(dir.filePath("zad30.pdf"));
+  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), 20000);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"zad30.pdf"}));
+  QVERIFY(messages_.messages.empty());
+
+  steps_->StartPdf(dir.filePath("no-such-folder/zad30.pdf"));
+  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), 20000);
+  QCOMPARE(messages_.Take(), std::vector<std::string>({kPdfNotWritten}));
+}
+
+// "Sacuvaj kao PDF..." asks in Bosnian, and asks before replacing a file.
+void StepsWindowTest::SaveDialogSpeaksBosnian() {
+  Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
+  QCOMPARE(steps_->SavePdf->text(), QString("Sacuvaj kao PD&F..."));
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zad3.pdf");
+  {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  for (const bool replace : {false, true}) {
+    QString question;
+    OnNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+      QCOMPARE(dialog->labelText(QFileDialog::FileName), QString("Ime fajla:"));
+      QCOMPARE(dialog->labelText(QFileDialog::LookIn), QString("Trazi u:"));
+      QCOMPARE(dialog->labelText(QFileDialog::FileType), QString("Vrsta fajla:"));
+      QCOMPARE(dialog->labelText(QFileDialog::Accept), QString("&Sacuvaj"));
+      QCOMPARE(dialog->labelText(QFileDialog::Reject), QString("&Odustani"));
+      QStringList heads;
+      for (int c = 0; c < 4; ++c)
+        heads << dialog->proxyModel()->headerData(c, Qt::Horizontal).toString();
+      QCOMPARE(heads, QStringList({"Ime", "Velicina", "Vrsta", "Izmijenjeno"}));
+      OnNextModal([&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message);
+        question = message->text();
+        for (QAbstractButton* button : message->buttons())
+          if (button->text() == (replace ? "&Da" : "&Ne")) button->click();
+      });
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(steps_->SavePdf, Qt::LeftButton);
+    QCOMPARE(question, QString("Fajl zad3.pdf vec postoji. Zamijeniti ga?"));
+    QTRY_VERIFY(!steps_->PdfRunning());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().startsWith("%PDF"), replace);
+  }
+}
+
+// After Zadatak > Novi nothing speaks of the task that was there.
+void StepsWindowTest::NewTaskClearsTheSideWindows() {
+  Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
+  QCOMPARE(steps_->PageCount(), 3);
+  tablo_->ZadNovi->trigger();
+  QCOMPARE(steps_->PageCount(), 0);
+  QVERIFY(steps_->PageHtml().contains("Jos nijedan zadatak nije rijesen"));
+  QVERIFY(!steps_->SavePdf->isEnabled());
+  QCOMPARE(tablo_->GrafickaMetoda->Picture().sentence, std::string(kNothingToDraw));
+  QVERIFY(tablo_->AnalizaOsjetljivosti->Html().contains("Jos nijedan zadatak nije rijesen"));
 }
 
 QTEST_MAIN(StepsWindowTest)

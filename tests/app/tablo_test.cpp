@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "base/version.h"
 #include "widgets/key_filters.h"
 #include "widgets/message_box.h"
 #include "base/message_sink.h"
@@ -434,12 +435,14 @@ void TabloTest::AboutBoxReturnsToAnUnchangedWindow() {
   QCOMPARE(about.Bevel1->geometry(), QRect(16, 16, 273, 145));
   QCOMPARE(about.Image1->geometry(), QRect(40, 32, 32, 32));
   QCOMPARE(about.BitBtn1->geometry(), QRect(113, 176, 75, 25));
-  QCOMPARE(about.Label1->text(), QString("Seminarski rad iz MATEMATIKE 3"));
+  // What the program is, its version and its licence, as LICENSE says.
   QCOMPARE(about.Label2->text(), QString("Simpleks metoda"));
-  QCOMPARE(about.Label4->text(), QString("Autor"));
-  QCOMPARE(about.Label5->text(), QString("Simpleks, 2026. Licenca MIT."));  // as LICENSE says
+  QCOMPARE(about.Label1->text(), QString("Verzija ") + kVersion);
+  QCOMPARE(about.Label4->text(), QString(kAboutSentence));
+  QCOMPARE(about.Label3->text(), QString("Licenca MIT"));
   QCOMPARE(about.Label2->font().pointSize(), 12);
-  QCOMPARE(about.Label3->font().pointSize(), 12);
+  for (QLabel* label : about.findChildren<QLabel*>())
+    QVERIFY2(!label->text().contains("Autor"), qPrintable(label->objectName()));
   for (QLabel* label : about.findChildren<QLabel*>())
     QVERIFY2(label->geometry().right() < about.Bevel1->geometry().right(),
              qPrintable(label->objectName()));

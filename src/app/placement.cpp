@@ -1,0 +1,37 @@
+#include "app/placement.h"
+
+#include <algorithm>
+
+namespace simpleks {
+namespace {
+
+constexpr int kGap = 8;  // between the main window and one beside it
+
+int Clamped(int start, int length, int room_start, int room_length) {
+  return std::max(room_start, std::min(start, room_start + room_length - length));
+}
+
+}  // namespace
+
+QRect PlaceSideWindow(const QRect& room, const QRect& main_frame, QSize wanted, int least_width,
+                      int offset) {
+  QSize size = wanted.boundedTo(room.size());
+  const int top = Clamped(main_frame.top() + offset, size.height(), room.top(), room.height());
+  const int right_room = room.right() - (main_frame.right() + kGap + offset);
+  const int left_room = (main_frame.left() - kGap - offset) - room.left();
+  // The side with room for the whole window, else the wider one when the
+  // window still reads there.
+  const bool right = right_room >= size.width() ||
+                     (left_room < size.width() && right_room >= left_room);
+  const int beside = right ? right_room : left_room;
+  if (beside >= std::min(size.width(), least_width)) {
+    size.setWidth(std::min(size.width(), beside));
+    const int left = right ? main_frame.right() + 1 + kGap + offset
+                           : main_frame.left() - kGap - offset - size.width();
+    return QRect(QPoint(left, top), size);
+  }
+  const int left = Clamped(main_frame.left() + offset, size.width(), room.left(), room.width());
+  return QRect(QPoint(left, top), size);
+}
+
+}  // namespace simpleks
