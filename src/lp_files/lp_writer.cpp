@@ -4,6 +4,7 @@
 
 #include "lp_files/decimal.h"
 #include "solver/coefficients.h"
+#include "solver/relation.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 
@@ -30,16 +31,6 @@ std::string LpTerms(std::span<const Rational> coefficients) {
   return text.empty() ? "0 x1" : text;
 }
 
-// The relation of row r, told by the columns the extension added to it: a
-// surplus (-1 at cost 0) for ">=", an artificial basic variable for "=",
-// a slack for "<=".
-const char* Relation(const SolverState& state, int decision_count, int r) {
-  for (int c = decision_count; c < state.ColumnCount; ++c) {
-    if (state.Matrix(r, c) == -1.0f && state.ExtraCosts[c - decision_count] == 0.0f) return ">=";
-  }
-  return state.ExtraCosts[state.Basis[r] - decision_count] != 0.0f ? "=" : "<=";
-}
-
 }  // namespace
 
 std::optional<std::string> LpFileOf(SolverWindow& window) {
@@ -62,7 +53,7 @@ std::optional<std::string> LpFileOf(SolverWindow& window) {
   for (int r = 0; r < state.RowCount; ++r) {
     lp += " R" + std::to_string(r + 1) + ": " +
           LpTerms(exact.Matrix.Row(r).first(decision_count)) + " " +
-          Relation(state, decision_count, r) + " " + NumberText(exact.Rhs[r]) + "\n";
+          std::string(RelationText(state.Relations[r])) + " " + NumberText(exact.Rhs[r]) + "\n";
   }
   lp += "Bounds\n";
   for (int j = 1; j <= decision_count; ++j) lp += " x" + std::to_string(j) + " >= 0\n";

@@ -5,7 +5,7 @@
 
 #include "base/text_box.h"
 #include "lp_files/number_text.h"
-#include "solver/extension.h"
+#include "solver/relation.h"
 #include "solver/solver_state.h"
 
 namespace simpleks {
@@ -27,25 +27,12 @@ struct TaskRow {
   Decimal rhs;
 };
 
-const char* SignText(RelationKind relation) {
-  switch (relation) {
-    case RelationKind::LessEqual: return "<=";
-    case RelationKind::GreaterEqual: return ">=";
-    case RelationKind::Equal: return "=";
-  }
-  return "=";
-}
-
 // Multiplies a row with a negative right-hand side by -1.
 void MakeRhsNonNegative(TaskRow& row) {
   if (row.rhs.Sign() >= 0) return;
   row.rhs = -row.rhs;
   for (auto& [column, coefficient] : row.terms) coefficient = -coefficient;
-  if (row.relation == RelationKind::LessEqual) {
-    row.relation = RelationKind::GreaterEqual;
-  } else if (row.relation == RelationKind::GreaterEqual) {
-    row.relation = RelationKind::LessEqual;
-  }
+  row.relation = Mirrored(row.relation);
 }
 
 bool HasTerms(const TaskRow& row) {
@@ -189,7 +176,7 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
   for (const TaskRow& row : kept) {
     std::string terms = TermsText(row.terms);
     if (terms.empty()) terms = "0x1";
-    task.fields.constraints.push_back(terms + SignText(row.relation) + row.rhs.Text());
+    task.fields.constraints.push_back(terms + std::string(RelationText(row.relation)) + row.rhs.Text());
   }
   // The number of variables is that of the last term before a relation; a
   // column no row names would be missing from it.

@@ -10,23 +10,6 @@ namespace {
 
 bool IsFollower(char c) { return c == '+' || c == '-' || c == '<' || c == '=' || c == '>'; }
 
-struct Relation {
-  RelationKind kind;
-  std::string_view sign;
-};
-
-// The relation sign that starts at 1-based position q, if any.
-std::optional<Relation> RelationAt(std::string_view line, int q) {
-  char a = CharAt(line, q);
-  char b = CharAt(line, q + 1);
-  if (a == '<' && b == '=') return Relation{RelationKind::LessEqual, "<="};
-  if (a == '=' && b == '<') return Relation{RelationKind::LessEqual, "=<"};
-  if (a == '>' && b == '=') return Relation{RelationKind::GreaterEqual, ">="};
-  if (a == '=' && b == '>') return Relation{RelationKind::GreaterEqual, "=>"};
-  if (a == '=' && IsDigit(b)) return Relation{RelationKind::Equal, "="};
-  return std::nullopt;
-}
-
 // A whole text of decimal digits, optionally signed, that fits 32 bits.
 std::optional<int> ConvertInteger(std::string_view text) {
   std::string_view digits = text;
@@ -44,15 +27,10 @@ std::optional<int> ConvertInteger(std::string_view text) {
 }  // namespace
 
 std::optional<int> CountDecisionVariables(SolverWindow& window) {
-  static constexpr std::string_view kRelationTexts[] = {"<=", "=<", ">=", "=>", "="};
   int count = 0;
   for (int r = 0; r < window.LineCount(Field::Memo1); ++r) {
     std::string line = window.Line(Field::Memo1, r);
-    std::size_t sign_at = std::string::npos;
-    for (std::string_view text : kRelationTexts) {
-      sign_at = line.find(text);
-      if (sign_at != std::string::npos) break;
-    }
+    const std::size_t sign_at = FindRelationSign(line);
     if (sign_at == std::string::npos) {
       window.ShowMessage(MessageKind::Information, msg::kMissingRelation);
       return std::nullopt;
@@ -152,8 +130,8 @@ bool ScanConstraints(SolverState& state, SolverWindow& window) {
         window.ShowMessage(MessageKind::Information, msg::kVariableOrder);
         return false;
       }
-      if (std::optional<Relation> relation = RelationAt(line, q)) {
-        if (!ExtendConstraint(state, window, r, relation->kind, relation->sign, line))
+      if (std::optional<RelationSign> relation = RelationSignAt(line, q)) {
+        if (!ExtendConstraint(state, window, r, relation->kind, relation->text, line))
           return false;
         extended = true;
       }
