@@ -86,27 +86,18 @@ std::optional<ExactTask> ReadExactTask(const SolverWindow& window) {
   }
   ExactTask task;
   task.relations = state.Relations;
-  task.decision_variables = state.ColumnCount;
-  for (RelationKind kind : state.Relations) task.decision_variables -= AddedColumns(kind);
+  task.decision_variables = state.DecisionCount();
   std::optional<ExactState> start = ExactStart(state, state.Basis, copy);
   if (!start) return std::nullopt;
   task.start = std::move(*start);
   return task;
 }
 
-SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
-  if (window.Text(Field::Edit1).empty() || window.Text(Field::Memo1).empty() ||
-      window.Text(Field::Edit2).empty()) {
-    window.ShowMessage(MessageKind::Information, msg::kEnterTask);
-    return {};
-  }
-  window.Clear(Field::Memo3);
-  window.Clear(Field::Memo4);
-  window.Clear(Field::Edit4);
+namespace {
 
-  // Released on every way out, a fault included.
-  SolverState state;
-  if (!ReadTask(window, state)) return {};
+// The solve run on a task read into `state`: the 32-bit method and the
+// exact check of its result, or the exact method alone.
+SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveOptions& options) {
   // Reading the coefficients leaves the basis as the extension set it.
   const std::vector<std::uint8_t> starting_basis = state.Basis;
   // A negative right-hand side makes the starting basis infeasible, and
@@ -168,6 +159,26 @@ SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
   ShowResult(run->state, run->outcome, window);
   window.ShowMessage(MessageKind::Information, kExactResultNote);
   return {run->outcome, true, IsReport(run->outcome) ? run->state.Basis : BasisList()};
+}
+
+}  // namespace
+
+SolveResult RunSolveCommand(SolverWindow& window, const SolveOptions& options) {
+  if (window.Text(Field::Edit1).empty() || window.Text(Field::Memo1).empty() ||
+      window.Text(Field::Edit2).empty()) {
+    window.ShowMessage(MessageKind::Information, msg::kEnterTask);
+    return {};
+  }
+  window.Clear(Field::Memo3);
+  window.Clear(Field::Memo4);
+  window.Clear(Field::Edit4);
+
+  // Released on every way out, a fault included.
+  SolverState state;
+  if (!ReadTask(window, state)) return {};
+  SolveResult result = SolveReadTask(state, window, options);
+  result.decision_variables = state.DecisionCount();
+  return result;
 }
 
 }  // namespace simpleks

@@ -106,6 +106,9 @@ struct SolverState {
   // Each row's relation, as the extension read it.
   std::vector<RelationKind> Relations;
 
+  // The columns before the ones the extension added.
+  int DecisionCount() const { return ColumnCount - static_cast<int>(ExtraCosts.size()); }
+
   // Working space of the passes, kept from pass to pass so that a pass
   // allocates nothing once the first has sized it.
   struct PassBuffers {
