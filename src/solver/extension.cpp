@@ -1,6 +1,8 @@
 #include "solver/extension.h"
 
 #include <charconv>
+#include <optional>
+#include <string>
 
 #include "solver/messages.h"
 #include "solver/text_chars.h"
@@ -24,8 +26,8 @@ std::optional<int> ConvertInteger(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
+// The number of decision variables: the highest index before a relation
+// sign on any line. Nothing after showing its message.
 std::optional<int> CountDecisionVariables(SolverWindow& window) {
   int count = 0;
   for (int r = 0; r < window.LineCount(Field::Memo1); ++r) {
@@ -48,8 +50,6 @@ std::optional<int> CountDecisionVariables(SolverWindow& window) {
   }
   return count;
 }
-
-namespace {
 
 // Returns false after showing its message (a model of more than 99 columns).
 bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,

@@ -205,8 +205,7 @@ PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
       picture.shape = PlaneShape::Empty;
       picture.sentence = kEmptyRegion;
       break;
-    default:
-      picture.shape = PlaneShape::Stopped;
+    default:  // stopped before an end: the region and the path so far, NotSolved
       break;
   }
 
