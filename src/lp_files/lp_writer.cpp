@@ -4,6 +4,7 @@
 
 #include "lp_files/decimal.h"
 #include "solver/coefficients.h"
+#include "solver/messages.h"
 #include "solver/relation.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
@@ -41,7 +42,13 @@ std::optional<std::string> LpFileOf(SolverWindow& window) {
   exact.RowCount = state.RowCount;
   exact.ColumnCount = state.ColumnCount;
   exact.Basis = state.Basis;
-  if (!ReadExactCoefficients(exact, state.ExtraCosts, window)) return std::nullopt;
+  // The file states every number exactly, so one too long to work out
+  // exactly cannot be written.
+  std::string uncomputable;
+  if (!ReadExactCoefficients(exact, state.ExtraCosts, window, &uncomputable)) {
+    window.ShowMessage(MessageKind::Information, msg::ExactlyUncomputable(uncomputable));
+    return std::nullopt;
+  }
 
   const int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
   std::vector<Rational> costs;

@@ -427,8 +427,12 @@ std::optional<Rational> ParseExactCoefficient(std::string_view text) {
 }
 
 bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
-                           SolverWindow& window) {
-  auto convert = [](std::string_view text) { return ParseExactCoefficient(text); };
+                           SolverWindow& window, std::string* uncomputable) {
+  auto convert = [uncomputable](std::string_view text) {
+    std::optional<Rational> value = ParseExactCoefficient(text);
+    if (!value && uncomputable) *uncomputable = Trim(text);
+    return value;
+  };
   if (!ReadRhsWith(state, window, convert)) return false;
   if (!ReadMatrixWith(state, window, convert)) return false;
   // The objective is sized by the same added columns as in the 32-bit run.

@@ -35,8 +35,9 @@ std::optional<Rational> ParseExactCoefficient(std::string_view text);
 // extension phase set; `extra_costs` are the 32-bit run's ExtraCosts, whose
 // +/-BigM become +/-M. Returns false for a text the exact reading refuses,
 // which after a successful 32-bit reading only a number too long to work
-// with exactly can be; it shows the message of the 32-bit reading otherwise.
+// with exactly can be (its text goes to `uncomputable`, when given); it
+// shows the message of the 32-bit reading otherwise.
 bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
-                           SolverWindow& window);
+                           SolverWindow& window, std::string* uncomputable = nullptr);
 
 }  // namespace simpleks

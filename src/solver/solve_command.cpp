@@ -55,14 +55,16 @@ void ShowResult(const State& state, SolveOutcome outcome, SolverWindow& window) 
 
 // The exact starting tableau of the model the extension phase built: the
 // 32-bit state's sizes and added costs, and its basis before any pass.
+// Nothing when a number is too long to work with exactly; its text then
+// goes to `uncomputable`, when given.
 std::optional<ExactState> ExactStart(const SolverState& state,
                                      const std::vector<std::uint8_t>& starting_basis,
-                                     SolverWindow& window) {
+                                     SolverWindow& window, std::string* uncomputable = nullptr) {
   ExactState start;
   start.RowCount = state.RowCount;
   start.ColumnCount = state.ColumnCount;
   start.Basis = starting_basis;
-  if (!ReadExactCoefficients(start, state.ExtraCosts, window)) return std::nullopt;
+  if (!ReadExactCoefficients(start, state.ExtraCosts, window, uncomputable)) return std::nullopt;
   return start;
 }
 
@@ -110,8 +112,9 @@ SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveO
   const Sense sense = window.SelectedSense();
 
   if (options.exact_only) {
-    std::optional<ExactState> start = ExactStart(state, starting_basis, window);
-    if (!start) throw SolverFault(kInvalidFault);
+    std::string uncomputable;
+    std::optional<ExactState> start = ExactStart(state, starting_basis, window, &uncomputable);
+    if (!start) throw SolverFault(msg::ExactlyUncomputable(uncomputable));
     ExactRun run = RunExactMethod(*start, sense, options.exact_observer);
     ShowResult(run.state, run.outcome, window);
     return {run.outcome, false, IsReport(run.outcome) ? run.state.Basis : BasisList()};

@@ -80,6 +80,34 @@ TEST(CliHostTest, AnExactResultInPlaceOfAWrongOneKeepsTheExitStatusOfWhatIsShown
   EXPECT_NE(message.err.find("prikazan je tacan rezultat."), std::string::npos);
 }
 
+// 1e-2000 is 0 as a float, but has more decimal places than the exact
+// arithmetic works out: the runs that need it exactly say so, and the
+// 32-bit run, which has no check to make then, reports as ever.
+TEST(CliHostTest, ANumberBeyondExactArithmeticIsNamedWhereItIsNeededExactly) {
+  const std::string task = TaskFile("x1<=1e-2000", "F=x1");
+  const std::string kRefusal = "Broj 1e-2000 je prevelik ili premalen za tacno racunanje.\n";
+  const std::string kModel = "Prosireni model zadatka LP:\nx1+X2=1e-2000\n";
+
+  CliRun exact = RunWith({"--exact"}, task);
+  EXPECT_EQ(exact.status, kExitStopped);
+  EXPECT_EQ(exact.err, kRefusal);
+  EXPECT_EQ(exact.out,
+            kModel + "Optimalno rjesenje zadatka:\nEkstremna vrijednost funkcije cilja:\n\n");
+
+  CliRun lp = RunWith({"--write-lp"}, task);
+  EXPECT_EQ(lp.status, kExitStopped);
+  EXPECT_EQ(lp.err, kRefusal);
+  EXPECT_EQ(lp.out, "");
+
+  CliRun float_run = RunWith({}, task);
+  EXPECT_EQ(float_run.status, kExitReport);
+  EXPECT_EQ(float_run.err, "");
+  EXPECT_EQ(float_run.out, kModel +
+                               "Optimalno rjesenje zadatka:\nBazne promjenljive su:\nX1=0.00000\n"
+                               "dok su nebazne:\nX2=0\nEkstremna vrijednost funkcije cilja:\n"
+                               "maxF(X)=   0.00000\n");
+}
+
 TEST(CliHostTest, TheExitStatusTellsHowTheRunEnded) {
   struct Case {
     const char* name;
