@@ -97,6 +97,54 @@ std::optional<ExactTask> ReadExactTask(const SolverWindow& window) {
 
 namespace {
 
+// The result of a run that ended in `outcome` on `state`: its final basis
+// when it wrote a report.
+template <typename State>
+SolveResult ResultOf(const State& state, SolveOutcome outcome, bool exact_replaced) {
+  return {outcome, exact_replaced, IsReport(outcome) ? state.Basis : BasisList()};
+}
+
+// The exact method alone, from the task's starting tableau.
+SolveResult SolveExactly(const SolverState& state, const std::vector<std::uint8_t>& starting_basis,
+                         SolverWindow& window, const SolveOptions& options) {
+  std::string uncomputable;
+  std::optional<ExactState> start = ExactStart(state, starting_basis, window, &uncomputable);
+  if (!start) throw SolverFault(msg::ExactlyUncomputable(uncomputable));
+  ExactRun run = RunExactMethod(*start, window.SelectedSense(), options.exact_observer);
+  ShowResult(run.state, run.outcome, window);
+  return ResultOf(run.state, run.outcome, false);
+}
+
+// The 32-bit run: its report is written, its message not yet, since the
+// exact check may replace it. A fault ends it with the fault kept.
+struct FloatRun {
+  SolveOutcome outcome = SolveOutcome::Fault;
+  std::optional<SolverFault> fault;
+  bool pivot_failed = false;  // Pivot has shown its message
+};
+FloatRun RunFloatMethod(SolverState& state, SolverWindow& window, IterationObserver* observer) {
+  FloatRun run;
+  try {
+    const IterationEnd end = Iterate(state, window, observer);
+    if (end == IterationEnd::PivotFailed) {
+      run.pivot_failed = true;
+      return run;
+    }
+    run.outcome = OutcomeOf(state, end);
+    if (IsReport(run.outcome)) WriteResultReport(state, window);
+  } catch (const SolverFault& thrown) {
+    run.fault = thrown;
+    run.outcome = SolveOutcome::Fault;
+  }
+  return run;
+}
+
+// The 32-bit result stands, and its message, if it has one, is shown.
+SolveResult Stand(const SolverState& state, SolveOutcome outcome, SolverWindow& window) {
+  if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
+  return ResultOf(state, outcome, false);
+}
+
 // The solve run on a task read into `state`: the 32-bit method and the
 // exact check of its result, or the exact method alone.
 SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveOptions& options) {
@@ -108,40 +156,22 @@ SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveO
     window.ShowMessage(MessageKind::Information, msg::kNegativeRhs);
     return {};
   }
-
+  if (options.exact_only) return SolveExactly(state, starting_basis, window, options);
   const Sense sense = window.SelectedSense();
-
-  if (options.exact_only) {
-    std::string uncomputable;
-    std::optional<ExactState> start = ExactStart(state, starting_basis, window, &uncomputable);
-    if (!start) throw SolverFault(msg::ExactlyUncomputable(uncomputable));
-    ExactRun run = RunExactMethod(*start, sense, options.exact_observer);
-    ShowResult(run.state, run.outcome, window);
-    return {run.outcome, false, IsReport(run.outcome) ? run.state.Basis : BasisList()};
-  }
 
   // The 32-bit run. Its result is shown only once the exact
   // method has agreed with it.
-  SolveOutcome outcome;
-  std::optional<SolverFault> fault;
-  try {
-    const IterationEnd end = Iterate(state, window, options.observer);
-    if (end == IterationEnd::PivotFailed) return {};  // Pivot has shown its message
-    outcome = OutcomeOf(state, end);
-    if (IsReport(outcome)) WriteResultReport(state, window);
-  } catch (const SolverFault& thrown) {
-    fault = thrown;
-    outcome = SolveOutcome::Fault;
-  }
+  const FloatRun float_run = RunFloatMethod(state, window, options.observer);
+  if (float_run.pivot_failed) return {};
+  const SolveOutcome outcome = float_run.outcome;
 
   std::optional<ExactState> start;
   if (!options.unchecked) start = ExactStart(state, starting_basis, window);
   if (!start) {
     // Unchecked, or a number too long to work with exactly: nothing to
     // check against.
-    if (fault) throw *fault;
-    if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
-    return {outcome, false, IsReport(outcome) ? state.Basis : BasisList()};
+    if (float_run.fault) throw *float_run.fault;
+    return Stand(state, outcome, window);
   }
   std::optional<ExactRun> run;
   if (options.exact_observer) run = RunExactMethod(*start, sense, options.exact_observer);
@@ -152,16 +182,13 @@ SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveO
     if (!run) run = RunExactMethod(*start, sense);
     stands = outcome != SolveOutcome::Fault && run->outcome == outcome;
   }
-  if (stands) {
-    if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
-    return {outcome, false, IsReport(outcome) ? state.Basis : BasisList()};
-  }
+  if (stands) return Stand(state, outcome, window);
   if (!run) run = RunExactMethod(*start, sense);
   window.Clear(Field::Memo4);
   window.Clear(Field::Edit4);
   ShowResult(run->state, run->outcome, window);
   window.ShowMessage(MessageKind::Information, kExactResultNote);
-  return {run->outcome, true, IsReport(run->outcome) ? run->state.Basis : BasisList()};
+  return ResultOf(run->state, run->outcome, true);
 }
 
 }  // namespace
