@@ -39,13 +39,13 @@ struct BasisPartition {
 std::optional<BasisPartition> PartitionBasis(const ExactState& start,
                                              const std::vector<std::uint8_t>& basis) {
   const int m = start.RowCount;
-  BasisPartition part;
-  part.is_basic.assign(start.ColumnCount, false);
+  BasisPartition split;
+  split.is_basic.assign(start.ColumnCount, false);
   for (std::uint8_t column : basis) {
-    if (column >= start.ColumnCount || part.is_basic[column]) return std::nullopt;
-    part.is_basic[column] = true;
+    if (column >= start.ColumnCount || split.is_basic[column]) return std::nullopt;
+    split.is_basic[column] = true;
   }
-  part.claimed_by.assign(m, -1);
+  split.claimed_by.assign(m, -1);
   for (int position = 0; position < m; ++position) {
     const int column = basis[position];
     int row = -1;
@@ -53,41 +53,41 @@ std::optional<BasisPartition> PartitionBasis(const ExactState& start,
     for (int i = 0; i < m && nonzeros < 2; ++i)
       if (sgn(start.Matrix(i, column)) != 0) row = i, ++nonzeros;
     if (nonzeros == 0) return std::nullopt;
-    if (nonzeros == 1 && part.claimed_by[row] < 0) {
-      part.claimed_by[row] = position;
+    if (nonzeros == 1 && split.claimed_by[row] < 0) {
+      split.claimed_by[row] = position;
     } else {
-      part.core_positions.push_back(position);
+      split.core_positions.push_back(position);
     }
   }
   for (int i = 0; i < m; ++i)
-    if (part.claimed_by[i] < 0) part.core_rows.push_back(i);
-  return part;
+    if (split.claimed_by[i] < 0) split.core_rows.push_back(i);
+  return split;
 }
 
 // B x = b: the core system first, then each settled row. By position in the
 // basis; nothing when the basis is singular.
 std::optional<std::vector<Rational>> BasicValues(const ExactState& start,
                                                  const std::vector<std::uint8_t>& basis,
-                                                 const BasisPartition& part) {
+                                                 const BasisPartition& split) {
   const auto& a = start.Matrix;
-  const std::size_t core = part.core_rows.size();
+  const std::size_t core = split.core_rows.size();
   Matrix system(core, std::vector<Rational>(core));
   Matrix rhs(core, std::vector<Rational>(1));
   for (std::size_t r = 0; r < core; ++r) {
     for (std::size_t c = 0; c < core; ++c)
-      system[r][c] = a(part.core_rows[r], basis[part.core_positions[c]]);
-    rhs[r][0] = start.Rhs[part.core_rows[r]];
+      system[r][c] = a(split.core_rows[r], basis[split.core_positions[c]]);
+    rhs[r][0] = start.Rhs[split.core_rows[r]];
   }
   std::optional<Matrix> core_values = SolveSquare(system, rhs);
   if (!core_values) return std::nullopt;
   std::vector<Rational> values(start.RowCount, Rational(0));
-  for (std::size_t c = 0; c < core; ++c) values[part.core_positions[c]] = (*core_values)[c][0];
+  for (std::size_t c = 0; c < core; ++c) values[split.core_positions[c]] = (*core_values)[c][0];
   for (int row = 0; row < start.RowCount; ++row) {
-    const int position = part.claimed_by[row];
+    const int position = split.claimed_by[row];
     if (position < 0) continue;
     Rational value = start.Rhs[row];
     for (std::size_t c = 0; c < core; ++c)
-      value -= a(row, basis[part.core_positions[c]]) * (*core_values)[c][0];
+      value -= a(row, basis[split.core_positions[c]]) * (*core_values)[c][0];
     values[position] = value / a(row, basis[position]);
   }
   return values;
@@ -97,14 +97,14 @@ std::optional<std::vector<Rational>> BasicValues(const ExactState& start,
 // nothing when the basis is singular.
 std::optional<std::vector<BigMValue>> Prices(const ExactState& start,
                                              const std::vector<std::uint8_t>& basis,
-                                             const BasisPartition& part) {
+                                             const BasisPartition& split) {
   const int m = start.RowCount;
   const auto& a = start.Matrix;
   auto cost_of = [&](int column) -> const BigMValue& { return CostOf(start.Costs, column); };
-  const std::size_t core = part.core_rows.size();
+  const std::size_t core = split.core_rows.size();
   std::vector<BigMValue> prices(m);
   for (int row = 0; row < m; ++row) {
-    const int position = part.claimed_by[row];
+    const int position = split.claimed_by[row];
     if (position < 0) continue;
     const Rational& entry = a(row, basis[position]);
     const BigMValue& cost = cost_of(basis[position]);
@@ -113,11 +113,11 @@ std::optional<std::vector<BigMValue>> Prices(const ExactState& start,
   Matrix transposed(core, std::vector<Rational>(core));
   Matrix cost_rhs(core, std::vector<Rational>(2));
   for (std::size_t c = 0; c < core; ++c) {
-    const int column = basis[part.core_positions[c]];
-    for (std::size_t r = 0; r < core; ++r) transposed[c][r] = a(part.core_rows[r], column);
+    const int column = basis[split.core_positions[c]];
+    for (std::size_t r = 0; r < core; ++r) transposed[c][r] = a(split.core_rows[r], column);
     BigMValue rest = cost_of(column);
     for (int row = 0; row < m; ++row) {
-      if (part.claimed_by[row] < 0 || sgn(a(row, column)) == 0) continue;
+      if (split.claimed_by[row] < 0 || sgn(a(row, column)) == 0) continue;
       SubtractMultiple(rest, prices[row], a(row, column));
     }
     cost_rhs[c][0] = rest.real;
@@ -126,7 +126,7 @@ std::optional<std::vector<BigMValue>> Prices(const ExactState& start,
   std::optional<Matrix> core_prices = SolveSquare(transposed, cost_rhs);
   if (!core_prices) return std::nullopt;
   for (std::size_t r = 0; r < core; ++r)
-    prices[part.core_rows[r]] = BigMValue((*core_prices)[r][0], (*core_prices)[r][1]);
+    prices[split.core_rows[r]] = BigMValue((*core_prices)[r][0], (*core_prices)[r][1]);
   return prices;
 }
 
@@ -148,13 +148,13 @@ std::vector<BigMValue> ReducedCostsAt(const ExactState& start, const std::vector
 
 std::optional<BasisSolution> SolveBasis(const ExactState& start,
                                         const std::vector<std::uint8_t>& basis) {
-  std::optional<BasisPartition> part = PartitionBasis(start, basis);
-  if (!part) return std::nullopt;
-  std::optional<std::vector<Rational>> values = BasicValues(start, basis, *part);
+  std::optional<BasisPartition> split = PartitionBasis(start, basis);
+  if (!split) return std::nullopt;
+  std::optional<std::vector<Rational>> values = BasicValues(start, basis, *split);
   if (!values) return std::nullopt;
-  std::optional<std::vector<BigMValue>> prices = Prices(start, basis, *part);
+  std::optional<std::vector<BigMValue>> prices = Prices(start, basis, *split);
   if (!prices) return std::nullopt;
-  return BasisSolution{std::move(*values), ReducedCostsAt(start, *prices, part->is_basic)};
+  return BasisSolution{std::move(*values), ReducedCostsAt(start, *prices, split->is_basic)};
 }
 
 template <typename State>
