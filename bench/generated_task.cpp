@@ -33,20 +33,11 @@ std::string Terms(const std::vector<int>& coefficients) {
   return text;
 }
 
-const char* SignText(Relation relation) {
-  switch (relation) {
-    case Relation::LessEqual: return "<=";
-    case Relation::GreaterEqual: return ">=";
-    case Relation::Equal: return "=";
-  }
-  return "";
-}
-
 }  // namespace
 
 int GeneratedTask::Columns() const {
   int columns = variables;
-  for (Relation relation : relations) columns += relation == Relation::GreaterEqual ? 2 : 1;
+  for (RelationKind relation : relations) columns += AddedColumns(relation);
   return columns;
 }
 
@@ -54,7 +45,7 @@ std::string GeneratedTask::Memo1() const {
   std::string text;
   for (int i = 0; i < rows; ++i) {
     if (i > 0) text += "\r\n";
-    text += Terms(coefficients[i]) + SignText(relations[i]) + std::to_string(rhs[i]);
+    text += Terms(coefficients[i]) + std::string(RelationText(relations[i])) + std::to_string(rhs[i]);
   }
   return text;
 }
@@ -77,11 +68,11 @@ GeneratedTask GenerateTask(int rows, int variables, RowMix mix, Sense sense) {
       row[j] = sequence.Next(1, 9);
       activity += row[j] * point[j];
     }
-    const Relation relation =
-        mix == RowMix::LessEqualOnly ? Relation::LessEqual : static_cast<Relation>(i % 3);
+    const RelationKind relation =
+        mix == RowMix::LessEqualOnly ? RelationKind::LessEqual : static_cast<RelationKind>(i % 3);
     int rhs = activity;
-    if (relation == Relation::LessEqual) rhs += sequence.Next(1, 10 * variables);
-    if (relation == Relation::GreaterEqual && activity > 1)
+    if (relation == RelationKind::LessEqual) rhs += sequence.Next(1, 10 * variables);
+    if (relation == RelationKind::GreaterEqual && activity > 1)
       rhs -= sequence.Next(1, activity - 1);
     task.coefficients.push_back(std::move(row));
     task.relations.push_back(relation);

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "solver/relation.h"
 #include "solver/solver_window.h"
 
 namespace simpleks::bench {
-
-enum class Relation { LessEqual, GreaterEqual, Equal };
 
 // "<=" rows only, or "<=", ">=" and "=" rows in turn.
 enum class RowMix { LessEqualOnly, Mixed };
@@ -20,7 +19,7 @@ struct GeneratedTask {
   int variables = 0;
   Sense sense = Sense::Max;
   std::vector<std::vector<int>> coefficients;  // rows x variables, all 1 to 9
-  std::vector<Relation> relations;
+  std::vector<RelationKind> relations;
   std::vector<int> rhs;  // all positive
   std::vector<int> costs;
 

@@ -124,9 +124,9 @@ GlpkSolution SolveGlpk(const GeneratedTask& task) {
   for (int i = 0; i < task.rows; ++i) {
     const double b = task.rhs[i];
     switch (task.relations[i]) {
-      case Relation::LessEqual: glp_set_row_bnds(lp, i + 1, GLP_UP, 0.0, b); break;
-      case Relation::GreaterEqual: glp_set_row_bnds(lp, i + 1, GLP_LO, b, 0.0); break;
-      case Relation::Equal: glp_set_row_bnds(lp, i + 1, GLP_FX, b, b); break;
+      case RelationKind::LessEqual: glp_set_row_bnds(lp, i + 1, GLP_UP, 0.0, b); break;
+      case RelationKind::GreaterEqual: glp_set_row_bnds(lp, i + 1, GLP_LO, b, 0.0); break;
+      case RelationKind::Equal: glp_set_row_bnds(lp, i + 1, GLP_FX, b, b); break;
     }
   }
   glp_add_cols(lp, task.variables);

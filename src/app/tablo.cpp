@@ -224,14 +224,18 @@ void TTablo::FillPozoviList() { pozovi_->SetEntries(ListTasksToLoad(messages_));
 
 void TTablo::FillIzmjenaList() { izmjena_->SetEntries(ListTasksToChange(messages_)); }
 
-void TTablo::LoadTask(const MainWindowTask& task) {
+void TTablo::ClearTaskFields() {
   Edit1->clear();
-  Edit4->clear();
   Edit2->clear();
-  Memo3->clear();
   Memo1->clear();
-  Memo4->clear();
   Memo2->clear();
+  Memo3->clear();
+  Memo4->clear();
+  Edit4->clear();
+}
+
+void TTablo::LoadTask(const MainWindowTask& task) {
+  ClearTaskFields();
   SetEditText(*Edit1, task.edit1);
   SetBoxText(*Memo1, task.memo1);
   SetBoxText(*Memo2, task.memo2);
@@ -240,13 +244,7 @@ void TTablo::LoadTask(const MainWindowTask& task) {
 
 void TTablo::ZadNoviClick() {
   RunCommand(messages_, [&] {
-    Edit1->clear();
-    Edit2->clear();
-    Memo1->clear();
-    Memo2->clear();
-    Memo3->clear();
-    Memo4->clear();
-    Edit4->clear();
+    ClearTaskFields();
     // The side windows no longer speak of the task that was there.
     PlanePicture nothing;
     nothing.sentence = kNothingToDraw;

@@ -126,6 +126,9 @@ class TTablo : public QMainWindow {
   void OProgClick();
 
  private:
+  // Empties the seven fields of a task and its result: for a new task and
+  // before a task is loaded, so nothing of the one before stays shown.
+  void ClearTaskFields();
   void CreateTaskInput();
   void CreateResults();
   void CreateMenu();

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "cli/cli_input.h"
 #include "cli/model_commands.h"
@@ -43,7 +44,7 @@ constexpr std::string_view kUsage =
     "              cijene u sjeni, redukovane troskove i opsege koeficijenata funkcije\n"
     "              cilja i desnih strana, tacno (razlomci) i s decimalama\n"
     "  --exact     rjesava samo tacnim racunanjem s razlomcima; --steps tada\n"
-    "              ispisuje razlomke (7/3) i M simbolicki (2/3+M*5/3)\n"
+    "              ispisuje razlomke (7/3) i M simbolicki (2/3+(5/3)M)\n"
     "  --write-lp  umjesto rjesenja ispisuje zadatak kao LP fajl (CPLEX LP), da\n"
     "              ga provjeri drugi program; smjer daju --max i --min\n"
     "  --import MODEL\n"
@@ -97,19 +98,23 @@ void PrintLines(std::ostream& out, const std::string& text) {
   for (const std::string& line : LinesOf(text)) out << line << '\n';
 }
 
-}  // namespace
-
-int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-           std::ostream& err, TerminalProgress* progress) {
+// What the command line asks for.
+struct CliOptions {
   Sense sense = Sense::Max;
   bool steps = false;
   bool explain = false;
   bool sensitivity = false;
   bool exact = false;
-  std::optional<std::string_view> file;
-  bool options_done = false;
   bool write_lp = false;
-  std::optional<std::string_view> import_file, output;
+  std::optional<std::string_view> file, import_file, output;
+};
+
+// The options, or the exit status once --help, --version or a usage error
+// has been answered.
+std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> args,
+                                             std::ostream& out, std::ostream& err) {
+  CliOptions o;
+  bool options_done = false;
   std::optional<std::string_view>* option_value = nullptr;
   for (std::string_view arg : args) {
     if (option_value) {
@@ -125,62 +130,65 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
       return kExitReport;
     }
     if (!options_done && arg == "--max") {
-      sense = Sense::Max;
+      o.sense = Sense::Max;
     } else if (!options_done && arg == "--min") {
-      sense = Sense::Min;
+      o.sense = Sense::Min;
     } else if (!options_done && arg == "--steps") {
-      steps = true;
+      o.steps = true;
     } else if (!options_done && arg == "--explain") {
-      explain = true;
+      o.explain = true;
     } else if (!options_done && arg == "--sensitivity") {
-      sensitivity = true;
+      o.sensitivity = true;
     } else if (!options_done && arg == "--exact") {
-      exact = true;
+      o.exact = true;
     } else if (!options_done && arg == "--write-lp") {
-      write_lp = true;
+      o.write_lp = true;
     } else if (!options_done && (arg == "--import" || arg == "-o")) {
-      option_value = arg == "-o" ? &output : &import_file;
+      option_value = arg == "-o" ? &o.output : &o.import_file;
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
       err << "simpleks-cli: nepoznata opcija '" << arg << "'\n" << kUsage;
       return kExitUsage;
-    } else if (file) {
+    } else if (o.file) {
       err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
       return kExitUsage;
     } else {
-      file = arg;
+      o.file = arg;
     }
   }
 
-  if (option_value || (output && !write_lp && !import_file)) {
+  if (option_value || (o.output && !o.write_lp && !o.import_file)) {
     err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
         << kUsage;
     return kExitUsage;
   }
-  if (import_file && file) {
+  if (o.import_file && o.file) {
     err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
     return kExitUsage;
   }
-  if (import_file) return ImportCommand(*import_file, output, out, err);
+  return o;
+}
 
+// The task file named (or standard input), or nothing after saying why.
+std::optional<TaskFields> ReadTaskFields(std::optional<std::string_view> file, std::istream& in,
+                                   std::ostream& err) {
   std::optional<std::string> bytes = ReadTaskInput(file, in, err);
-  if (!bytes) return kExitUsage;
+  if (!bytes) return std::nullopt;
   const std::vector<std::string> lines = SplitLines(*bytes);
   const std::string name = ReadsStandardInput(file) ? kStandardInputName : std::string(*file);
-  const std::optional<TaskFields> task = ReadWellFormedTaskFile(lines);
+  std::optional<TaskFields> task = ReadWellFormedTaskFile(lines);
   if (!task) {
     err << "simpleks-cli: '" << name
         << "' nije fajl zadatka (fale redovi edit1, memo1, memo2, edit2 ili funkcija cilja)\n";
-    return kExitUsage;
   }
+  return task;
+}
 
-  CliWindow window(err, progress);
-  window.SetSense(sense);
-  window.SetText(Field::Edit1, task->task_number);
-  window.SetText(Field::Memo1, JoinLines(task->constraints));
-  window.SetText(Field::Edit2, task->objective);
-  if (write_lp) return WriteLpCommand(window, output, out, err);
+// Solves the task on the window and prints the three fields, with the steps,
+// the explanation and the analysis asked for. Returns the exit status.
+int SolveAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
+                  TerminalProgress* progress) {
   // The extended model stands before the steps; with --steps it is printed
   // with the first page, and every page as its pass ends, so that no page is
   // held however long the run.
@@ -191,15 +199,15 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     if (progress) progress->Clear();
     out << kMemo3Caption << '\n';
     PrintLines(out, window.Text(Field::Memo3));
-    if (steps) out << "Koraci simpleks metode:\n";
+    if (o.steps) out << "Koraci simpleks metode:\n";
   };
-  LessonOptions options{.exact_only = exact,
-                        .decimal_steps = steps && !exact,
-                        .fraction_steps = steps && exact,
-                        .explain = explain,
-                        .analysis = sensitivity,
+  LessonOptions options{.exact_only = o.exact,
+                        .decimal_steps = o.steps && !o.exact,
+                        .fraction_steps = o.steps && o.exact,
+                        .explain = o.explain,
+                        .analysis = o.sensitivity,
                         .write_page = {}};
-  if (steps) {
+  if (o.steps) {
     options.write_page = [&](const StepPage& page) {
       begin_output();
       if (progress) progress->Clear();
@@ -211,11 +219,11 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   const Lesson lesson = RunLesson(window, options);
   control.reset();
   if (progress) progress->Clear();
-  const StepModel& shown_steps = exact ? lesson.fractions : lesson.decimal;
+  const StepModel& shown_steps = o.exact ? lesson.fractions : lesson.decimal;
 
   const bool no_pages = !steps_begun;
   begin_output();
-  if (steps) {
+  if (o.steps) {
     // Left: the page of a pass that a fault cut short.
     if (no_pages && shown_steps.pages.empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
     for (const std::string& line : StepLines(shown_steps)) out << line << '\n';
@@ -224,11 +232,31 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   PrintLines(out, window.Text(Field::Memo4));
   out << kEdit4Caption << '\n';
   out << window.Text(Field::Edit4) << '\n';
-  if (explain)
+  if (o.explain)
     for (const std::string& line : lesson.verdict) out << line << '\n';
-  if (sensitivity)
+  if (o.sensitivity)
     for (const std::string& line : SensitivityLines(lesson.analysis)) out << line << '\n';
   return lesson.finished ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+           std::ostream& err, TerminalProgress* progress) {
+  std::variant<CliOptions, int> parsed = ParseArguments(args, out, err);
+  if (const int* exit = std::get_if<int>(&parsed)) return *exit;
+  const CliOptions& o = std::get<CliOptions>(parsed);
+  if (o.import_file) return ImportCommand(*o.import_file, o.output, out, err);
+
+  const std::optional<TaskFields> task = ReadTaskFields(o.file, in, err);
+  if (!task) return kExitUsage;
+  CliWindow window(err, progress);
+  window.SetSense(o.sense);
+  window.SetText(Field::Edit1, task->task_number);
+  window.SetText(Field::Memo1, JoinLines(task->constraints));
+  window.SetText(Field::Edit2, task->objective);
+  if (o.write_lp) return WriteLpCommand(window, o.output, out, err);
+  return SolveAndPrint(window, o, out, progress);
 }
 
 }  // namespace simpleks

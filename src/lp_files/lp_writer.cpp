@@ -4,6 +4,8 @@
 
 #include "lp_files/decimal.h"
 #include "solver/coefficients.h"
+#include "solver/messages.h"
+#include "solver/relation.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 
@@ -30,16 +32,6 @@ std::string LpTerms(std::span<const Rational> coefficients) {
   return text.empty() ? "0 x1" : text;
 }
 
-// The relation of row r, told by the columns the extension added to it: a
-// surplus (-1 at cost 0) for ">=", an artificial basic variable for "=",
-// a slack for "<=".
-const char* Relation(const SolverState& state, int decision_count, int r) {
-  for (int c = decision_count; c < state.ColumnCount; ++c) {
-    if (state.Matrix(r, c) == -1.0f && state.ExtraCosts[c - decision_count] == 0.0f) return ">=";
-  }
-  return state.ExtraCosts[state.Basis[r] - decision_count] != 0.0f ? "=" : "<=";
-}
-
 }  // namespace
 
 std::optional<std::string> LpFileOf(SolverWindow& window) {
@@ -50,7 +42,13 @@ std::optional<std::string> LpFileOf(SolverWindow& window) {
   exact.RowCount = state.RowCount;
   exact.ColumnCount = state.ColumnCount;
   exact.Basis = state.Basis;
-  if (!ReadExactCoefficients(exact, state.ExtraCosts, window)) return std::nullopt;
+  // The file states every number exactly, so one too long to work out
+  // exactly cannot be written.
+  std::string uncomputable;
+  if (!ReadExactCoefficients(exact, state.ExtraCosts, window, &uncomputable)) {
+    window.ShowMessage(MessageKind::Information, msg::ExactlyUncomputable(uncomputable));
+    return std::nullopt;
+  }
 
   const int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
   std::vector<Rational> costs;
@@ -62,7 +60,7 @@ std::optional<std::string> LpFileOf(SolverWindow& window) {
   for (int r = 0; r < state.RowCount; ++r) {
     lp += " R" + std::to_string(r + 1) + ": " +
           LpTerms(exact.Matrix.Row(r).first(decision_count)) + " " +
-          Relation(state, decision_count, r) + " " + NumberText(exact.Rhs[r]) + "\n";
+          std::string(RelationText(state.Relations[r])) + " " + NumberText(exact.Rhs[r]) + "\n";
   }
   lp += "Bounds\n";
   for (int j = 1; j <= decision_count; ++j) lp += " x" + std::to_string(j) + " >= 0\n";

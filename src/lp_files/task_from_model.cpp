@@ -1,11 +1,13 @@
 #include "lp_files/task_from_model.h"
 
+#include <algorithm>
 #include <map>
+#include <variant>
 #include <vector>
 
 #include "base/text_box.h"
 #include "lp_files/number_text.h"
-#include "solver/extension.h"
+#include "solver/relation.h"
 #include "solver/solver_state.h"
 
 namespace simpleks {
@@ -27,25 +29,12 @@ struct TaskRow {
   Decimal rhs;
 };
 
-const char* SignText(RelationKind relation) {
-  switch (relation) {
-    case RelationKind::LessEqual: return "<=";
-    case RelationKind::GreaterEqual: return ">=";
-    case RelationKind::Equal: return "=";
-  }
-  return "=";
-}
-
 // Multiplies a row with a negative right-hand side by -1.
 void MakeRhsNonNegative(TaskRow& row) {
   if (row.rhs.Sign() >= 0) return;
   row.rhs = -row.rhs;
   for (auto& [column, coefficient] : row.terms) coefficient = -coefficient;
-  if (row.relation == RelationKind::LessEqual) {
-    row.relation = RelationKind::GreaterEqual;
-  } else if (row.relation == RelationKind::GreaterEqual) {
-    row.relation = RelationKind::LessEqual;
-  }
+  row.relation = Mirrored(row.relation);
 }
 
 bool HasTerms(const TaskRow& row) {
@@ -103,51 +92,50 @@ std::optional<ModelRefusal> TooLong(const std::vector<std::string>& lines) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::string TaskText(std::string_view text, std::size_t limit) {
-  std::string safe(text.substr(0, limit));
-  for (char& c : safe)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-  return safe;
-}
-
-std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
-                                                       std::string_view source_name) {
-  if (model.columns.empty()) return ModelRefusal{"model nema nijednu promjenljivu"};
-
-  ImportedTask task;
-  task.sense = model.sense;
-  task.value_offset = model.objective_constant;
-  std::vector<Substitution> substitutions;
+// The model's columns written with the task's variables, which are all
+// non-negative: what each column becomes, the bound rows of columns with
+// both bounds, and the task's costs.
+struct TaskColumns {
+  int count = 0;
+  std::vector<Substitution> substitutions;  // by model column
   std::vector<TaskRow> bound_rows;
   std::map<int, Decimal> costs;
-  int columns = 0;
+};
+
+// Adds to `value_offset` what the shifts of the columns add to the objective.
+TaskColumns SubstituteColumns(const LinearModel& model, Decimal& value_offset) {
+  TaskColumns columns;
   for (const ModelColumn& column : model.columns) {
     Substitution s;
-    s.first = ++columns;
+    s.first = ++columns.count;
     if (column.lower) {
       s.shift = *column.lower;
       if (column.upper)
-        bound_rows.push_back({{{s.first, 1}}, RelationKind::LessEqual, *column.upper - s.shift});
+        columns.bound_rows.push_back(
+            {{{s.first, 1}}, RelationKind::LessEqual, *column.upper - s.shift});
     } else if (column.upper) {
       s.mirrored = true;
       s.shift = *column.upper;
     } else {
-      s.second = ++columns;
+      s.second = ++columns.count;
     }
-    task.value_offset += column.cost * s.shift;
-    costs[s.first] += s.mirrored ? -column.cost : column.cost;
-    if (s.second != 0) costs[s.second] -= column.cost;
-    substitutions.push_back(s);
+    value_offset += column.cost * s.shift;
+    columns.costs[s.first] += s.mirrored ? -column.cost : column.cost;
+    if (s.second != 0) columns.costs[s.second] -= column.cost;
+    columns.substitutions.push_back(s);
   }
+  return columns;
+}
 
+// Each model row as one task row (an equality), or one for each of its
+// bounds; then the bound rows of the columns.
+std::vector<TaskRow> RowsOf(const LinearModel& model, const TaskColumns& columns) {
   std::vector<TaskRow> rows;
   for (const ModelRow& model_row : model.rows) {
     TaskRow row;
     Decimal shift;
     for (const auto& [index, coefficient] : model_row.terms) {
-      const Substitution& s = substitutions[index];
+      const Substitution& s = columns.substitutions[index];
       shift += coefficient * s.shift;
       row.terms[s.first] += s.mirrored ? -coefficient : coefficient;
       if (s.second != 0) row.terms[s.second] -= coefficient;
@@ -169,54 +157,96 @@ std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
       rows.push_back(row);
     }
   }
-  rows.insert(rows.end(), bound_rows.begin(), bound_rows.end());
+  rows.insert(rows.end(), columns.bound_rows.begin(), columns.bound_rows.end());
+  return rows;
+}
 
+// The rows with non-negative right-hand sides, without those that always
+// hold; refused when the extension would give the task too many columns.
+std::variant<std::vector<TaskRow>, ModelRefusal> RowsToKeep(std::vector<TaskRow> rows,
+                                                             int columns) {
   std::vector<TaskRow> kept;
   int extended_columns = columns;
-  int last_column = 0;
   for (TaskRow& row : rows) {
     MakeRhsNonNegative(row);
     if (!HasTerms(row) && HoldsAlways(row)) continue;
     extended_columns += AddedColumns(row.relation);
-    last_column = std::max(last_column, LastColumn(row));
     kept.push_back(row);
   }
   if (extended_columns > kMaxColumns)
     return ModelRefusal{"prosireni model bi imao " + std::to_string(extended_columns) +
                         " promjenljivih, a zadatak ih moze imati najvise " +
                         std::to_string(kMaxColumns)};
+  return kept;
+}
 
-  for (const TaskRow& row : kept) {
+// The constraint lines of Memo1.
+std::vector<std::string> ConstraintLines(const std::vector<TaskRow>& rows, int columns) {
+  std::vector<std::string> lines;
+  int last_column = 0;
+  for (const TaskRow& row : rows) {
+    last_column = std::max(last_column, LastColumn(row));
     std::string terms = TermsText(row.terms);
     if (terms.empty()) terms = "0x1";
-    task.fields.constraints.push_back(terms + SignText(row.relation) + row.rhs.Text());
+    lines.push_back(terms + std::string(RelationText(row.relation)) + row.rhs.Text());
   }
   // The number of variables is that of the last term before a relation; a
   // column no row names would be missing from it.
   if (last_column < columns) {
-    if (task.fields.constraints.empty()) {
-      task.fields.constraints.push_back("0x" + std::to_string(columns) + "<=0");
+    if (lines.empty()) {
+      lines.push_back("0x" + std::to_string(columns) + "<=0");
     } else {
-      task.fields.constraints.back().insert(
-          task.fields.constraints.back().find_first_of("<>="), "+0x" + std::to_string(columns));
+      lines.back().insert(lines.back().find_first_of("<>="), "+0x" + std::to_string(columns));
     }
   }
-  std::string objective = TermsText(costs);
-  task.fields.objective = "F=" + (objective.empty() ? "0x1" : objective);
-  task.fields.task_number = "1";
+  return lines;
+}
 
-  std::vector<std::string>& notes = task.fields.description;
+// The description: where the task came from, the model's direction, what
+// each model column became, the objective's offset and the reader's notes.
+std::vector<std::string> DescriptionLines(const LinearModel& model, std::string_view source_name,
+                                          const TaskColumns& columns,
+                                          const Decimal& value_offset) {
+  std::vector<std::string> notes;
   const std::string kFrom = "Uvezeno iz ";
   notes.push_back(kFrom + TaskText(source_name, kMaxLineRead - kFrom.size() - 1) + ".");
   notes.push_back(model.sense == Sense::Max ? "Model trazi maksimum." : "Model trazi minimum.");
   for (std::size_t j = 0; j < model.columns.size(); ++j)
-    notes.push_back(SubstitutionText(model.columns[j], substitutions[j]));
-  if (!task.value_offset.IsZero())
-    notes.push_back("Vrijednost funkcije cilja modela = F" + SignedPart(task.value_offset) + ".");
-  // The window's user reads them in the description, the command line's on
-  // standard error as well.
-  task.reader_notes = model.notes;
+    notes.push_back(SubstitutionText(model.columns[j], columns.substitutions[j]));
+  if (!value_offset.IsZero())
+    notes.push_back("Vrijednost funkcije cilja modela = F" + SignedPart(value_offset) + ".");
   for (const std::string& note : model.notes) notes.push_back("Napomena: " + note + ".");
+  return notes;
+}
+
+}  // namespace
+
+std::string TaskText(std::string_view text, std::size_t limit) {
+  std::string safe(text.substr(0, limit));
+  for (char& c : safe)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  return safe;
+}
+
+std::variant<ImportedTask, ModelRefusal> TaskFromModel(const LinearModel& model,
+                                                       std::string_view source_name) {
+  if (model.columns.empty()) return ModelRefusal{"model nema nijednu promjenljivu"};
+
+  ImportedTask task;
+  task.sense = model.sense;
+  task.value_offset = model.objective_constant;
+  const TaskColumns columns = SubstituteColumns(model, task.value_offset);
+  auto kept = RowsToKeep(RowsOf(model, columns), columns.count);
+  if (auto* refusal = std::get_if<ModelRefusal>(&kept)) return *refusal;
+
+  task.fields.constraints = ConstraintLines(std::get<std::vector<TaskRow>>(kept), columns.count);
+  std::string objective = TermsText(columns.costs);
+  task.fields.objective = "F=" + (objective.empty() ? "0x1" : objective);
+  task.fields.task_number = "1";
+  task.fields.description = DescriptionLines(model, source_name, columns, task.value_offset);
+  // The window's user reads the reader's notes in the description, the
+  // command line's on standard error as well.
+  task.reader_notes = model.notes;
   for (const auto* lines : {&task.fields.constraints, &task.fields.description})
     if (auto refusal = TooLong(*lines)) return *refusal;
   if (auto refusal = TooLong({task.fields.objective})) return *refusal;

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "solver/exact_state.h"
+#include "solver/number_conversion.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
@@ -20,23 +23,14 @@ bool ReadMatrix(SolverState& state, SolverWindow& window);
 bool ReadObjective(SolverState& state, SolverWindow& window);
 void AppendExtraCosts(SolverState& state);
 
-// The strict conversion of a whole text; shows its message on a text outside
-// the accepted form. A number beyond the float range is a SolverFault.
-std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& window);
-// The same conversion without a message: nothing for a text outside the form.
-std::optional<float> ParseCoefficient(std::string_view text);
-
-// The exact value of a coefficient text as written ("0.1" is 1/10): nothing
-// for a text outside the form, or one whose power of ten lies beyond 10^1000
-// either way.
-std::optional<Rational> ParseExactCoefficient(std::string_view text);
 // The exact starting tableau of the extended model in Memo3 and the
 // objective in Edit2, for a state whose RowCount, ColumnCount and Basis the
 // extension phase set; `extra_costs` are the 32-bit run's ExtraCosts, whose
 // +/-BigM become +/-M. Returns false for a text the exact reading refuses,
 // which after a successful 32-bit reading only a number too long to work
-// with exactly can be; it shows the message of the 32-bit reading otherwise.
+// with exactly can be (its text goes to `uncomputable`, when given); it
+// shows the message of the 32-bit reading otherwise.
 bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
-                           SolverWindow& window);
+                           SolverWindow& window, std::string* uncomputable = nullptr);
 
 }  // namespace simpleks

@@ -20,69 +20,91 @@ class SilentSink : public MessageSink {
 // The basis of a final tableau solved exactly from the starting one: the
 // value of every row's basic variable, and the reduced cost of every column.
 struct BasisSolution {
-  std::vector<Rational> values;          // by row
+  std::vector<Rational> values;          // by position in the basis, that is by row
   std::vector<BigMValue> reduced_costs;  // by column; 0 for basic columns
 };
 
-std::optional<BasisSolution> SolveBasis(const ExactState& start,
-                                        const std::vector<std::uint8_t>& basis) {
+// How a basis splits for solving. A basic column with one nonzero entry (a
+// slack, surplus or artificial column, or a decision column like one)
+// settles its row at once; the rest form a smaller square system, the core.
+struct BasisPartition {
+  std::vector<bool> is_basic;       // by column
+  std::vector<int> claimed_by;      // row -> position in basis, or -1
+  std::vector<int> core_positions;  // positions in basis of the other columns
+  std::vector<int> core_rows;       // the rows no single-entry column settles
+};
+
+// Nothing when the basis names a column twice, one past the tableau or an
+// empty one.
+std::optional<BasisPartition> PartitionBasis(const ExactState& start,
+                                             const std::vector<std::uint8_t>& basis) {
   const int m = start.RowCount;
-  const int n = start.ColumnCount;
-  const auto& a = start.Matrix;
-  auto cost_of = [&](int column) -> const BigMValue& { return CostOf(start.Costs, column); };
-  std::vector<bool> is_basic(n, false);
+  BasisPartition split;
+  split.is_basic.assign(start.ColumnCount, false);
   for (std::uint8_t column : basis) {
-    if (column >= n || is_basic[column]) return std::nullopt;
-    is_basic[column] = true;
+    if (column >= start.ColumnCount || split.is_basic[column]) return std::nullopt;
+    split.is_basic[column] = true;
   }
-  // A basic column with one nonzero entry (a slack, surplus or artificial
-  // column, or a decision column like one) settles its row at once; the
-  // rest form a smaller square system.
-  std::vector<int> claimed_by(m, -1);  // row -> position in basis
-  std::vector<int> core_positions;     // positions in basis of the other columns
+  split.claimed_by.assign(m, -1);
   for (int position = 0; position < m; ++position) {
     const int column = basis[position];
     int row = -1;
     int nonzeros = 0;
     for (int i = 0; i < m && nonzeros < 2; ++i)
-      if (sgn(a(i, column)) != 0) row = i, ++nonzeros;
+      if (sgn(start.Matrix(i, column)) != 0) row = i, ++nonzeros;
     if (nonzeros == 0) return std::nullopt;
-    if (nonzeros == 1 && claimed_by[row] < 0) {
-      claimed_by[row] = position;
+    if (nonzeros == 1 && split.claimed_by[row] < 0) {
+      split.claimed_by[row] = position;
     } else {
-      core_positions.push_back(position);
+      split.core_positions.push_back(position);
     }
   }
-  std::vector<int> core_rows;
   for (int i = 0; i < m; ++i)
-    if (claimed_by[i] < 0) core_rows.push_back(i);
-  const std::size_t core = core_rows.size();
+    if (split.claimed_by[i] < 0) split.core_rows.push_back(i);
+  return split;
+}
 
-  // Values: the core system first, then each settled row.
+// B x = b: the core system first, then each settled row. By position in the
+// basis; nothing when the basis is singular.
+std::optional<std::vector<Rational>> BasicValues(const ExactState& start,
+                                                 const std::vector<std::uint8_t>& basis,
+                                                 const BasisPartition& split) {
+  const auto& a = start.Matrix;
+  const std::size_t core = split.core_rows.size();
   Matrix system(core, std::vector<Rational>(core));
   Matrix rhs(core, std::vector<Rational>(1));
   for (std::size_t r = 0; r < core; ++r) {
-    for (std::size_t c = 0; c < core; ++c) system[r][c] = a(core_rows[r], basis[core_positions[c]]);
-    rhs[r][0] = start.Rhs[core_rows[r]];
+    for (std::size_t c = 0; c < core; ++c)
+      system[r][c] = a(split.core_rows[r], basis[split.core_positions[c]]);
+    rhs[r][0] = start.Rhs[split.core_rows[r]];
   }
   std::optional<Matrix> core_values = SolveSquare(system, rhs);
   if (!core_values) return std::nullopt;
-  BasisSolution solution;
-  solution.values.assign(m, Rational(0));
-  for (std::size_t c = 0; c < core; ++c) solution.values[core_positions[c]] = (*core_values)[c][0];
-  for (int row = 0; row < m; ++row) {
-    const int position = claimed_by[row];
+  std::vector<Rational> values(start.RowCount, Rational(0));
+  for (std::size_t c = 0; c < core; ++c) values[split.core_positions[c]] = (*core_values)[c][0];
+  for (int row = 0; row < start.RowCount; ++row) {
+    const int position = split.claimed_by[row];
     if (position < 0) continue;
     Rational value = start.Rhs[row];
     for (std::size_t c = 0; c < core; ++c)
-      value -= a(row, basis[core_positions[c]]) * (*core_values)[c][0];
-    solution.values[position] = value / a(row, basis[position]);
+      value -= a(row, basis[split.core_positions[c]]) * (*core_values)[c][0];
+    values[position] = value / a(row, basis[position]);
   }
+  return values;
+}
 
-  // Prices: y B = c_B, the settled rows first, then the core transposed.
+// y B = c_B: the settled rows first, then the core transposed. By row;
+// nothing when the basis is singular.
+std::optional<std::vector<BigMValue>> Prices(const ExactState& start,
+                                             const std::vector<std::uint8_t>& basis,
+                                             const BasisPartition& split) {
+  const int m = start.RowCount;
+  const auto& a = start.Matrix;
+  auto cost_of = [&](int column) -> const BigMValue& { return CostOf(start.Costs, column); };
+  const std::size_t core = split.core_rows.size();
   std::vector<BigMValue> prices(m);
   for (int row = 0; row < m; ++row) {
-    const int position = claimed_by[row];
+    const int position = split.claimed_by[row];
     if (position < 0) continue;
     const Rational& entry = a(row, basis[position]);
     const BigMValue& cost = cost_of(basis[position]);
@@ -91,11 +113,11 @@ std::optional<BasisSolution> SolveBasis(const ExactState& start,
   Matrix transposed(core, std::vector<Rational>(core));
   Matrix cost_rhs(core, std::vector<Rational>(2));
   for (std::size_t c = 0; c < core; ++c) {
-    const int column = basis[core_positions[c]];
-    for (std::size_t r = 0; r < core; ++r) transposed[c][r] = a(core_rows[r], column);
+    const int column = basis[split.core_positions[c]];
+    for (std::size_t r = 0; r < core; ++r) transposed[c][r] = a(split.core_rows[r], column);
     BigMValue rest = cost_of(column);
     for (int row = 0; row < m; ++row) {
-      if (claimed_by[row] < 0 || sgn(a(row, column)) == 0) continue;
+      if (split.claimed_by[row] < 0 || sgn(a(row, column)) == 0) continue;
       SubtractMultiple(rest, prices[row], a(row, column));
     }
     cost_rhs[c][0] = rest.real;
@@ -104,19 +126,35 @@ std::optional<BasisSolution> SolveBasis(const ExactState& start,
   std::optional<Matrix> core_prices = SolveSquare(transposed, cost_rhs);
   if (!core_prices) return std::nullopt;
   for (std::size_t r = 0; r < core; ++r)
-    prices[core_rows[r]] = BigMValue((*core_prices)[r][0], (*core_prices)[r][1]);
+    prices[split.core_rows[r]] = BigMValue((*core_prices)[r][0], (*core_prices)[r][1]);
+  return prices;
+}
 
-  solution.reduced_costs.assign(n, BigMValue());
-  for (int j = 0; j < n; ++j) {
+// d_j = c_j - y A_j for every non-basic column; 0 for the basic ones.
+std::vector<BigMValue> ReducedCostsAt(const ExactState& start, const std::vector<BigMValue>& prices,
+                                      const std::vector<bool>& is_basic) {
+  std::vector<BigMValue> reduced(start.ColumnCount, BigMValue());
+  for (int j = 0; j < start.ColumnCount; ++j) {
     if (is_basic[j]) continue;
-    BigMValue d = cost_of(j);
-    for (int i = 0; i < m; ++i) {
-      if (sgn(a(i, j)) == 0) continue;
-      SubtractMultiple(d, prices[i], a(i, j));
+    BigMValue d = CostOf(start.Costs, j);
+    for (int i = 0; i < start.RowCount; ++i) {
+      if (sgn(start.Matrix(i, j)) == 0) continue;
+      SubtractMultiple(d, prices[i], start.Matrix(i, j));
     }
-    solution.reduced_costs[j] = d;
+    reduced[j] = d;
   }
-  return solution;
+  return reduced;
+}
+
+std::optional<BasisSolution> SolveBasis(const ExactState& start,
+                                        const std::vector<std::uint8_t>& basis) {
+  std::optional<BasisPartition> split = PartitionBasis(start, basis);
+  if (!split) return std::nullopt;
+  std::optional<std::vector<Rational>> values = BasicValues(start, basis, *split);
+  if (!values) return std::nullopt;
+  std::optional<std::vector<BigMValue>> prices = Prices(start, basis, *split);
+  if (!prices) return std::nullopt;
+  return BasisSolution{std::move(*values), ReducedCostsAt(start, *prices, split->is_basic)};
 }
 
 template <typename State>

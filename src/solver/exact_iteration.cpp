@@ -71,23 +71,12 @@ inline bool operator==(const UnreducedRatio& a, const UnreducedRatio& b) {
 // Matrix(i, j) * L_k / (det * L_j), with k the basic column of row i;
 // Rhs[i] stands for Rhs[i] * L_k / (det * L_b). The reduced costs are two
 // more rows, their real and M parts: d_j = RealRow[j] / (det * S_real * L_j).
-struct FractionFreeTableau {
-  using Number = mpz_class;
+// Its ExtraCosts stay empty: the reduced costs are RealRow and MRow.
+struct FractionFreeTableau : SimplexTableau<mpz_class, BigMValue> {
   using Ratio = UnreducedRatio;  // Rhs / entry, up to a factor common to every row
-  using Cost = BigMValue;
 
-  std::int32_t RowCount = 0;
-  std::int32_t ColumnCount = 0;
-  std::vector<std::uint8_t> Basis;
-  std::vector<BigMValue> Costs;
-  BasicTableau<mpz_class> Matrix;
-  std::vector<mpz_class> Rhs;
   std::vector<mpz_class> RealRow;
   std::vector<mpz_class> MRow;
-  std::int32_t EnteringColumn = 0;
-  std::int32_t LeavingRow = 0;
-  BigMValue BestDelta;
-  bool PivotFailed = false;
 
   mpz_class det = 1;  // always positive
   int pivots = 0;
@@ -121,6 +110,16 @@ std::size_t HeldBytes(const FractionFreeTableau& t) {
   for (const auto* row : {&t.RealRow, &t.MRow, &t.column_scale})
     for (const mpz_class& number : *row) add(number);
   return sizeof(FractionFreeTableau) + limbs * sizeof(mp_limb_t);
+}
+
+// Copies where a pass stands (the basis, the entering column and its
+// reduced cost, the leaving row, a failed pivot) to the rational tableau.
+void CopyPassPosition(const FractionFreeTableau& from, ExactState& to) {
+  to.Basis = from.Basis;
+  to.EnteringColumn = from.EnteringColumn;
+  to.LeavingRow = from.LeavingRow;
+  to.BestDelta = from.BestDelta;
+  to.PivotFailed = from.PivotFailed;
 }
 
 // c_j - sum over the rows of c_B(i) * a(i, j).
@@ -186,7 +185,6 @@ FractionFreeTableau FromRationals(const ExactState& state) {
 
 // Back to rationals, into `state` (whose Costs stay).
 void ToRationals(const FractionFreeTableau& t, ExactState& state) {
-  state.Basis = t.Basis;
   if (state.RowCount != t.RowCount || state.ColumnCount != t.ColumnCount) {
     state.RowCount = t.RowCount;
     state.ColumnCount = t.ColumnCount;
@@ -199,10 +197,7 @@ void ToRationals(const FractionFreeTableau& t, ExactState& state) {
       SetFraction(state.Matrix(i, j), t.Matrix(i, j), t.row_scale[i], t.det, t.column_scale[j]);
     SetFraction(state.Rhs[i], t.Rhs[i], t.row_scale[i], t.det, t.rhs_scale);
   }
-  state.EnteringColumn = t.EnteringColumn;
-  state.LeavingRow = t.LeavingRow;
-  state.BestDelta = t.BestDelta;
-  state.PivotFailed = t.PivotFailed;
+  CopyPassPosition(t, state);
 }
 
 void ChooseEnteringColumn(FractionFreeTableau& t, Sense sense, PassRule rule,
@@ -238,11 +233,7 @@ void Pivot(FractionFreeTableau& t, MessageSink& sink,
   const int r = t.LeavingRow;
   const int e = t.EnteringColumn;
   const mpz_class p = t.Matrix(r, e);
-  if (sgn(p) == 0) {
-    sink.ShowMessage(MessageKind::Information, msg::kZeroPivot);
-    t.PivotFailed = true;
-    return;
-  }
+  if (!rules::PivotEntryUsable(t, p, sink)) return;
   if (observer) observer->PivotStarting(t, p);
   // Only a positive entry leaves, so the new determinant stays positive.
   std::span<const mpz_class> pivot_row = t.Matrix.Row(r);
@@ -326,11 +317,7 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
       ToRationals(t, snapshot_);
       converted_pivots_ = t.pivots;
     }
-    snapshot_.Basis = t.Basis;
-    snapshot_.EnteringColumn = t.EnteringColumn;
-    snapshot_.LeavingRow = t.LeavingRow;
-    snapshot_.BestDelta = t.BestDelta;
-    snapshot_.PivotFailed = t.PivotFailed;
+    CopyPassPosition(t, snapshot_);
     return snapshot_;
   }
 

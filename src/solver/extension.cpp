@@ -1,6 +1,8 @@
 #include "solver/extension.h"
 
 #include <charconv>
+#include <optional>
+#include <string>
 
 #include "solver/messages.h"
 #include "solver/text_chars.h"
@@ -9,23 +11,6 @@ namespace simpleks {
 namespace {
 
 bool IsFollower(char c) { return c == '+' || c == '-' || c == '<' || c == '=' || c == '>'; }
-
-struct Relation {
-  RelationKind kind;
-  std::string_view sign;
-};
-
-// The relation sign that starts at 1-based position q, if any.
-std::optional<Relation> RelationAt(std::string_view line, int q) {
-  char a = CharAt(line, q);
-  char b = CharAt(line, q + 1);
-  if (a == '<' && b == '=') return Relation{RelationKind::LessEqual, "<="};
-  if (a == '=' && b == '<') return Relation{RelationKind::LessEqual, "=<"};
-  if (a == '>' && b == '=') return Relation{RelationKind::GreaterEqual, ">="};
-  if (a == '=' && b == '>') return Relation{RelationKind::GreaterEqual, "=>"};
-  if (a == '=' && IsDigit(b)) return Relation{RelationKind::Equal, "="};
-  return std::nullopt;
-}
 
 // A whole text of decimal digits, optionally signed, that fits 32 bits.
 std::optional<int> ConvertInteger(std::string_view text) {
@@ -41,18 +26,13 @@ std::optional<int> ConvertInteger(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
+// The number of decision variables: the highest index before a relation
+// sign on any line. Nothing after showing its message.
 std::optional<int> CountDecisionVariables(SolverWindow& window) {
-  static constexpr std::string_view kRelationTexts[] = {"<=", "=<", ">=", "=>", "="};
   int count = 0;
   for (int r = 0; r < window.LineCount(Field::Memo1); ++r) {
     std::string line = window.Line(Field::Memo1, r);
-    std::size_t sign_at = std::string::npos;
-    for (std::string_view text : kRelationTexts) {
-      sign_at = line.find(text);
-      if (sign_at != std::string::npos) break;
-    }
+    const std::size_t sign_at = FindRelationSign(line);
     if (sign_at == std::string::npos) {
       window.ShowMessage(MessageKind::Information, msg::kMissingRelation);
       return std::nullopt;
@@ -70,8 +50,6 @@ std::optional<int> CountDecisionVariables(SolverWindow& window) {
   }
   return count;
 }
-
-namespace {
 
 // Returns false after showing its message (a model of more than 99 columns).
 bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,
@@ -152,8 +130,8 @@ bool ScanConstraints(SolverState& state, SolverWindow& window) {
         window.ShowMessage(MessageKind::Information, msg::kVariableOrder);
         return false;
       }
-      if (std::optional<Relation> relation = RelationAt(line, q)) {
-        if (!ExtendConstraint(state, window, r, relation->kind, relation->sign, line))
+      if (std::optional<RelationSign> relation = RelationSignAt(line, q)) {
+        if (!ExtendConstraint(state, window, r, relation->kind, relation->text, line))
           return false;
         extended = true;
       }

@@ -3,10 +3,6 @@
 // relation sign.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "solver/relation.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
@@ -15,7 +11,5 @@ namespace simpleks {
 
 // Returns false after showing its message.
 bool ScanConstraints(SolverState& state, SolverWindow& window);
-// The number of decision variables, or nothing after showing its message.
-std::optional<int> CountDecisionVariables(SolverWindow& window);
 
 }  // namespace simpleks

@@ -112,11 +112,7 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
   const int r = state.LeavingRow;
   const int e = state.EnteringColumn;
   const float p = state.Matrix(r, e);
-  if (p == 0.0f) {
-    window.ShowMessage(MessageKind::Information, msg::kZeroPivot);
-    state.PivotFailed = true;
-    return;
-  }
+  if (!rules::PivotEntryUsable(state, p, window)) return;
   if (observer) observer->PivotStarting(state, p);
   std::span<float> pivot_row = state.Matrix.Row(r);
   // Quotient, then product, then difference: the order is part of the

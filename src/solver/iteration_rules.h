@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solver/iteration.h"
+#include "solver/messages.h"
 #include "solver/run_control.h"
 
 namespace simpleks::rules {
@@ -19,6 +20,15 @@ template <typename Cost>
 bool Improves(Sense sense, const Cost& reduced_cost, const Cost& best) {
   return sense == Sense::Max ? reduced_cost > best && IsPositive(reduced_cost)
                              : reduced_cost < best && IsNegative(reduced_cost);
+}
+
+// Whether the pivot entry p may be divided by; when it is zero, shows the
+// message and marks the pivot failed, and the iteration stops there.
+template <typename State, typename Sink>
+bool PivotEntryUsable(State& state, const typename State::Number& p, Sink& sink) {
+  state.PivotFailed = p == 0;
+  if (state.PivotFailed) sink.ShowMessage(MessageKind::Information, msg::kZeroPivot);
+  return !state.PivotFailed;
 }
 
 // Runs the entering-column search over the non-basic columns in increasing

@@ -34,5 +34,10 @@ inline constexpr const char* kUnbounded =
 inline const std::string kPassLimit = "Racunanje prekinuto nakon " +
                                       std::to_string(simpleks::kPassLimit) +
                                       " iteracija: moguce kruzenje!";
+// The exact method works out every number as a fraction; one with more than
+// a thousand decimal places or digits it refuses, whatever a float makes of it.
+inline std::string ExactlyUncomputable(std::string_view number) {
+  return "Broj " + std::string(number) + " je prevelik ili premalen za tacno racunanje.";
+}
 
 }  // namespace simpleks::msg

@@ -36,6 +36,9 @@ struct SolveResult {
   // The final basis of the report shown, one column per row; empty when a
   // message was shown instead. Solved exactly it gives every printed value.
   std::vector<std::uint8_t> basis;
+  // The task's decision variables, as the extension counted them; 0 when
+  // the task was not read.
+  int decision_variables = 0;
 };
 
 // Reads the task on the window's fields into `state`, as every run reads

@@ -87,25 +87,37 @@ std::vector<bool> BasicColumnFlags(const State& state) {
   return basic;
 }
 
-// The 32-bit tableau of the simplex method.
-struct SolverState {
-  using Number = float;  // Matrix and Rhs
-  using Ratio = float;
-  using Cost = float;    // Costs and reduced costs
+// The fields of a simplex tableau, the same in every arithmetic: its size,
+// basis, numbers and costs, and where the pass that works on it stands.
+// ExtraCosts are the costs of the columns the extension added, after the
+// decision variables' ones.
+template <typename NumberType, typename CostType>
+struct SimplexTableau {
+  using Number = NumberType;  // Matrix and Rhs
+  using Cost = CostType;      // Costs and reduced costs
 
   std::int32_t RowCount = 0;
   std::int32_t ColumnCount = 0;
   std::vector<std::uint8_t> Basis;
-  std::vector<float> ExtraCosts;
-  std::vector<float> Rhs;
-  Tableau Matrix;
-  std::vector<float> Costs;
+  std::vector<Cost> ExtraCosts;
+  std::vector<Number> Rhs;
+  BasicTableau<Number> Matrix;
+  std::vector<Cost> Costs;
   std::int32_t EnteringColumn = 0;
   std::int32_t LeavingRow = 0;
-  float BestDelta = 0.0f;
+  Cost BestDelta{};
   bool PivotFailed = false;
+};
+
+// The 32-bit tableau of the simplex method.
+struct SolverState : SimplexTableau<float, float> {
+  using Ratio = float;
+
   // Each row's relation, as the extension read it.
   std::vector<RelationKind> Relations;
+
+  // The columns before the ones the extension added.
+  int DecisionCount() const { return ColumnCount - static_cast<int>(ExtraCosts.size()); }
 
   // Working space of the passes, kept from pass to pass so that a pass
   // allocates nothing once the first has sized it.

@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -129,9 +128,6 @@ namespace {
 // Temporary files are ".simpleks-" + the writer's process id + "-" + a unique
 // part, so that a later writer can tell those of a writer that was killed.
 constexpr std::string_view kTemporaryPrefix = ".simpleks-";
-// Temporary files of earlier builds carry no process id; one this old is
-// surely abandoned, since a write takes milliseconds.
-constexpr auto kAbandonedAge = std::chrono::minutes(1);
 
 [[noreturn]] void ThrowWriteFault(const std::filesystem::path& path, int error) {
   throw FileFault("Fajl \"" + path.filename().string() + "\" nije moguce snimiti: " +
@@ -219,22 +215,18 @@ std::string DirectoryOf(const std::filesystem::path& path) {
   return (directory.empty() ? std::filesystem::path(".") : directory).string();
 }
 
-bool IsAbandoned(const std::string& directory, std::string_view name) {
+// Whether the temporary file's writer no longer runs. A name without a
+// process id is no temporary file of SaveLines, and is left alone.
+bool IsAbandoned(std::string_view name) {
   std::string_view rest = name.substr(kTemporaryPrefix.size());
   std::size_t dash = rest.find('-');
-  if (dash != std::string_view::npos && dash > 0) {
-    pid_t pid = 0;
-    for (char c : rest.substr(0, dash)) {
-      if (c < '0' || c > '9' || pid > 100'000'000) return false;
-      pid = pid * 10 + (c - '0');
-    }
-    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+  if (dash == std::string_view::npos || dash == 0) return false;
+  pid_t pid = 0;
+  for (char c : rest.substr(0, dash)) {
+    if (c < '0' || c > '9' || pid > 100'000'000) return false;
+    pid = pid * 10 + (c - '0');
   }
-  struct stat info {};
-  std::string path = directory + "/" + std::string(name);
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  auto modified = std::chrono::system_clock::from_time_t(info.st_mtime);
-  return std::chrono::system_clock::now() - modified > kAbandonedAge;
+  return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -276,7 +268,7 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& directory) {
   std::vector<std::string> abandoned;
   while (const dirent* entry = ::readdir(dir)) {
     std::string_view name = entry->d_name;
-    if (name.starts_with(kTemporaryPrefix) && IsAbandoned(folder, name))
+    if (name.starts_with(kTemporaryPrefix) && IsAbandoned(name))
       abandoned.emplace_back(name);
   }
   ::closedir(dir);

@@ -1,8 +1,8 @@
 #include "teaching/lesson.h"
 
 #include "base/command_boundary.h"
+#include "base/message_sink.h"
 #include "solver/extension.h"
-#include "solver/memory_window.h"
 #include "teaching/kept_passes.h"
 #include "teaching/step_recorder.h"
 
@@ -31,13 +31,6 @@ class MessageLog : public SolverWindow {
   MessageRecord record_;
 };
 
-// The decision variables as the extension phase counts them, without its messages.
-int DecisionVariables(const SolverWindow& window) {
-  MemoryWindow quiet;
-  quiet.SetText(Field::Memo1, window.Text(Field::Memo1));
-  return CountDecisionVariables(quiet).value_or(0);
-}
-
 }  // namespace
 
 bool Lesson::PathsDiffer() const {
@@ -62,7 +55,8 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   lesson.task_number = window.Text(Field::Edit1);
   lesson.constraints = window.Lines(Field::Memo1);
   lesson.objective = window.Text(Field::Edit2);
-  if (fractions.Finished() || decimal.Finished()) lesson.decision_variables = DecisionVariables(window);
+  if (fractions.Finished() || decimal.Finished())
+    lesson.decision_variables = lesson.result.decision_variables;
   for (const std::string& text : log.TakeMessages())
     if (text != kExactResultNote) lesson.messages.push_back(text);
   lesson.report = window.Lines(Field::Memo4);

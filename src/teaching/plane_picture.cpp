@@ -208,8 +208,7 @@ void SetOutcome(PlanePicture& picture, const Lesson& lesson, const StepPage& las
       picture.shape = PlaneShape::Empty;
       picture.sentence = kEmptyRegion;
       break;
-    default:
-      picture.shape = PlaneShape::Stopped;
+    default:  // stopped before an end: the region and the path so far, NotSolved
       break;
   }
 }

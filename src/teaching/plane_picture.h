@@ -33,7 +33,7 @@ struct PathPoint {
   bool artificial_positive = false;  // outside the region: an artificial variable is still basic
 };
 
-enum class PlaneShape { NotTwoVariables, NotSolved, Empty, Bounded, Unbounded, Stopped };
+enum class PlaneShape { NotTwoVariables, NotSolved, Empty, Bounded, Unbounded };
 
 struct PlanePicture {
   PlaneShape shape = PlaneShape::NotSolved;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text_box.h"
+#include "solver/relation.h"
 
 namespace simpleks {
 namespace {
@@ -31,8 +32,6 @@ constexpr CharSet kMainArithmeticSigns("+-.=");
 // The letters are left out: "xx" is harmless in this box.
 constexpr CharSet kChangeRepeatSigns("+,-<=>");
 
-constexpr std::string_view kRelations[] = {"=", "<=", "=<", ">=", "=>"};
-
 KeyVerdict Refuse(MessageKind kind, const char* message) {
   KeyVerdict verdict;
   verdict.pass = false;
@@ -44,9 +43,7 @@ KeyVerdict Refuse(MessageKind kind, const char* message) {
 int LastCode(std::string_view text) { return static_cast<unsigned char>(text.back()); }
 
 bool HasRelation(std::string_view line) {
-  for (std::string_view relation : kRelations)
-    if (line.find(relation) != std::string_view::npos) return true;
-  return false;
+  return FindRelationSign(line) != std::string_view::npos;
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
@@ -48,15 +51,29 @@ inline QStringList Lines(const QPlainTextEdit* memo) {
   return lines;
 }
 
-// Runs `act` on the next modal window once it is up.
+// How long a test waits for a modal window it expects.
+inline constexpr int kModalWaitMs = 10000;
+
+// Runs `act` on the next modal window once it is up. One that does not come
+// up in time fails the test, and any dialog shown meanwhile is closed, so
+// that a missing window neither hangs the run nor leaves the poll to catch a
+// later test's window.
 inline void OnNextModal(std::function<void(QWidget*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, act, waited] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       timer->stop();
       timer->deleteLater();
       act(modal);
+    } else if (waited->elapsed() > kModalWaitMs) {
+      timer->stop();
+      timer->deleteLater();
+      QTest::qFail("no modal window came up", __FILE__, __LINE__);
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && qobject_cast<QDialog*>(widget)) widget->close();
     }
   });
   timer->start();

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/store_forms.h"
+#include "store/delete_scenarios.h"
 #include "store/store_messages.h"
 
 using namespace simpleks;
@@ -34,11 +35,8 @@ class PozoviDialogTest : public QObject {
   void LoadsThePreviewIntoTheMainWindow();
   void LoadWithNothingChosenEmptiesTheMainWindow();
   void DeletesAndRebuildsTheIndex();
-  void DeleteRefusals_data();
-  void DeleteRefusals();
-  void DeleteOfAnEntryWithoutItsTaskFile_data();
-  void DeleteOfAnEntryWithoutItsTaskFile();
-  void DeleteWhenTheIndexIsGone();
+  void DeleteScenarios_data();
+  void DeleteScenarios();
   void ALongListOpensAndDeletesQuickly();
 
  private:
@@ -321,80 +319,49 @@ void PozoviDialogTest::DeletesAndRebuildsTheIndex() {
   QCOMPARE(Messages(), std::vector<std::string>{});
 }
 
-void PozoviDialogTest::DeleteRefusals_data() {
-  QTest::addColumn<QByteArray>("index");
-  QTest::addColumn<int>("pick");
-
-  QTest::newRow("nothing chosen") << FileBytes({"zad1.txt"}) << -1;
-  QTest::newRow("empty entry") << FileBytes({"zad1.txt", "noperiod"}) << 1;
+// The scenarios of the store's delete test, through the list and the button.
+void PozoviDialogTest::DeleteScenarios_data() {
+  QTest::addColumn<int>("scenario");
+  const std::vector<testing::DeleteScenario>& all = testing::DeleteScenarios();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    // The list offers no entry past its end.
+    if (all[i].selected < static_cast<int>(all[i].index.size()))
+      QTest::newRow(all[i].name) << static_cast<int>(i);
+  }
 }
 
-void PozoviDialogTest::DeleteRefusals() {
-  QFETCH(QByteArray, index);
-  QFETCH(int, pick);
-
-  TemporaryWorkDir::Write("imenaZad.txt", index);
-  TemporaryWorkDir::Write("zad1.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
-  QDir().mkdir("zada");
-  TemporaryWorkDir::Write("zada/zad1.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
+void PozoviDialogTest::DeleteScenarios() {
+  QFETCH(int, scenario);
+  const testing::DeleteScenario& c = testing::DeleteScenarios()[scenario];
+  testing::WriteDeleteScenario(c);
   Open();
-  if (pick >= 0) Pick(Pozovi(), pick);
-  Messages();
-  const QStringList items = Items(Pozovi());
+  if (c.selected >= 0) Pick(Pozovi(), c.selected);
+  Messages();  // the preview's
+  QStringList items = Items(Pozovi());
   const QString preview = Pozovi().Memo1->toPlainText();
+  if (c.index_removed) QFile::remove("imenaZad.txt");
 
   Pozovi().Button2->click();
-  QCOMPARE(Messages(), std::vector<std::string>{msg::kChooseTaskToDelete});
+  QCOMPARE(Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  QCOMPARE(TemporaryWorkDir::Exists("imenaZad.txt"), c.index_after.has_value());
+  if (c.index_after) {
+    QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"),
+             QByteArray::fromStdString(testing::LinesBytes(*c.index_after)));
+  }
+  for (const std::string& name : c.kept)
+    QVERIFY2(TemporaryWorkDir::Exists(QString::fromStdString(name)), name.c_str());
+  for (const std::string& name : c.deleted)
+    QVERIFY2(!TemporaryWorkDir::Exists(QString::fromStdString(name)), name.c_str());
+  // The entry leaves the list once its task or its line is gone; the
+  // preview goes with a rewritten index and stays otherwise.
+  if (c.task_deleted || c.index_rewritten) items.removeAt(c.selected);
   QCOMPARE(Items(Pozovi()), items);
-  QCOMPARE(Pozovi().Memo1->toPlainText(), preview);
-  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), index);
-  QVERIFY(TemporaryWorkDir::Exists("zad1.txt") && TemporaryWorkDir::Exists("zada/zad1.txt"));
+  if (c.index_rewritten) {
+    QVERIFY(Pozovi().Memo1->toPlainText().isEmpty());
+  } else {
+    QCOMPARE(Pozovi().Memo1->toPlainText(), preview);
+  }
 }
-
-void PozoviDialogTest::DeleteOfAnEntryWithoutItsTaskFile_data() {
-  QTest::addColumn<QByteArray>("line");
-  QTest::newRow("missing task file") << QByteArray("zad9.txt");
-  QTest::newRow("entry with a slash") << QByteArray("zada/zad1.txt");
-  // Listed as 1 beside task 1: it previews and deletes nothing of task 1.
-  QTest::newRow("number with a point") << QByteArray("zad1.5.txt");
-}
-
-// The entry goes from the list and its line from the index; task 1 and the
-// files the line seems to name stay.
-void PozoviDialogTest::DeleteOfAnEntryWithoutItsTaskFile() {
-  QFETCH(QByteArray, line);
-
-  TemporaryWorkDir::Write("imenaZad.txt", FileBytes({"zad1.txt", line.constData()}));
-  TemporaryWorkDir::Write("zad1.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
-  TemporaryWorkDir::Write("zad1.5.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
-  QDir().mkdir("zada");
-  TemporaryWorkDir::Write("zada/zad1.txt", TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
-  Open();
-  Pick(Pozovi(), 1);
-  QCOMPARE(Messages(), std::vector<std::string>{msg::kPozoviTaskMissing});
-
-  Pozovi().Button2->click();
-  QCOMPARE(Messages(), std::vector<std::string>{});
-  QCOMPARE(Items(Pozovi()), QStringList({"1"}));
-  QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad1.txt"}));
-  for (const char* name : {"zad1.txt", "zad1.5.txt", "zada/zad1.txt"})
-    QVERIFY2(TemporaryWorkDir::Exists(name), name);
-}
-
-void PozoviDialogTest::DeleteWhenTheIndexIsGone() {
-  TemporaryWorkDir::Write("imenaZad.txt", FileBytes({"zad1.txt", "zad2.txt"}));
-  TemporaryWorkDir::Write("zad2.txt", TaskBytes("2", {"x1<=2"}, {}, "F=x1"));
-  Open();
-  Pick(Pozovi(), 1);
-  QFile::remove("imenaZad.txt");
-  Pozovi().Button2->click();
-  QCOMPARE(Messages(), std::vector<std::string>{msg::kIndexGone});
-  QVERIFY(!TemporaryWorkDir::Exists("zad2.txt"));
-  QVERIFY(!TemporaryWorkDir::Exists("imenaZad.txt"));
-  QCOMPARE(Items(Pozovi()), QStringList({"1"}));
-  QCOMPARE(Lines(Pozovi().Memo1), QStringList({"x1<=2"}));
-}
-
 
 // An index of 100,000 tasks: the list opens, a task is chosen and deleted,
 // each well within a second (300 ms on an idle machine), and the list and

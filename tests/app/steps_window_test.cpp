@@ -85,6 +85,7 @@ class StepsWindowTest : public QObject {
   void PdfOnItsOwnThread();
   void SaveDialogSpeaksBosnian();
   void NewTaskClearsTheSideWindows();
+  void TheFirstPageSaysWhenTheRunsTookDifferentPaths();
 
  private:
   void Solve(const char* constraints, const char* objective, const char* description = "");
@@ -423,6 +424,25 @@ void StepsWindowTest::NewTaskClearsTheSideWindows() {
   QVERIFY(!steps_->SavePdf->isEnabled());
   QCOMPARE(tablo_->GrafickaMetoda->Picture().sentence, std::string(kNothingToDraw));
   QVERIFY(tablo_->AnalizaOsjetljivosti->Html().contains("Jos nijedan zadatak nije rijesen"));
+}
+
+// 32-bit rounding takes another path here than the exact run (and reports
+// 0 where the exact maximum is 16.8): the first page says which numbers
+// show which run, and only the first; a task both runs solve alike has no
+// such note.
+void StepsWindowTest::TheFirstPageSaysWhenTheRunsTookDifferentPaths() {
+  const QString note = QString::fromLatin1(kPathsDifferNote);
+  Solve("-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3");
+  tablo_->Koraci->trigger();
+  QVERIFY(steps_->PageCount() > 1);
+  QCOMPARE(steps_->CurrentPage(), 0);
+  QCOMPARE(steps_->PageHtml().count(note), 1);
+  QTest::mouseClick(steps_->Next, Qt::LeftButton);
+  QVERIFY(!steps_->PageHtml().contains(note));
+
+  Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
+  QCOMPARE(steps_->CurrentPage(), 0);
+  QVERIFY(!steps_->PageHtml().contains(note));
 }
 
 QTEST_MAIN(StepsWindowTest)

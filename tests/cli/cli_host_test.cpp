@@ -43,7 +43,11 @@ TEST(CliHostTest, PrintsTheThreeResultFields) {
 TEST(CliHostTest, MinAndStdinDash) {
   CliRun run = RunWith({"--min", "-"}, TaskFile("x1+x2>=2", "F=x1+2x2"));
   EXPECT_EQ(run.status, kExitReport);
-  EXPECT_NE(run.out.find("minF(X)=   2.00000\n"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "Prosireni model zadatka LP:\nx1+x2-X3+X4=2\nOptimalno rjesenje zadatka:\n"
+            "Bazne promjenljive su:\nX1=2.00000\ndok su nebazne:\nX2=0\nX3=0\nX4=0\n"
+            "Ekstremna vrijednost funkcije cilja:\nminF(X)=   2.00000\n");
 }
 
 TEST(CliHostTest, AStoppedRunPrintsTheMessageOnStderrAndTheFieldsAsLeft) {
@@ -59,7 +63,11 @@ TEST(CliHostTest, AStoppedRunPrintsTheMessageOnStderrAndTheFieldsAsLeft) {
 
   CliRun fault = RunWith({}, TaskFile("x1<=1e39", "F=x1"));
   EXPECT_EQ(fault.status, kExitStopped);
-  EXPECT_NE(fault.err.find("Prekoracenje"), std::string::npos);
+  EXPECT_EQ(fault.err,
+            "Prekoracenje opsega: rezultat je veci od najveceg 32-bitnog realnog broja!\n");
+  EXPECT_EQ(fault.out,
+            "Prosireni model zadatka LP:\nx1+X2=1e39\nOptimalno rjesenje zadatka:\n"
+            "Ekstremna vrijednost funkcije cilja:\n\n");
 }
 
 TEST(CliHostTest, AnExactResultInPlaceOfAWrongOneKeepsTheExitStatusOfWhatIsShown) {
@@ -69,15 +77,53 @@ TEST(CliHostTest, AnExactResultInPlaceOfAWrongOneKeepsTheExitStatusOfWhatIsShown
   EXPECT_EQ(report.err,
             "Racunanje s 32-bitnim brojevima dalo je pogresan rezultat zbog zaokruzivanja; "
             "prikazan je tacan rezultat.\n");
-  EXPECT_NE(report.out.find("maxF(X)=  16.80000\n"), std::string::npos);
+  EXPECT_EQ(report.out,
+            "Prosireni model zadatka LP:\n-3x1+2x2+3x3+X4=0\n3x3+X5=0\nx1+x2+X6=7\n"
+            "Optimalno rjesenje zadatka:\nBazne promjenljive su:\nX3=0.00000\nX1=2.80000\n"
+            "X2=4.20000\ndok su nebazne:\nX4=0\nX5=0\nX6=0\n"
+            "Ekstremna vrijednost funkcije cilja:\nmaxF(X)=  16.80000\n");
 
   // A false overflow: the task is unbounded.
   CliRun message = RunWith(
       {}, TaskFile("x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
                    "F=-9x1+2.3x2+3.2x3+2.1x4"));
   EXPECT_EQ(message.status, kExitUnbounded);
-  EXPECT_EQ(message.err.find("Funkcija cilja je neogranicena"), 0u);
-  EXPECT_NE(message.err.find("prikazan je tacan rezultat."), std::string::npos);
+  EXPECT_EQ(message.err,
+            "Funkcija cilja je neogranicena: optimalno rjesenje ne postoji!\n"
+            "Racunanje s 32-bitnim brojevima dalo je pogresan rezultat zbog zaokruzivanja; "
+            "prikazan je tacan rezultat.\n");
+  EXPECT_EQ(message.out,
+            "Prosireni model zadatka LP:\nx1+X5=3.3\n-77x1+6x2+x3+69x4-X6+X7=7\n"
+            "3.7x1-9.9x2+6.5x3+3x4+X8=9.2\nOptimalno rjesenje zadatka:\n"
+            "Ekstremna vrijednost funkcije cilja:\n\n");
+}
+
+// 1e-2000 is 0 as a float, but has more decimal places than the exact
+// arithmetic works out: the runs that need it exactly say so, and the
+// 32-bit run, which has no check to make then, reports as ever.
+TEST(CliHostTest, ANumberBeyondExactArithmeticIsNamedWhereItIsNeededExactly) {
+  const std::string task = TaskFile("x1<=1e-2000", "F=x1");
+  const std::string kRefusal = "Broj 1e-2000 je prevelik ili premalen za tacno racunanje.\n";
+  const std::string kModel = "Prosireni model zadatka LP:\nx1+X2=1e-2000\n";
+
+  CliRun exact = RunWith({"--exact"}, task);
+  EXPECT_EQ(exact.status, kExitStopped);
+  EXPECT_EQ(exact.err, kRefusal);
+  EXPECT_EQ(exact.out,
+            kModel + "Optimalno rjesenje zadatka:\nEkstremna vrijednost funkcije cilja:\n\n");
+
+  CliRun lp = RunWith({"--write-lp"}, task);
+  EXPECT_EQ(lp.status, kExitStopped);
+  EXPECT_EQ(lp.err, kRefusal);
+  EXPECT_EQ(lp.out, "");
+
+  CliRun float_run = RunWith({}, task);
+  EXPECT_EQ(float_run.status, kExitReport);
+  EXPECT_EQ(float_run.err, "");
+  EXPECT_EQ(float_run.out, kModel +
+                               "Optimalno rjesenje zadatka:\nBazne promjenljive su:\nX1=0.00000\n"
+                               "dok su nebazne:\nX2=0\nEkstremna vrijednost funkcije cilja:\n"
+                               "maxF(X)=   0.00000\n");
 }
 
 TEST(CliHostTest, TheExitStatusTellsHowTheRunEnded) {
@@ -104,7 +150,10 @@ TEST(CliHostTest, TheExitStatusTellsHowTheRunEnded) {
 TEST(CliHostTest, LineBreaksOfAnyKindAndANulByteEndTheFile) {
   CliRun run = RunWith({}, "edit1\n7\rmemo1\nx1<=4\r\nmemo2\nedit2\nF=x1\n\0junk"s);
   EXPECT_EQ(run.status, kExitReport);
-  EXPECT_NE(run.out.find("maxF(X)=   4.00000\n"), std::string::npos);
+  EXPECT_EQ(run.out,
+            "Prosireni model zadatka LP:\nx1+X2=4\nOptimalno rjesenje zadatka:\n"
+            "Bazne promjenljive su:\nX1=4.00000\ndok su nebazne:\nX2=0\n"
+            "Ekstremna vrijednost funkcije cilja:\nmaxF(X)=   4.00000\n");
 }
 
 TEST(CliHostTest, UsageAndFileErrorsExitWith2) {
@@ -113,7 +162,9 @@ TEST(CliHostTest, UsageAndFileErrorsExitWith2) {
   EXPECT_EQ(RunWith({"/nonexistent/zad1.txt"}, "").status, kExitUsage);
   CliRun not_a_task = RunWith({}, "x1<=4\r\nF=x1\r\n");
   EXPECT_EQ(not_a_task.status, kExitUsage);
-  EXPECT_NE(not_a_task.err.find("nije fajl zadatka"), std::string::npos);
+  EXPECT_EQ(not_a_task.err,
+            "simpleks-cli: 'standardni ulaz' nije fajl zadatka (fale redovi edit1, memo1, memo2, "
+            "edit2 ili funkcija cilja)\n");
   EXPECT_EQ(RunWith({}, "edit1\r\n1\r\nmemo1\r\nx1<=4\r\nmemo2\r\nedit2\r\n").status, kExitUsage);
 
   CliRun help = RunWith({"--help"}, "");

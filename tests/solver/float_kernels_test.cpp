@@ -235,6 +235,9 @@ TEST_P(FloatKernelsTest, EliminationKeepsEveryBitOfTheExtendedOne) {
     CheckElimination(GetParam(), cells, counts);
     if (HasFatalFailure()) return;
   }
+  // The cells near a boundary are the ones where a kernel could round
+  // otherwise; a generator that made none would check nothing that matters.
+  EXPECT_GT(counts.near_boundary, 0);
   std::printf(
       "%s elimination: %lld cells in %lld rows (%lld near a float boundary), every bit the "
       "same\n",
@@ -249,6 +252,7 @@ TEST_P(FloatKernelsTest, ReducedCostSumsKeepEveryBitOfTheExtendedOnes) {
     CheckSumStep(GetParam(), cells, counts);
     if (HasFatalFailure()) return;
   }
+  EXPECT_GT(counts.near_boundary, 0);
   std::printf("%s sums: %lld cells in %lld rows (%lld near a float boundary), every bit the same\n",
               GetParam(), counts.cells, counts.compared, counts.near_boundary);
 }

@@ -160,8 +160,8 @@ TEST_F(StoreLockTest, TheLockFileIsReadableWhateverTheUmask) {
 }
 
 // Temporary files of writers that no longer run go when the next command
-// takes the lock; those of a running writer, and recent ones without a
-// process id, stay.
+// takes the lock; those of a running writer stay, and so do files whose
+// name carries no process id, however old: SaveLines never writes one.
 TEST_F(StoreLockTest, TakingTheLockRemovesTemporaryFilesOfGoneWriters) {
   pid_t gone = Spawn([] { return 0; });
   ASSERT_EQ(ExitStatus(gone), 0);
@@ -171,15 +171,15 @@ TEST_F(StoreLockTest, TakingTheLockRemovesTemporaryFilesOfGoneWriters) {
   WriteBytes(dead, "zad1.txt\r\n");
   WriteBytes(dead_named, "zad1.txt\r\n");
   WriteBytes(living, "zad1.txt\r\n");
-  WriteBytes(".simpleks-aB3dEf", "recent, of an earlier build\r\n");
-  WriteBytes(".simpleks-Zx9QwE", "old, of an earlier build\r\n");
+  WriteBytes(".simpleks-aB3dEf", "recent, without a process id\r\n");
+  WriteBytes(".simpleks-Zx9QwE", "old, without a process id\r\n");
   const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   std::filesystem::last_write_time(".simpleks-Zx9QwE", an_hour_ago);
   WriteBytes("zad.simpleks-1-0", "no temporary file\r\n");
 
   MessageRecord sink;
   ASSERT_TRUE(LockStore(sink));
-  EXPECT_EQ(TemporaryFiles(), (Names{living, ".simpleks-aB3dEf"}));
+  EXPECT_EQ(TemporaryFiles(), (Names{living, ".simpleks-Zx9QwE", ".simpleks-aB3dEf"}));
   EXPECT_TRUE(Exists("zad.simpleks-1-0"));
 }
 

@@ -8,6 +8,7 @@
 #include "base/command_boundary.h"
 #include "store/line_list.h"
 #include "store/save_command.h"
+#include "store/delete_scenarios.h"
 #include "store_test_support.h"
 
 namespace simpleks {
@@ -223,77 +224,33 @@ TEST_F(TaskDialogsTest, DeleteRemovesTheIndexLineAndTheFile) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
-TEST_F(TaskDialogsTest, DeletingTheLastTaskLeavesAnEmptyIndex) {
-  WriteBytes("zad7.txt", kTask12);
-  WriteBytes("imenaZad.txt", "zad7.txt\r\n");
-  EXPECT_TRUE(DeleteSelectedTask(ListOf({"zad7.txt"}), 0, sink_).index_rewritten);
-  EXPECT_TRUE(Exists("imenaZad.txt"));
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "");
-  EXPECT_EQ(ListTasksToLoad(sink_).entries, Names{});
-  EXPECT_TRUE(sink_.messages.empty());
-}
-
-// Lines of other forms stay as they are: rebuilt from their entries, some
-// would name a stored task they never named (12.txt would become zad12.txt).
-TEST_F(TaskDialogsTest, DeleteKeepsEveryOtherLineAsItIs) {
-  WriteBytes("zad1.txt", kTask12);
-  WriteBytes("imenaZad.txt", "zad1.txt\r\nabc.txt\r\nbez tacke\r\n\r\nzadd3.txt\r\n12.txt\n");
-  TaskList list = ListTasksToLoad(sink_);
-  ASSERT_EQ(list.entries, (Names{"1", "abc", "", "", "d3", "12"}));
-  DeleteSelectedTask(list, 0, sink_);
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "abc.txt\r\nbez tacke\r\n\r\nzadd3.txt\r\n12.txt\r\n");
-  EXPECT_TRUE(sink_.messages.empty());
-}
-
-TEST_F(TaskDialogsTest, DeleteWithNoTaskChosenChangesNothing) {
-  WriteFourTasks();
-  WriteBytes("imenaZad.txt", "zad1.txt\r\nbez tacke\r\n");
-  const TaskList list = ListTasksToLoad(sink_);
-  for (int selected : {-1, 1, 2}) {  // none, an empty entry, past the end
-    SCOPED_TRACE(selected);
+// The scenarios the dialog's test drives through its button too.
+TEST_F(TaskDialogsTest, DeleteScenarios) {
+  for (const testing::DeleteScenario& c : testing::DeleteScenarios()) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      std::filesystem::remove_all(entry.path());
+    testing::WriteDeleteScenario(c);
     MessageRecord sink;
-    DeleteResult result = DeleteSelectedTask(list, selected, sink);
-    EXPECT_FALSE(result.task_deleted || result.index_rewritten);
-    EXPECT_EQ(InformationTexts(sink), Names{"Izaberite zadatak koji zelite obrisati!"});
+    const TaskList list = ListTasksToLoad(sink);
+    if (c.index_removed) {
+      ASSERT_TRUE(RemoveFile("imenaZad.txt"));
+    }
+    const DeleteResult result = DeleteSelectedTask(list, c.selected, sink);
+    EXPECT_EQ(result.task_deleted, c.task_deleted);
+    EXPECT_EQ(result.index_rewritten, c.index_rewritten);
+    EXPECT_EQ(InformationTexts(sink), c.message ? Names{c.message} : Names{});
+    EXPECT_EQ(Exists("imenaZad.txt"), c.index_after.has_value());
+    if (c.index_after) {
+      EXPECT_EQ(ReadBytes("imenaZad.txt"), testing::LinesBytes(*c.index_after));
+      // The next opening lists what is left, without a message.
+      MessageRecord next;
+      EXPECT_EQ(ListTasksToLoad(next).lines.size(), c.index_after->size());
+      EXPECT_TRUE(next.messages.empty());
+    }
+    for (const std::string& name : c.kept) EXPECT_TRUE(Exists(name)) << name;
+    for (const std::string& name : c.deleted) EXPECT_FALSE(Exists(name)) << name;
   }
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nbez tacke\r\n");
-  EXPECT_TRUE(Exists("zad1.txt"));
-}
-
-// An entry whose file is gone, or whose line names no task file, is removed
-// from the index, and no file but the task's own is ever deleted: the line
-// "zad1.5.txt" lists as 1, yet deleting it leaves task 1 alone.
-TEST_F(TaskDialogsTest, DeleteOfAnEntryWithoutItsFileRemovesTheLineOnly) {
-  WriteFourTasks();
-  WriteTaskBehindASlash();
-  WriteBytes("zad1.5.txt", kTask12);
-  WriteBytes("imenaZad.txt", "zad1.txt\r\nzad9.txt\r\nzad1.5.txt\r\nzadq/1.txt\r\nzad2.txt\r\n");
-  TaskList list = ListTasksToLoad(sink_);
-  ASSERT_EQ(list.entries, (Names{"1", "9", "1", "q/1", "2"}));
-  for (int selected : {3, 2, 1}) {
-    SCOPED_TRACE(selected);
-    DeleteResult result = DeleteSelectedTask(list, selected, sink_);
-    EXPECT_TRUE(result.task_deleted && result.index_rewritten);
-    list.entries.erase(list.entries.begin() + selected);
-    list.lines.erase(list.lines.begin() + selected);
-  }
-  EXPECT_EQ(ReadBytes("imenaZad.txt"), "zad1.txt\r\nzad2.txt\r\n");
-  for (const char* name : {"zad1.txt", "zad2.txt", "zad1.5.txt", "zadq/1.txt"})
-    EXPECT_TRUE(Exists(name)) << name;
-  EXPECT_TRUE(sink_.messages.empty());
-}
-
-TEST_F(TaskDialogsTest, DeleteWhenTheIndexIsGoneKeepsItGone) {
-  WriteFourTasks();
-  TaskList list = ListTasksToLoad(sink_);
-  ASSERT_TRUE(RemoveFile("imenaZad.txt"));
-  DeleteResult result = DeleteSelectedTask(list, 0, sink_);
-  EXPECT_TRUE(result.task_deleted);
-  EXPECT_FALSE(result.index_rewritten);
-  EXPECT_FALSE(Exists("zad1.txt"));
-  EXPECT_FALSE(Exists("imenaZad.txt"));
-  EXPECT_EQ(InformationTexts(sink_),
-            Names{"Ili nema snimljenih zadataka ili je fajl \"imenaZad.txt\" obrisan!"});
 }
 
 // The delete works on the index as it stands, not on the list: what another

@@ -1,0 +1,26 @@
+// The numbers of a task's texts, converted as the solver reads them: to a
+// 32-bit float, rounded once from a 64-bit significand, or exactly, as the
+// fraction the text writes. Both accept the same form: optional spaces, a
+// sign, digits with at most one point, and an exponent.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "solver/exact_number.h"
+#include "solver/solver_window.h"
+
+namespace simpleks {
+
+// The strict conversion of a whole text; shows its message on a text outside
+// the accepted form. A number beyond the float range is a SolverFault.
+std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& window);
+// The same conversion without a message: nothing for a text outside the form.
+std::optional<float> ParseCoefficient(std::string_view text);
+
+// The exact value of a coefficient text as written ("0.1" is 1/10): nothing
+// for a text outside the form, or one whose power of ten lies beyond 10^1000
+// either way.
+std::optional<Rational> ParseExactCoefficient(std::string_view text);
+
+}  // namespace simpleks
