@@ -12,6 +12,12 @@ function(simpleks_qt_test name)
   add_executable(${name} ${name}.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARGN} simpleks_qt_test_support)
+  # Qt's headers as read once for the forms' building blocks; the test files
+  # include their own moc output, so the generated unit that would gather it
+  # is empty and is spared reading them.
+  target_precompile_headers(${name} REUSE_FROM simpleks_widgets)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   # The timeout ends a test that a blocking read or a run that will not
   # stop would otherwise hang.
