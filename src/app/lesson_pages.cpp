@@ -61,8 +61,13 @@ QString PassReasonsHtml(const Lesson& lesson, NumberMode mode, int index) {
 }
 
 std::string PassHeading(const StepPage& page) {
-  std::string heading = page.heading + " " + page.title;
-  if (page.degenerate) heading += std::string(" ") + kDegenerateMark;
+  std::string heading = page.heading;
+  heading += ' ';
+  heading += page.title;
+  if (page.degenerate) {
+    heading += ' ';
+    heading += kDegenerateMark;
+  }
   return heading;
 }
 

@@ -91,17 +91,21 @@ bool SelectLeavingRow(State& state, PassRule rule, BasicIterationObserver<State>
 // observer keeps a copy of every pass of a long run and lets all but the
 // last few go; copying into storage already sized (the exact tableau's long
 // integers keep their limbs) spares most of the allocations, which on a long
-// exact run would cost more than the pivots.
+// exact run would cost more than the pivots. Any other copy let go is freed,
+// so that what stays is what the observer keeps and one more.
 template <typename State>
 std::shared_ptr<const State> KeptCopy(std::vector<std::shared_ptr<State>>& copies,
                                       const State& state) {
-  for (std::shared_ptr<State>& copy : copies) {
-    if (copy.use_count() == 1) {
-      *copy = state;
-      return copy;
-    }
-  }
-  return copies.emplace_back(std::make_shared<State>(state));
+  std::shared_ptr<State> reused;
+  std::erase_if(copies, [&](const std::shared_ptr<State>& copy) {
+    if (copy.use_count() != 1) return false;
+    if (reused) return true;
+    reused = copy;
+    return false;
+  });
+  if (!reused) return copies.emplace_back(std::make_shared<State>(state));
+  *reused = state;
+  return reused;
 }
 
 template <typename State, typename Sink>

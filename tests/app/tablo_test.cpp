@@ -377,9 +377,13 @@ void TabloTest::ALongRunShowsItsProgressAndPrekiniStopsIt() {
     QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
   QVERIFY(tablo_->Koraci->isEnabled());
   QVERIFY(tablo_->Memo1->isReadOnly());
+  // Either run may be under way when the progress first shows: on a fast
+  // machine the 32-bit run of this task is over within the first 300 ms.
   // Stopping within the exact run is tested on the solver (solve_command_test).
   QTRY_VERIFY_WITH_TIMEOUT(
-      tablo_->NapredakTekst->text().startsWith("Racunanje s 32-bitnim brojevima: korak "), 5000);
+      tablo_->NapredakTekst->text().startsWith("Racunanje s 32-bitnim brojevima: korak ") ||
+          tablo_->NapredakTekst->text().startsWith("Provjera tacnom aritmetikom: korak "),
+      5000);
 
   QElapsedTimer stopping;
   stopping.start();
