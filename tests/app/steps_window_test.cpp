@@ -66,6 +66,16 @@ QStringList PivotCells(const TableauModel& model) {
   return texts;
 }
 
+// Under AddressSanitizer every allocation costs many times over: the times
+// below are only asked of an ordinary build, and waits are longer.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kTimed = false;
+constexpr int kPdfWaitMs = 300000;
+#else
+constexpr bool kTimed = true;
+constexpr int kPdfWaitMs = 20000;
+#endif
+
 }  // namespace
 
 class StepsWindowTest : public QObject {
@@ -304,8 +314,10 @@ void StepsWindowTest::LargeTask() {
         steps_->PageCount(), open_ms, slowest_turn_ms);
   // Well above what it takes, so a slow machine passes; a grid laid out
   // cell by cell as rich text took a second.
-  QVERIFY(open_ms < 500);
-  QVERIFY(slowest_turn_ms < 500);
+  if (kTimed) {
+    QVERIFY(open_ms < 500);
+    QVERIFY(slowest_turn_ms < 500);
+  }
   // The window's width does not follow the task.
   QVERIFY(steps_->minimumSizeHint().width() < 800);
 
@@ -354,18 +366,18 @@ void StepsWindowTest::PdfOnItsOwnThread() {
   QPushButton* stop = progress->findChild<QPushButton*>();
   QCOMPARE(stop->text(), QString("&Prekini"));
   stop->click();
-  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), kPdfWaitMs);
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   QVERIFY(messages_.messages.empty());
   QVERIFY(steps_->SavePdf->isEnabled());
 
   steps_->StartPdf(dir.filePath("zad30.pdf"));
-  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), kPdfWaitMs);
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"zad30.pdf"}));
   QVERIFY(messages_.messages.empty());
 
   steps_->StartPdf(dir.filePath("no-such-folder/zad30.pdf"));
-  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), kPdfWaitMs);
   QCOMPARE(messages_.Take(), std::vector<std::string>({kPdfNotWritten}));
 }
 
