@@ -282,9 +282,8 @@ void StepsWindowTest::PdfOfASmallTask() {
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"zad3.pdf"}));
 }
 
-// The task of 30 variables and 30 rows (12 <=, 10 >=, 8 =), made by
-// random.seed(3) with coefficients 1 to 9 and the right-hand sides of the
-// point x = 1.
+// The task of 30 variables and 30 rows (12 <=, 10 >=, 8 =), with random
+// coefficients 1 to 9 and the right-hand sides of the point x = 1.
 bool StepsWindowTest::SolveLargeTask() {
   OpenStartFile(*tablo_, SIMPLEKS_APP_TEST_DATA "/zad30.txt", messages_);
   tablo_->Izracunaj->trigger();

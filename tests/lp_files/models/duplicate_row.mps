@@ -1,4 +1,4 @@
-* refused: the row c1 is named twice (glpsol: "row c1 multiply specified").
+* refused: the row c1 is named twice (a row is defined once).
 NAME DUP
 ROWS
  N obj

@@ -1,4 +1,4 @@
-M* refused: x comes back after y (glpsol: "column x multiply specified").
+M* refused: x comes back after y (a column's entries stand together).
 NAME SPLIT
 ROWS
  N obj
