@@ -103,20 +103,21 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   setWindowTitle(QStringLiteral("Koraci rjesavanja"));
   resize(820, 560);
 
-  Header = new QLabel(this);
-  Header->setObjectName(QStringLiteral("Header"));
-  Header->setWordWrap(true);
-  Header->setTextFormat(Qt::RichText);
-  // A long objective has nowhere to wrap; it must not widen the window past the screen.
-  Header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // A long objective or heading has nowhere to wrap; neither may widen the
+  // window past the screen.
+  auto rich_label = [this](const char* name) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+  };
+  Header = rich_label("Header");
   PassList = new QListWidget(this);
   PassList->setObjectName(QStringLiteral("PassList"));
   PassList->setFixedWidth(110);
-  Title = new QLabel(this);
-  Title->setObjectName(QStringLiteral("Title"));
-  Title->setWordWrap(true);
-  Title->setTextFormat(Qt::RichText);
-  Title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  Title = rich_label("Title");
 
   // The tableau keeps its numbers on one line each and scrolls, whatever
   // its size: the window's width never depends on the task.
