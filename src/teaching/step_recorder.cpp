@@ -135,6 +135,15 @@ std::string Join(const std::vector<std::string>& names) {
   return text;
 }
 
+// The real part and the share of M as a textbook writes them: "2-2M",
+// "-1+(4/3)M", and "M" or "-M" alone when the real part is 0; the
+// coefficient is empty when it is 1.
+std::string WithMShare(const std::string& real, bool real_is_zero, bool m_negative,
+                       const std::string& coefficient) {
+  const std::string m = (m_negative ? "-" : real_is_zero ? "" : "+") + coefficient + "M";
+  return real_is_zero ? m : real + m;
+}
+
 }  // namespace
 
 std::string MNotation(const BigMValue& value) {
@@ -146,8 +155,7 @@ std::string MNotation(const BigMValue& value) {
     coefficient = FractionText(magnitude);
     if (magnitude.get_den() != 1) coefficient = "(" + coefficient + ")";
   }
-  if (sgn(value.real) == 0) return (m_sign < 0 ? "-" : "") + coefficient + "M";
-  return FractionText(value.real) + (m_sign < 0 ? "-" : "+") + coefficient + "M";
+  return WithMShare(FractionText(value.real), sgn(value.real) == 0, m_sign < 0, coefficient);
 }
 
 std::string MNotation(long double ordinary, long double m_share) {
@@ -155,8 +163,7 @@ std::string MNotation(long double ordinary, long double m_share) {
   if (m_share == 0) return real;
   std::string coefficient = TrimmedNumberText(static_cast<float>(std::fabs(m_share)));
   if (coefficient == TrimmedNumberText(1.0f)) coefficient.clear();
-  if (IsZeroText(real)) return (m_share < 0 ? "-" : "") + coefficient + "M";
-  return real + (m_share < 0 ? "-" : "+") + coefficient + "M";
+  return WithMShare(real, IsZeroText(real), m_share < 0, coefficient);
 }
 
 namespace {
