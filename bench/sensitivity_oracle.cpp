@@ -89,7 +89,7 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
   std::vector<double> ar{0.0};
   for (int i = 0; i < m; ++i) {
     const double b = start.Rhs[i].get_d();
-    const RelationKind kind = task->relations[i];
+    const RelationKind kind = task->start.Relations[i];
     glp_set_row_bnds(lp, i + 1,
                      kind == RelationKind::LessEqual      ? GLP_UP
                      : kind == RelationKind::GreaterEqual ? GLP_LO

@@ -302,11 +302,12 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
   }
 
  private:
-  // The start without its tableau: the costs a kept tableau is written with.
+  // The start without its tableau: what a kept tableau is written out with.
   static ExactState CostsOf(const ExactState& start) {
     ExactState costs;
     costs.Costs = start.Costs;
     costs.ExtraCosts = start.ExtraCosts;
+    costs.Relations = start.Relations;
     return costs;
   }
 

@@ -64,6 +64,7 @@ std::optional<ExactState> ExactStart(const SolverState& state,
   start.RowCount = state.RowCount;
   start.ColumnCount = state.ColumnCount;
   start.Basis = starting_basis;
+  start.Relations = state.Relations;
   if (!ReadExactCoefficients(start, state.ExtraCosts, window, uncomputable)) return std::nullopt;
   return start;
 }
@@ -87,7 +88,6 @@ std::optional<ExactTask> ReadExactTask(const SolverWindow& window) {
     return std::nullopt;
   }
   ExactTask task;
-  task.relations = state.Relations;
   task.decision_variables = state.DecisionCount();
   std::optional<ExactState> start = ExactStart(state, state.Basis, copy);
   if (!start) return std::nullopt;

@@ -48,8 +48,7 @@ bool ReadTask(SolverWindow& window, SolverState& state);
 
 // The task on the window's fields as the exact method starts from it.
 struct ExactTask {
-  ExactState start;                     // the starting tableau, the task's numbers as written
-  std::vector<RelationKind> relations;  // each row's relation
+  ExactState start;  // the starting tableau, the task's numbers as written
   int decision_variables = 0;
 };
 // Reads it as a solve run reads the task, on a copy of the fields, so that

@@ -90,7 +90,8 @@ std::vector<bool> BasicColumnFlags(const State& state) {
 // The fields of a simplex tableau, the same in every arithmetic: its size,
 // basis, numbers and costs, and where the pass that works on it stands.
 // ExtraCosts are the costs of the columns the extension added, after the
-// decision variables' ones.
+// decision variables' ones; Relations are the rows' relations as the
+// extension read them, which no arithmetic changes.
 template <typename NumberType, typename CostType>
 struct SimplexTableau {
   using Number = NumberType;  // Matrix and Rhs
@@ -107,14 +108,12 @@ struct SimplexTableau {
   std::int32_t LeavingRow = 0;
   Cost BestDelta{};
   bool PivotFailed = false;
+  std::vector<RelationKind> Relations;
 };
 
 // The 32-bit tableau of the simplex method.
 struct SolverState : SimplexTableau<float, float> {
   using Ratio = float;
-
-  // Each row's relation, as the extension read it.
-  std::vector<RelationKind> Relations;
 
   // The columns before the ones the extension added.
   int DecisionCount() const { return ColumnCount - static_cast<int>(ExtraCosts.size()); }

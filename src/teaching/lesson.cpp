@@ -2,7 +2,6 @@
 
 #include "base/command_boundary.h"
 #include "base/message_sink.h"
-#include "solver/extension.h"
 #include "teaching/kept_passes.h"
 #include "teaching/step_recorder.h"
 
@@ -66,14 +65,6 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   fraction_passes.Flush();
   lesson.decimal = decimal.TakeModel();
   lesson.fractions = fractions.TakeModel();
-  // The exact state holds no relations; they are the task's, the same in both runs.
-  if (!lesson.fractions.pages.empty()) {
-    if (!lesson.decimal.start.relations.empty()) {
-      lesson.fractions.start.relations = lesson.decimal.start.relations;
-    } else if (std::optional<ExactTask> task = ReadExactTask(window)) {
-      lesson.fractions.start.relations = std::move(task->relations);
-    }
-  }
 
   // The explanation is that of the run whose result is shown.
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;

@@ -116,7 +116,7 @@ class Analysis {
   Analysis(const ExactTask& task, std::vector<std::uint8_t> basis, Sense sense,
            const std::vector<std::string>& constraints)
       : start_(task.start),
-        relations_(task.relations),
+        relations_(task.start.Relations),
         basis_(std::move(basis)),
         sense_(sense),
         constraints_(constraints),

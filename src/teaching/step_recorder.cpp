@@ -267,7 +267,7 @@ StartingModel StartOf(const State& state) {
     start.artificial.push_back(IsArtificial(cost));
     start.costs.push_back(IsArtificial(cost) ? 0.0 : ToDouble(cost));
   }
-  if constexpr (requires { state.Relations; }) start.relations = state.Relations;
+  start.relations = state.Relations;
   return start;
 }
 

@@ -180,9 +180,9 @@ TEST(SensitivityTest, StrongDualityAndComplementarySlacknessHoldOnRandomTasks) {
       EXPECT_EQ((lhs - start.Rhs[i]) * y[i], 0) << "row " << i + 1;
       // The dual's signs: for max, "<=" rows at or above 0, ">=" rows at or below.
       const int sign_of_y = sign * sgn(y[i]);
-      if (task->relations[i] == RelationKind::LessEqual) {
+      if (task->start.Relations[i] == RelationKind::LessEqual) {
         EXPECT_GE(sign_of_y, 0);
-      } else if (task->relations[i] == RelationKind::GreaterEqual) {
+      } else if (task->start.Relations[i] == RelationKind::GreaterEqual) {
         EXPECT_LE(sign_of_y, 0);
       }
     }
