@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -19,7 +23,9 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QThread>
+#include <QTreeView>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #if defined(__GLIBC__)
@@ -39,8 +45,10 @@ constexpr const char* kNoRunYet =
 constexpr int kCellPadding = 12;  // pixels beside the widest text of a column
 constexpr int kProgressInterval = 50;  // milliseconds between looks at a PDF write
 
-// The file list's column heads, which the file system model names itself.
-class BosnianColumnHeads : public QIdentityProxyModel {
+// The file list as the file system model shows it, with the words it takes
+// from the system's English in Bosnian: the column heads, a file's kind
+// ("PDF fajl", "Folder") and the date, written in numbers.
+class BosnianFileList : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -50,6 +58,27 @@ class BosnianColumnHeads : public QIdentityProxyModel {
       return QString::fromLatin1(kHeads[section]);
     return QIdentityProxyModel::headerData(section, orientation, role);
   }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr || (index.column() != 2 && index.column() != 3))
+      return QIdentityProxyModel::data(index, role);
+    const QFileInfo info = files->fileInfo(mapToSource(index));
+    if (index.column() == 3)
+      return info.lastModified().toString(QStringLiteral("dd.MM.yyyy. HH:mm"));
+    if (info.isDir()) return QStringLiteral("Folder");
+    const QString suffix = info.suffix().toUpper();
+    return suffix.isEmpty() ? QStringLiteral("Fajl") : suffix + QStringLiteral(" fajl");
+  }
+};
+
+// The tool buttons of the dialog by the names Qt gives them, and their tips.
+constexpr std::pair<const char*, const char*> kDialogButtonTips[] = {
+    {"backButton", "Nazad"},
+    {"forwardButton", "Naprijed"},
+    {"toParentButton", "Folder iznad"},
+    {"newFolderButton", "Novi folder"},
+    {"listModeButton", "Lista"},
+    {"detailModeButton", "Detalji"},
 };
 
 bool AskToReplace(QWidget* parent, const QString& path) {
@@ -94,7 +123,18 @@ void MakeSaveDialogBosnian(QFileDialog& dialog) {
   dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Vrsta fajla:"));
   dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Sacuvaj"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Odustani"));
-  dialog.setProxyModel(new BosnianColumnHeads(&dialog));
+  dialog.setProxyModel(new BosnianFileList(&dialog));
+  // The side list names the places it holds by their folders, not "Computer".
+  dialog.setSidebarUrls({QUrl::fromLocalFile(QDir::homePath()),
+                         QUrl::fromLocalFile(QDir::currentPath())});
+  // Size, kind and date whole, the name taking what is left.
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    for (int column = 1; column < 4; ++column)
+      list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  for (const auto& [name, tip] : kDialogButtonTips)
+    if (auto* button = dialog.findChild<QWidget*>(QLatin1String(name)))
+      button->setToolTip(QString::fromLatin1(tip));
 }
 
 StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)

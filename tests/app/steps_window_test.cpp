@@ -406,6 +406,9 @@ void StepsWindowTest::SaveDialogSpeaksBosnian() {
       for (int c = 0; c < 4; ++c)
         heads << dialog->proxyModel()->headerData(c, Qt::Horizontal).toString();
       QCOMPARE(heads, QStringList({"Ime", "Velicina", "Vrsta", "Izmijenjeno"}));
+      // The side list holds folders, which it names by their names, not "Computer".
+      for (const QUrl& place : dialog->sidebarUrls()) QVERIFY(!place.toLocalFile().isEmpty());
+      QCOMPARE(dialog->findChild<QWidget*>("backButton")->toolTip(), QString("Nazad"));
       OnNextModal([&](QWidget* box) {
         auto* message = qobject_cast<QMessageBox*>(box);
         QVERIFY(message);
