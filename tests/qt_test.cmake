@@ -20,11 +20,7 @@ function(simpleks_qt_test name)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   # The timeout ends a test that a blocking read or a run that will not
-  # stop would otherwise hang. It is that long, and Qt's own watchdog of a
-  # test function (five minutes) is set to it, because under the sanitizers,
-  # with every allocation's stack taken the slow way, the large task's PDF
-  # tests alone take minutes.
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1200000" TIMEOUT 1200
-    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+  # stop would otherwise hang; under the sanitizers the large task's PDF
+  # tests take most of a minute.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
 endfunction()
