@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
 #include "cli/cli_input.h"
 
 #include "cli_test_support.h"
@@ -170,7 +171,7 @@ TEST(CliHostTest, UsageAndFileErrorsExitWith2) {
   CliRun help = RunWith({"--help"}, "");
   EXPECT_EQ(help.status, kExitReport);
   EXPECT_NE(help.out.find("--min"), std::string::npos);
-  EXPECT_EQ(RunWith({"--version"}, "").out, "simpleks-cli 1.0.0\n");
+  EXPECT_EQ(RunWith({"--version"}, "").out, std::string("simpleks-cli ") + kVersion + "\n");
 }
 
 TEST(CliInputTest, ReadsUpToTheLimitAndRefusesMore) {
