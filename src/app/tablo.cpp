@@ -29,7 +29,9 @@
 #include "app/plane_window.h"
 #include "app/steps_window.h"
 #include "base/command_boundary.h"
+#include "solver/run_control.h"
 #include "solver/solve_command.h"
+#include "solver/solver_state.h"
 #include "app/izmjena_dialog.h"
 #include "app/pozovi_dialog.h"
 #include "store/task_dialogs.h"
@@ -189,12 +191,19 @@ void TTablo::CreateProgress() {
   Napredak->setFrameShape(QFrame::Panel);
   Napredak->setFrameShadow(QFrame::Raised);
   Napredak->setAutoFillBackground(true);
-  Napredak->setGeometry(272, 150, 209, 81);
   NapredakTekst = new QLabel(Napredak);
   NapredakTekst->setObjectName(QStringLiteral("NapredakTekst"));
-  NapredakTekst->setGeometry(8, 8, 193, 34);
+  // Wide enough for the longest text on one line, the check's last pass,
+  // and centred over the client area.
+  const QString longest =
+      QString::fromStdString(ProgressText(RunStage::Exact, kPassLimit));
+  const int width = std::clamp(NapredakTekst->fontMetrics().horizontalAdvance(longest) + 24, 209,
+                               kClientSize.width() - 16);
+  Napredak->setGeometry((kClientSize.width() - width) / 2, 150, width, 81);
+  NapredakTekst->setGeometry(8, 8, width - 16, 34);
   NapredakTekst->setWordWrap(true);
-  Prekini = AddButton(Napredak, "Prekini", {64, 46, 81, 25}, QStringLiteral("&Prekini"));
+  Prekini = AddButton(Napredak, "Prekini", {(width - 81) / 2, 46, 81, 25},
+                      QStringLiteral("&Prekini"));
   connect(Prekini, &QPushButton::clicked, this, &TTablo::PrekiniClick);
   Napredak->hide();
   run_timer_ = new QTimer(this);
