@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "solver/text_chars.h"
+
 namespace simpleks {
 namespace {
 
@@ -66,10 +68,25 @@ std::vector<std::string> TableauLines(const StepPage& page) {
 }  // namespace
 
 std::string KeptNumberText(std::string text) {
+  // Each long run of digits is cut on its own, so that what stands between
+  // them, a fraction's slash, a sign, the M, still shows what the number is.
   constexpr std::size_t kEnd = 20;
+  constexpr std::size_t kLongestRun = 2 * kEnd + 3;
   if (text.size() <= kLongestKeptNumber) return text;
-  return text.substr(0, kEnd) + "..." + text.substr(text.size() - kEnd) + " (" +
-         std::to_string(text.size()) + " znakova)";
+  std::string kept;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;
+    while (run < text.size() && IsDigit(text[run])) ++run;
+    if (run - i > kLongestRun)
+      kept.append(text, i, kEnd).append("...").append(text, run - kEnd, kEnd);
+    else
+      kept.append(text, i, run - i);
+    if (run < text.size()) kept += text[run++];
+    i = run;
+  }
+  if (kept.size() == text.size()) return text;
+  return kept + " (" + std::to_string(text.size()) + " znakova)";
 }
 
 std::size_t PageBytes(const StepPage& page) {

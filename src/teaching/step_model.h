@@ -85,7 +85,7 @@ inline constexpr int kTailPages = 20;
 
 // And no page grows without end: the window keeps a number of more than
 // kLongestKeptNumber characters (an exact run's numbers may grow to
-// thousands of digits) by its ends and its length, and keeps the head and
+// thousands of digits) by the ends of its long runs of digits and its length, and keeps the head and
 // the tail within kHeadBytes and kTailBytes. The command line writes every
 // page whole as it is made and keeps none.
 inline constexpr std::size_t kLongestKeptNumber = 60;
@@ -98,8 +98,10 @@ inline bool TailOverfull(std::size_t pages, std::size_t bytes) {
   return pages > 1 && (pages > static_cast<std::size_t>(kTailPages) || bytes > kTailBytes);
 }
 
-// "12345678901234567890...98765432109876543210 (1234 znakova)" for a
-// number text longer than kLongestKeptNumber; a shorter one as it is.
+// A number text longer than kLongestKeptNumber with each run of more than
+// 43 digits cut to its first and last 20, followed by the whole length:
+// "12345678901234567890...98765432109876543210/3 (1236 znakova)". A
+// shorter text as it is.
 std::string KeptNumberText(std::string text);
 // What a page holds in its texts, roughly.
 std::size_t PageBytes(const StepPage& page);

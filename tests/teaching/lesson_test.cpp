@@ -159,14 +159,28 @@ TEST(LessonTest, TheTailOfALongRunIsThePagesTheRunWrote) {
 // the pages written out keep it whole.
 TEST(LessonTest, LongNumbersAreKeptByTheirEnds) {
   EXPECT_EQ(KeptNumberText(std::string(60, '7')), std::string(60, '7'));
-  EXPECT_EQ(KeptNumberText("1" + std::string(59, '0') + "/3"),
-            "10000000000000000000..." + std::string(18, '0') + "/3 (62 znakova)");
+  // Each long run of digits by its ends: the slash, the signs and the M stay.
+  const std::string ends = "12345678901234567890...98765432109876543210";
+  const std::string digits = "12345678901234567890" + std::string(40, '5') + "98765432109876543210";
+  for (const auto& [text, kept] : std::vector<std::pair<std::string, std::string>>{
+           {"1" + std::string(59, '0') + "/3",
+            "10000000000000000000..." + std::string(20, '0') + "/3 (62 znakova)"},
+           {digits, ends + " (80 znakova)"},
+           {"-" + digits + "/" + digits, "-" + ends + "/" + ends + " (162 znakova)"},
+           {"-2+(" + digits + "/7)M", "-2+(" + ends + "/7)M (88 znakova)"},
+           {digits + ".00000", ends + ".00000 (86 znakova)"},
+           // Longer than 60, but no run of digits worth cutting.
+           {"(" + std::string(40, '3') + "/" + std::string(40, '7') + ")M",
+            "(" + std::string(40, '3') + "/" + std::string(40, '7') + ")M"},
+       })
+    EXPECT_EQ(KeptNumberText(text), kept) << text;
 
   const std::string rhs = "1." + std::string(99, '0') + "1";  // 10^100 + 1 over 10^100
   MemoryWindow window("1", "x1<=" + rhs, "F=x1");
   const Lesson kept = RunLesson(window);
   const std::string& cell = kept.fractions.pages.at(0).rows.at(0).rhs;
-  EXPECT_EQ(cell, "10000000000000000000..." + std::string(20, '0') + " (203 znakova)");
+  EXPECT_EQ(cell, "10000000000000000000..." + std::string(19, '0') + "1/10000000000000000000..." +
+                      std::string(20, '0') + " (203 znakova)");
 
   std::string written;
   MemoryWindow again("1", "x1<=" + rhs, "F=x1");
