@@ -3,7 +3,6 @@
 #include <span>
 
 #include "lp_files/decimal.h"
-#include "solver/coefficients.h"
 #include "solver/messages.h"
 #include "solver/relation.h"
 #include "solver/solve_command.h"
@@ -38,19 +37,17 @@ std::optional<std::string> LpFileOf(SolverWindow& window) {
   window.Clear(Field::Memo3);
   SolverState state;
   if (!ReadTask(window, state)) return std::nullopt;
-  ExactState exact;
-  exact.RowCount = state.RowCount;
-  exact.ColumnCount = state.ColumnCount;
-  exact.Basis = state.Basis;
   // The file states every number exactly, so one too long to work out
   // exactly cannot be written.
   std::string uncomputable;
-  if (!ReadExactCoefficients(exact, state.ExtraCosts, window, &uncomputable)) {
+  const std::optional<ExactState> start = ExactStart(state, state.Basis, window, &uncomputable);
+  if (!start) {
     window.ShowMessage(MessageKind::Information, msg::ExactlyUncomputable(uncomputable));
     return std::nullopt;
   }
+  const ExactState& exact = *start;
 
-  const int decision_count = state.ColumnCount - static_cast<int>(state.ExtraCosts.size());
+  const int decision_count = state.DecisionCount();
   std::vector<Rational> costs;
   for (int j = 0; j < decision_count; ++j) costs.push_back(exact.Costs[j].real);
   std::string lp = "\\ Simpleks, zadatak " + window.Text(Field::Edit1) + "\n";

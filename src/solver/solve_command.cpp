@@ -53,13 +53,11 @@ void ShowResult(const State& state, SolveOutcome outcome, SolverWindow& window) 
   }
 }
 
-// The exact starting tableau of the model the extension phase built: the
-// 32-bit state's sizes and added costs, and its basis before any pass.
-// Nothing when a number is too long to work with exactly; its text then
-// goes to `uncomputable`, when given.
+}  // namespace
+
 std::optional<ExactState> ExactStart(const SolverState& state,
                                      const std::vector<std::uint8_t>& starting_basis,
-                                     SolverWindow& window, std::string* uncomputable = nullptr) {
+                                     SolverWindow& window, std::string* uncomputable) {
   ExactState start;
   start.RowCount = state.RowCount;
   start.ColumnCount = state.ColumnCount;
@@ -68,8 +66,6 @@ std::optional<ExactState> ExactStart(const SolverState& state,
   if (!ReadExactCoefficients(start, state.ExtraCosts, window, uncomputable)) return std::nullopt;
   return start;
 }
-
-}  // namespace
 
 bool ReadTask(SolverWindow& window, SolverState& state) {
   window.SetText(Field::Memo1, Trim(window.Text(Field::Memo1)));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "solver/exact_check.h"
@@ -45,6 +46,14 @@ struct SolveResult {
 // it: Memo1 trimmed, its constraints extended into Memo3, the coefficients
 // read. Returns false after showing its message.
 bool ReadTask(SolverWindow& window, SolverState& state);
+
+// The exact starting tableau of the model the extension phase built into
+// `state`: its sizes, relations and added costs, and `starting_basis`, its
+// basis before any pass. Nothing when a number is too long to work with
+// exactly; its text then goes to `uncomputable`, when given.
+std::optional<ExactState> ExactStart(const SolverState& state,
+                                     const std::vector<std::uint8_t>& starting_basis,
+                                     SolverWindow& window, std::string* uncomputable = nullptr);
 
 // The task on the window's fields as the exact method starts from it.
 struct ExactTask {

@@ -85,9 +85,9 @@ inline constexpr int kTailPages = 20;
 
 // And no page grows without end: the window keeps a number of more than
 // kLongestKeptNumber characters (an exact run's numbers may grow to
-// thousands of digits) by the ends of its long runs of digits and its length, and keeps the head and
-// the tail within kHeadBytes and kTailBytes. The command line writes every
-// page whole as it is made and keeps none.
+// thousands of digits) by the ends of its long runs of digits and its
+// length, and keeps the head and the tail within kHeadBytes and kTailBytes.
+// The command line writes every page whole as it is made and keeps none.
 inline constexpr std::size_t kLongestKeptNumber = 60;
 inline constexpr std::size_t kHeadBytes = std::size_t{48} << 20;
 inline constexpr std::size_t kTailBytes = std::size_t{24} << 20;
