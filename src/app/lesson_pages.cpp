@@ -39,9 +39,15 @@ const StepModel& PagesOf(const Lesson& lesson, NumberMode mode) {
 QString TaskHeaderHtml(const Lesson& lesson) {
   QString html = QStringLiteral("<p><b>Zadatak broj %1</b><br>").arg(Escaped(lesson.task_number));
   for (const std::string& line : lesson.description) html += Escaped(line) + QStringLiteral("<br>");
+  // A long objective has no space to wrap at: a zero-width space before
+  // each sign lets it go on over lines between its terms rather than be cut
+  // at the window's edge.
+  QString objective = Escaped(lesson.objective);
+  objective.replace(QLatin1Char('+'), QStringLiteral("\u200B+"));
+  objective.replace(QLatin1Char('-'), QStringLiteral("\u200B-"));
   return html + QStringLiteral("Funkcija cilja: %1 %2</p>")
                     .arg(lesson.sense == Sense::Max ? QStringLiteral("max") : QStringLiteral("min"),
-                         Escaped(lesson.objective));
+                         objective);
 }
 
 const StepPage& PageOf(const Lesson& lesson, NumberMode mode, int index) {

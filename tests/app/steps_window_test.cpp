@@ -140,9 +140,11 @@ void StepsWindowTest::WorkedExamplePagesAndVerdict() {
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", "Proizvodnja dva proizvoda");
   tablo_->Koraci->trigger();
   QVERIFY(messages_.messages.empty());
-  QVERIFY(steps_->Header->text().contains("Zadatak broj 3"));
-  QVERIFY(steps_->Header->text().contains("Proizvodnja dva proizvoda"));
-  QVERIFY(steps_->Header->text().contains("max F=3x1+2x2"));
+  // The objective may break between its terms, at zero-width spaces.
+  const QString header = steps_->Header->text().remove(QChar(0x200B));
+  QVERIFY(header.contains("Zadatak broj 3"));
+  QVERIFY(header.contains("Proizvodnja dva proizvoda"));
+  QVERIFY(header.contains("max F=3x1+2x2"));
   QCOMPARE(steps_->PageCount(), 3);
   QStringList titles;
   for (int i = 0; i < steps_->PassList->count(); ++i) titles << steps_->PassList->item(i)->text();
@@ -317,8 +319,10 @@ void StepsWindowTest::LargeTask() {
     QVERIFY(open_ms < 500);
     QVERIFY(slowest_turn_ms < 500);
   }
-  // The window's width does not follow the task.
+  // The window's width does not follow the task, and the long objective
+  // goes on over lines within it rather than past its edge.
   QVERIFY(steps_->minimumSizeHint().width() < 800);
+  QVERIFY(steps_->Header->minimumSizeHint().width() < steps_->Header->width());
 
   QTemporaryDir dir;
   const QString path = dir.filePath("zad30.pdf");
