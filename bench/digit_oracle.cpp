@@ -29,13 +29,13 @@ namespace {
 
 struct Tally {
   int tasks = 0;
-  int optima = 0;           // runs that printed an optimum
-  int exact_shown = 0;      // runs that showed the exact run's result
-  int values_checked = 0;   // printed values compared
-  int ties = 0;             // of which halfway between two texts
-  int wrong_values = 0;     // printed values unlike GLPK's
-  int basis_refused = 0;    // final bases GLPK did not find optimal
-  int verdicts_differ = 0;  // no optimum here, one there, or the other way
+  int optima = 0;            // runs that printed an optimum
+  int exact_shown = 0;       // runs that showed the exact run's result
+  int values_checked = 0;    // printed values compared
+  int ties = 0;              // of which halfway between two texts
+  int wrong_values = 0;      // printed values unlike GLPK's
+  int basis_refused = 0;     // final bases GLPK did not find optimal
+  int verdicts_differ = 0;   // no optimum here, one there, or the other way
   int degenerate_moved = 0;  // optima where GLPK pivoted on to a basis of the same value
 };
 
@@ -66,8 +66,8 @@ MemoryWindow RandomTask(int n) {
   static const char* kRelations[] = {"<=", ">=", "="};
   for (int i = 0; i < rows; ++i) {
     if (i > 0) memo1 += "\r\n";
-    memo1 += Terms(random, variables) + kRelations[random.Next(0, 4) % 3] +
-             Coefficient(random, false);
+    memo1 +=
+        Terms(random, variables) + kRelations[random.Next(0, 4) % 3] + Coefficient(random, false);
   }
   return MemoryWindow("1", memo1, "F=" + Terms(random, variables),
                       random.Next(0, 1) == 0 ? Sense::Max : Sense::Min);
@@ -187,16 +187,17 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
       kept = std::fabs(glp_get_obj_val(lp) - optimum) <= 1e-9 * std::max(1.0, std::fabs(optimum));
       for (int i = 1; i <= start.RowCount && kept; ++i)
         kept = glp_get_row_prim(lp, i) == glp_get_row_ub(lp, i);
-      for (int j = 1; j <= start.ColumnCount && kept; ++j)
-        kept = glp_get_col_prim(lp, j) >= 0.0;
+      for (int j = 1; j <= start.ColumnCount && kept; ++j) kept = glp_get_col_prim(lp, j) >= 0.0;
       if (kept) ++tally.degenerate_moved;
     }
     if (printed_basis) glp_delete_prob(printed_basis);
     if (!kept) {
       ++tally.basis_refused;
-      std::printf("%s: the printed basis is not optimal for GLPK (code %d, status %d, %s, "
-                  "GLPK's optimum %.17g)\n", name.c_str(), code, glp_get_status(lp),
-                  window.Text(Field::Edit4).c_str(), glp_get_obj_val(lp));
+      std::printf(
+          "%s: the printed basis is not optimal for GLPK (code %d, status %d, %s, "
+          "GLPK's optimum %.17g)\n",
+          name.c_str(), code, glp_get_status(lp), window.Text(Field::Edit4).c_str(),
+          glp_get_obj_val(lp));
     } else {
       for (std::size_t k = 0; k < basic_columns.size(); ++k)
         Compare(ValueText(report[k + 1]), glp_get_col_prim(lp, basic_columns[k] + 1), tally,

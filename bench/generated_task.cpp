@@ -45,7 +45,8 @@ std::string GeneratedTask::Memo1() const {
   std::string text;
   for (int i = 0; i < rows; ++i) {
     if (i > 0) text += "\r\n";
-    text += Terms(coefficients[i]) + std::string(RelationText(relations[i])) + std::to_string(rhs[i]);
+    text +=
+        Terms(coefficients[i]) + std::string(RelationText(relations[i])) + std::to_string(rhs[i]);
   }
   return text;
 }

@@ -26,7 +26,9 @@ struct Tally {
   int tasks = 0, compared = 0, values = 0, disagreements = 0, other_basis = 0;
 };
 
-std::string Integer(Random& random, int low, int high) { return std::to_string(random.Next(low, high)); }
+std::string Integer(Random& random, int low, int high) {
+  return std::to_string(random.Next(low, high));
+}
 
 MemoryWindow RandomTask(int n) {
   Random random(n);
@@ -61,8 +63,8 @@ double CellValue(const std::string& cell) {
 void Agree(double ours, double glpk, Tally& tally, const std::string& what) {
   ++tally.values;
   const bool infinite = std::fabs(ours) >= DBL_MAX || std::fabs(glpk) >= DBL_MAX;
-  const bool same = infinite ? ours == glpk
-                             : std::fabs(ours - glpk) <= 1e-9 * std::max(1.0, std::fabs(glpk));
+  const bool same =
+      infinite ? ours == glpk : std::fabs(ours - glpk) <= 1e-9 * std::max(1.0, std::fabs(glpk));
   if (!same) {
     ++tally.disagreements;
     std::printf("  %s: ours %.17g, GLPK %.17g\n", what.c_str(), ours, glpk);
@@ -152,7 +154,8 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
       const double c = glp_get_obj_coef(lp, j + 1);
       const bool max = sense == Sense::Max;
       Agree(CellValue(costs[j][max ? 3 : 2]), c - d, tally, column + " cost end");
-      Agree(CellValue(costs[j][max ? 2 : 3]), max ? -DBL_MAX : DBL_MAX, tally, column + " cost open end");
+      Agree(CellValue(costs[j][max ? 2 : 3]), max ? -DBL_MAX : DBL_MAX, tally,
+            column + " cost open end");
     }
   }
   glp_delete_prob(lp);

@@ -123,8 +123,10 @@ void TraceRandom(int count) {
       if (i > 0) memo1 += "\r\n";
       for (int j = 0; j < variables; ++j) {
         const bool negative = random.Next(0, 4) == 0;
-        if (negative) memo1 += "-";
-        else if (j > 0) memo1 += "+";
+        if (negative)
+          memo1 += "-";
+        else if (j > 0)
+          memo1 += "+";
         memo1 += Number(random) + "x" + std::to_string(j + 1);
       }
       const char* signs[] = {"<=", ">=", "=", "=<", "=>"};
@@ -133,8 +135,10 @@ void TraceRandom(int count) {
     }
     std::string edit2 = "F=";
     for (int j = 0; j < variables; ++j) {
-      if (random.Next(0, 3) == 0) edit2 += "-";
-      else if (j > 0) edit2 += "+";
+      if (random.Next(0, 3) == 0)
+        edit2 += "-";
+      else if (j > 0)
+        edit2 += "+";
       edit2 += Number(random) + "x" + std::to_string(j + 1);
     }
     Trace("random " + std::to_string(n), "1", memo1, edit2,

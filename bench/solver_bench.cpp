@@ -53,8 +53,7 @@ struct Size {
 // Up to 99 columns, the most the task format allows: 49 "<=" rows add 49
 // slack columns to 50 variables; 36 mixed rows add 48 columns to 51.
 constexpr Size kLessEqualSizes[] = {{5, 5}, {10, 10}, {20, 20}, {30, 30}, {40, 40}, {49, 50}};
-constexpr Size kMixedSizes[] = {{3, 3},   {6, 6},   {12, 12}, {18, 18},
-                                {24, 24}, {30, 30}, {36, 51}};
+constexpr Size kMixedSizes[] = {{3, 3}, {6, 6}, {12, 12}, {18, 18}, {24, 24}, {30, 30}, {36, 51}};
 
 class PassCounter : public IterationObserver {
  public:
@@ -341,13 +340,13 @@ int main(int argc, char** argv) {
   std::vector<Row> rows;
   for (const auto& family : kFamilies) {
     const bool mixed = family.mix == RowMix::Mixed;
-    for (const Size& size : mixed ? std::span<const Size>(kMixedSizes)
-                                  : std::span<const Size>(kLessEqualSizes)) {
+    for (const Size& size :
+         mixed ? std::span<const Size>(kMixedSizes) : std::span<const Size>(kLessEqualSizes)) {
       Row row;
       row.family = family.name;
       row.task = GenerateTask(size.rows, size.variables, family.mix, family.sense);
-      const std::string name = row.family + "/" + std::to_string(size.rows) + "x" +
-                               std::to_string(size.variables);
+      const std::string name =
+          row.family + "/" + std::to_string(size.rows) + "x" + std::to_string(size.variables);
       if (name.find(options.filter) == std::string::npos) continue;
       rows.push_back(std::move(row));
     }

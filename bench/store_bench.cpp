@@ -50,8 +50,8 @@ void DeleteFromIndex(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     IndexFile::Save(list.lines);
-    SaveLines(list.lines[middle], {"edit1", list.entries[middle], "memo1", "x1<=1", "memo2",
-                                   "edit2", "F=x1"});
+    SaveLines(list.lines[middle],
+              {"edit1", list.entries[middle], "memo1", "x1<=1", "memo2", "edit2", "F=x1"});
     MessageRecord sink;
     state.ResumeTiming();
     DeleteResult result = DeleteSelectedTask(list, middle, sink);

@@ -4,12 +4,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "base/command_boundary.h"
+#include "store/task_dialogs.h"
 #include "widgets/form_widgets.h"
 #include "widgets/key_filters.h"
 #include "widgets/key_press_filter.h"
 #include "widgets/widget_text.h"
-#include "base/command_boundary.h"
-#include "store/task_dialogs.h"
 
 namespace simpleks {
 

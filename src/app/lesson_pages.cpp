@@ -10,7 +10,8 @@ QString Escaped(const std::string& text) { return ToQString(text).toHtmlEscaped(
 QString Cell(const std::string& text, CellMark mark = CellMark::None, bool header = false) {
   const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
   const QString colour = MarkColour(mark);
-  const QString background = colour.isEmpty() ? QString() : QStringLiteral(" bgcolor=\"%1\"").arg(colour);
+  const QString background =
+      colour.isEmpty() ? QString() : QStringLiteral(" bgcolor=\"%1\"").arg(colour);
   return QStringLiteral("<%1 align=\"right\"%2>%3</%1>").arg(tag, background, Escaped(text));
 }
 
@@ -32,7 +33,7 @@ QString MarkColour(CellMark mark) {
 
 const StepModel& PagesOf(const Lesson& lesson, NumberMode mode) {
   const bool fractions = mode == NumberMode::Fractions ? !lesson.fractions.pages.empty()
-                                                      : lesson.decimal.pages.empty();
+                                                       : lesson.decimal.pages.empty();
   return fractions ? lesson.fractions : lesson.decimal;
 }
 
@@ -55,7 +56,8 @@ const StepPage& PageOf(const Lesson& lesson, NumberMode mode, int index) {
 }
 
 QString PassHeadingHtml(const Lesson& lesson, NumberMode mode, int index) {
-  QString html = QStringLiteral("<h3>%1</h3>").arg(Escaped(PassHeading(PageOf(lesson, mode, index))));
+  QString html =
+      QStringLiteral("<h3>%1</h3>").arg(Escaped(PassHeading(PageOf(lesson, mode, index))));
   if (index == 0 && lesson.PathsDiffer()) html += Paragraph(kPathsDifferNote);
   return html;
 }
@@ -102,7 +104,8 @@ QString VerdictPageHtml(const Lesson& lesson, NumberMode mode) {
     // Laid out as the report: the values, then the extreme value.
     const std::vector<std::string>& values = lesson.fraction_values;
     html += QStringLiteral("<p>%1<br>").arg(Escaped(kMemo4Caption));
-    for (std::size_t i = 0; i + 1 < values.size(); ++i) html += Escaped(values[i]) + QStringLiteral("<br>");
+    for (std::size_t i = 0; i + 1 < values.size(); ++i)
+      html += Escaped(values[i]) + QStringLiteral("<br>");
     html += QStringLiteral("</p><p>%1 %2</p>").arg(Escaped(kEdit4Caption), Escaped(values.back()));
   }
   // The main window's report reads as an optimum even when an artificial
@@ -116,7 +119,8 @@ QString VerdictPageHtml(const Lesson& lesson, NumberMode mode) {
     if (!main_window.isEmpty())
       html += QStringLiteral("<h4>Glavni prozor prikazuje:</h4>") + main_window;
   }
-  if (lesson.result.exact_replaced) html += QStringLiteral("<p><i>%1</i></p>").arg(Escaped(kExactResultNote));
+  if (lesson.result.exact_replaced)
+    html += QStringLiteral("<p><i>%1</i></p>").arg(Escaped(kExactResultNote));
   return html;
 }
 
@@ -125,7 +129,8 @@ QString AnalysisHtml(const Sensitivity& analysis) {
   for (const std::string& note : analysis.notes) html += Paragraph(note);
   if (!analysis.given) return html;
   html += QStringLiteral("<h4>Dualni problem</h4><p>");
-  for (const std::string& line : analysis.dual_problem) html += Escaped(line) + QStringLiteral("<br>");
+  for (const std::string& line : analysis.dual_problem)
+    html += Escaped(line) + QStringLiteral("<br>");
   html += QStringLiteral("</p>");
   for (std::size_t t = 0; t < analysis.tables.size(); ++t) {
     const AnalysisTable& table = analysis.tables[t];

@@ -1,6 +1,7 @@
 // The pages of the steps window and of its PDF, as rich text: the task at
 // the top, a page per simplex pass with the texts around its tableau (the
-// tableau itself is a grid, tableau_model.h), and the verdict. The text of every line comes from the teaching library.
+// tableau itself is a grid, tableau_model.h), and the verdict. The text of every line comes from
+// the teaching library.
 #pragma once
 
 #include <QString>

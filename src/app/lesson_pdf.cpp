@@ -103,7 +103,8 @@ class PdfPages {
     const double height = QFontMetricsF(font, &writer_).height();
     const QRectF line(0, 0, width_, height);
     painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, head_);
-    painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("strana %1").arg(number_));
+    painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                      QStringLiteral("strana %1").arg(number_));
     painter_.setPen(QPen(QColor(150, 150, 150), Pt(0.5)));
     painter_.drawLine(QPointF(0, height + Pt(2)), QPointF(width_, height + Pt(2)));
     painter_.setPen(Qt::black);
@@ -188,9 +189,10 @@ double FooterHeight(const QString& text, const QFont& font, double width, QPaint
 // to scale it to a smaller size.
 std::vector<double> NaturalWidths(const TableauGrid& grid, QPaintDevice* device) {
   std::vector<double> footer;
-  std::vector<double> widths = grid.ColumnWidths(FontOf(kTableauPoints), FontOf(kTableauPoints, true),
-                                                 device, &footer);
-  for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], footer[c] / kFooterLines);
+  std::vector<double> widths =
+      grid.ColumnWidths(FontOf(kTableauPoints), FontOf(kTableauPoints, true), device, &footer);
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    widths[c] = std::max(widths[c], footer[c] / kFooterLines);
   return widths;
 }
 
@@ -208,7 +210,8 @@ QPageLayout::Orientation OrientationFor(const StepModel& run, QPdfWriter& writer
   for (const StepPage& page : run.pages) {
     const std::vector<double> widths =
         CellWidths(NaturalWidths(TableauGrid(page), &writer), kLeastTableauPoints);
-    if (std::accumulate(widths.begin(), widths.end(), 0.0) > portrait) return QPageLayout::Landscape;
+    if (std::accumulate(widths.begin(), widths.end(), 0.0) > portrait)
+      return QPageLayout::Landscape;
   }
   return QPageLayout::Portrait;
 }
@@ -228,8 +231,9 @@ class TableauPainter {
         pages_.Need(QFontMetricsF(caption, pages_.Device()).height() + 4 * line_height_);
         const QString& first = grid_.Text(1, blocks[b][TableauGrid::kLabelColumns]);
         const QString& last = grid_.Text(1, blocks[b].back());
-        pages_.Text(first == last ? QStringLiteral("Nastavak tabele: kolona %1").arg(first)
-                                  : QStringLiteral("Nastavak tabele: kolone %1 do %2").arg(first, last),
+        pages_.Text(first == last
+                        ? QStringLiteral("Nastavak tabele: kolona %1").arg(first)
+                        : QStringLiteral("Nastavak tabele: kolone %1 do %2").arg(first, last),
                     caption, Qt::TextWordWrap, 1);
       }
       PaintBlock(blocks[b]);
@@ -254,15 +258,16 @@ class TableauPainter {
   }
 
   void MeasureRows() {
-    line_height_ = QFontMetricsF(number_font_, pages_.Device()).height() + pages_.Pt(kCellPaddingPoints) * 1.2;
+    line_height_ =
+        QFontMetricsF(number_font_, pages_.Device()).height() + pages_.Pt(kCellPaddingPoints) * 1.2;
     heights_.assign(grid_.RowCount(), line_height_);
     const double padding = 2 * pages_.Pt(kCellPaddingPoints);
     for (int r = grid_.FooterRow(); r < grid_.RowCount(); ++r)
       for (int c = 0; c < grid_.ColumnCount(); ++c) {
         const QString& text = grid_.Text(r, c);
         if (grid_.KindOf(r, c) == TableauGrid::Kind::Label || text.isEmpty()) continue;
-        const double height = FooterHeight(FooterText(text), number_font_, widths_[c] - padding,
-                                           pages_.Device());
+        const double height =
+            FooterHeight(FooterText(text), number_font_, widths_[c] - padding, pages_.Device());
         heights_[r] = std::max(heights_[r], height + pages_.Pt(kCellPaddingPoints) * 1.2);
       }
   }
@@ -324,8 +329,8 @@ class TableauPainter {
     painter.setFont(label_font_);
     for (std::size_t i = 0; i < columns.size(); ++i)
       if (grid_.KindOf(row, columns[i]) == TableauGrid::Kind::Label)
-        PaintSubscripted(painter, cells[i].adjusted(padding, 0, -padding, 0), grid_.Text(row, columns[i]),
-                         Qt::AlignRight);
+        PaintSubscripted(painter, cells[i].adjusted(padding, 0, -padding, 0),
+                         grid_.Text(row, columns[i]), Qt::AlignRight);
     pages_.Advance(heights_[row]);
   }
 
@@ -360,7 +365,8 @@ void PaintDocument(PdfPages& pages, const QString& html) {
 }
 
 void PaintTaskHeader(PdfPages& pages, const Lesson& lesson) {
-  pages.Text(QStringLiteral("Zadatak broj %1").arg(ToQString(lesson.task_number)), FontOf(13, true));
+  pages.Text(QStringLiteral("Zadatak broj %1").arg(ToQString(lesson.task_number)),
+             FontOf(13, true));
   const QFont text = FontOf(kTextPoints);
   for (const std::string& line : lesson.description) pages.Text(ToQString(line), text);
   const int anywhere = Qt::TextWrapAnywhere;
@@ -417,10 +423,10 @@ PdfOutcome WriteLessonPdf(const Lesson& lesson, NumberMode mode, const QString& 
   {
     QPdfWriter writer(&file);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMillimetres, kMarginMillimetres,
-                                               kMarginMillimetres, kMarginMillimetres),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
     writer.setPageOrientation(OrientationFor(run, writer));
     writer.setTitle(QStringLiteral("Zadatak %1").arg(ToQString(lesson.task_number)));
     writer.setCreator(QStringLiteral("Simpleks"));

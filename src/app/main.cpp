@@ -3,13 +3,13 @@
 // "Izlaz" ends the program.
 #include <QApplication>
 
-#include "widgets/form_widgets.h"
-#include "widgets/message_box.h"
+#include "app/izmjena_dialog.h"
 #include "app/o_programu.h"
+#include "app/pozovi_dialog.h"
 #include "app/start_file.h"
 #include "app/tablo.h"
-#include "app/izmjena_dialog.h"
-#include "app/pozovi_dialog.h"
+#include "widgets/form_widgets.h"
+#include "widgets/message_box.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -24,8 +24,8 @@ void SetLargeFont(QLabel* label) {
 }  // namespace
 
 QPixmap SimpleksIcon() {
-  const QColor kWhite(255, 255, 255), kBlack(0, 0, 0), kTeal(0, 128, 128),
-      kAqua(0, 255, 255), kRed(255, 0, 0), kYellow(255, 255, 0), kNavy(0, 0, 128);
+  const QColor kWhite(255, 255, 255), kBlack(0, 0, 0), kTeal(0, 128, 128), kAqua(0, 255, 255),
+      kRed(255, 0, 0), kYellow(255, 255, 0), kNavy(0, 0, 128);
   QPixmap icon(32, 32);
   icon.fill(kWhite);
   QPainter painter(&icon);

@@ -21,8 +21,8 @@ QRect PlaceSideWindow(const QRect& room, const QRect& main_frame, QSize wanted, 
   const int left_room = (main_frame.left() - kGap - offset) - room.left();
   // The side with room for the whole window, else the wider one when the
   // window still reads there.
-  const bool right = right_room >= size.width() ||
-                     (left_room < size.width() && right_room >= left_room);
+  const bool right =
+      right_room >= size.width() || (left_room < size.width() && right_room >= left_room);
   const int beside = right ? right_room : left_room;
   if (beside >= std::min(size.width(), least_width)) {
     size.setWidth(std::min(size.width(), beside));

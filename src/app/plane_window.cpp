@@ -16,7 +16,7 @@ namespace simpleks {
 namespace {
 
 // The colours of the constraint lines, in turn.
-const QColor kLineColours[] = {QColor(0, 90, 200), QColor(200, 110, 0), QColor(120, 0, 160),
+const QColor kLineColours[] = {QColor(0, 90, 200),  QColor(200, 110, 0), QColor(120, 0, 160),
                                QColor(0, 140, 140), QColor(150, 90, 40), QColor(90, 90, 90)};
 const QColor kRegionColour(60, 180, 75, 90);
 const QColor kObjectiveColour(210, 20, 20);
@@ -65,7 +65,8 @@ void PaintAxes(QPainter& painter, const QRectF& plot, const PlanePicture& pictur
     const QPointF at = map({x, 0});
     painter.drawLine(at, at + QPointF(0, 4));
     const QString text = Coordinate(x);
-    painter.drawText(at + QPointF(-metrics.horizontalAdvance(text) / 2, 6 + metrics.ascent()), text);
+    painter.drawText(at + QPointF(-metrics.horizontalAdvance(text) / 2, 6 + metrics.ascent()),
+                     text);
   }
   for (double y = picture.tick_x2; y < picture.extent.x2 * (1 + 1e-9); y += picture.tick_x2) {
     const QPointF at = map({0, y});
@@ -125,12 +126,15 @@ class LabelPlaces {
  private:
   double Width(const QString& text) const { return metrics_.horizontalAdvance(text); }
   QRectF Box(QPointF at, const QString& text) const {
-    return QRectF(at.x() - 1, at.y() - metrics_.ascent() - 1, Width(text) + 2, metrics_.height() + 2);
+    return QRectF(at.x() - 1, at.y() - metrics_.ascent() - 1, Width(text) + 2,
+                  metrics_.height() + 2);
   }
   static bool Crosses(const QRectF& box, const QLineF& line) {
     if (box.contains(line.p1()) || box.contains(line.p2())) return true;
-    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
     for (const QLineF& edge : edges)
       if (edge.intersects(line, nullptr) == QLineF::BoundedIntersection) return true;
     return false;
@@ -198,7 +202,8 @@ void PaintConstraints(QPainter& painter, const QRectF& plot, const PlanePicture&
 void PaintPath(QPainter& painter, const PlanePicture& picture, const PlaneMap& map) {
   painter.save();
   for (std::size_t i = 0; i + 1 < picture.path.size(); ++i) {
-    const bool outside = picture.path[i].artificial_positive || picture.path[i + 1].artificial_positive;
+    const bool outside =
+        picture.path[i].artificial_positive || picture.path[i + 1].artificial_positive;
     const QColor colour = outside ? QColor(Qt::gray) : kPathColour;
     painter.setPen(QPen(colour, 3.2, outside ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
     const QPointF a = map(picture.path[i].at);
@@ -245,7 +250,8 @@ QRectF NumberBox(QPointF at, const QFontMetricsF& metrics) {
 
 void PaintOptimum(QPainter& painter, const PlanePicture& picture, const PlaneMap& map,
                   QPointF label_at) {
-  if (const auto line = LineInExtent(picture.c1, picture.c2, picture.objective_value, picture.extent)) {
+  if (const auto line =
+          LineInExtent(picture.c1, picture.c2, picture.objective_value, picture.extent)) {
     painter.setPen(QPen(kObjectiveColour, 1.6, Qt::DashLine));
     painter.drawLine(map(line->first), map(line->second));
   }
@@ -378,7 +384,8 @@ void PaintLegendSample(QPainter& painter, LegendItem::Kind kind, QPointF mid) {
   }
 }
 
-void PaintLegend(QPainter& painter, const std::vector<std::vector<std::pair<LegendItem, double>>>& rows,
+void PaintLegend(QPainter& painter,
+                 const std::vector<std::vector<std::pair<LegendItem, double>>>& rows,
                  QPointF top_left, const QFontMetricsF& metrics) {
   painter.save();
   const double line = metrics.height() + 6;
@@ -401,7 +408,8 @@ void AddLabelObstacles(LabelPlaces& labels, const PlanePicture& picture, const P
     if (const auto line = LineInExtent(c.a1, c.a2, c.rhs, picture.extent))
       labels.AddLine(QLineF(map(line->first), map(line->second)));
   if (picture.optimum)
-    if (const auto line = LineInExtent(picture.c1, picture.c2, picture.objective_value, picture.extent))
+    if (const auto line =
+            LineInExtent(picture.c1, picture.c2, picture.objective_value, picture.extent))
       labels.AddLine(QLineF(map(line->first), map(line->second)));
   for (std::size_t i = 0; i + 1 < picture.path.size(); ++i)
     labels.AddLine(QLineF(map(picture.path[i].at), map(picture.path[i + 1].at)));
@@ -446,10 +454,10 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   QPointF optimum_at;
   if (picture.optimum) {
     const QString text = ToQString(picture.optimum_label);
-    optimum_at = labels.Place(PlacesAround(map(*picture.optimum),
-                                           QSizeF(metrics.horizontalAdvance(text), metrics.height()),
-                                           metrics.ascent()),
-                              text);
+    optimum_at = labels.Place(
+        PlacesAround(map(*picture.optimum),
+                     QSizeF(metrics.horizontalAdvance(text), metrics.height()), metrics.ascent()),
+        text);
   }
   PaintConstraints(painter, plot, picture, labels);
   if (picture.optimum) PaintOptimum(painter, picture, map, optimum_at);
@@ -458,8 +466,9 @@ void PaintPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictu
   PaintLegend(painter, legend, QPointF(left, plot.bottom() + 16 + 2 * metrics.height()), metrics);
   if (!picture.sentence.empty()) {
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left() + 12, area.top() + 6, area.width() - 24, 2 * metrics.height() + 8),
-                     Qt::AlignLeft | Qt::TextWordWrap, ToQString(picture.sentence));
+    painter.drawText(
+        QRectF(area.left() + 12, area.top() + 6, area.width() - 24, 2 * metrics.height() + 8),
+        Qt::AlignLeft | Qt::TextWordWrap, ToQString(picture.sentence));
   }
   painter.restore();
 }

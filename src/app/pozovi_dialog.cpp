@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "widgets/form_widgets.h"
-#include "widgets/widget_text.h"
 #include "base/command_boundary.h"
 #include "store/task_dialogs.h"
+#include "widgets/form_widgets.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 
@@ -36,8 +36,7 @@ TPozovi::TPozovi(MessageSink& messages, QWidget* parent)
 
 void TPozovi::Button1Click() {
   RunCommand(messages_, [&] {
-    load_task_(TaskFromPreview(SelectedName(), BoxText(*Memo1), BoxText(*Memo2),
-                               EditText(*Edit1)));
+    load_task_(TaskFromPreview(SelectedName(), BoxText(*Memo1), BoxText(*Memo2), EditText(*Edit1)));
   });
 }
 
@@ -50,8 +49,7 @@ void TPozovi::Button2Click() {
   };
   RunCommand(messages_, [&] {
     const TaskList list = List();  // remove_entry changes the dialog's own list
-    if (DeleteSelectedTask(list, selected, messages_, remove_entry).index_rewritten)
-      ClearFields();
+    if (DeleteSelectedTask(list, selected, messages_, remove_entry).index_rewritten) ClearFields();
   });
 }
 

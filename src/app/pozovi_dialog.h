@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "store/save_command.h"
 #include "app/task_dialog_form.h"
+#include "store/save_command.h"
 
 namespace simpleks {
 

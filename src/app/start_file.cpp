@@ -7,10 +7,10 @@
 #include <iostream>
 
 #include "app/tablo.h"
-#include "widgets/widget_text.h"
-#include "lp_files/model_files.h"
 #include "base/text_box.h"
 #include "base/version.h"
+#include "lp_files/model_files.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {
@@ -45,8 +45,7 @@ StartRequest ReadStartArguments(const QStringList& arguments) {
       request.user_folder = true;
     } else if (!options_done && argument == QLatin1String("--")) {
       options_done = true;
-    } else if ((!options_done && argument.startsWith('-') && argument.size() > 1) ||
-               request.file) {
+    } else if ((!options_done && argument.startsWith('-') && argument.size() > 1) || request.file) {
       std::cerr << "simpleks: nepoznat argument '" << argument.toStdString() << "'\n"
                 << kStartUsage;
       request.exit_status = 2;

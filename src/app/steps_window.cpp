@@ -23,8 +23,8 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QThread>
-#include <QTreeView>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,7 +42,7 @@ namespace {
 constexpr const char* kNoRunYet =
     "<p>Jos nijedan zadatak nije rijesen. Unesite zadatak i izaberite <b>Izracunaj</b>: "
     "ovdje ce se pojaviti svaki korak simpleks metode i tumacenje rezultata.</p>";
-constexpr int kCellPadding = 12;  // pixels beside the widest text of a column
+constexpr int kCellPadding = 12;       // pixels beside the widest text of a column
 constexpr int kProgressInterval = 50;  // milliseconds between looks at a PDF write
 
 // The file list as the file system model shows it, with the words it takes
@@ -125,8 +125,8 @@ void MakeSaveDialogBosnian(QFileDialog& dialog) {
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Odustani"));
   dialog.setProxyModel(new BosnianFileList(&dialog));
   // The side list names the places it holds by their folders, not "Computer".
-  dialog.setSidebarUrls({QUrl::fromLocalFile(QDir::homePath()),
-                         QUrl::fromLocalFile(QDir::currentPath())});
+  dialog.setSidebarUrls(
+      {QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(QDir::currentPath())});
   // Size, kind and date whole, the name taking what is left.
   if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     for (int column = 1; column < 4; ++column)
@@ -254,7 +254,7 @@ void StepsWindow::Refill(bool keep_page) {
   if (keep_page && lesson_ && shown >= 0 && !was_verdict) {
     // A page that stands for passes left out is kept by the pass after it.
     const auto& before = PagesOf(*lesson_, Mode() == NumberMode::Fractions ? NumberMode::Decimals
-                                                                          : NumberMode::Fractions)
+                                                                           : NumberMode::Fractions)
                              .pages;
     for (int i = shown; i >= 0 && pass == 0; --i)
       if (i < static_cast<int>(before.size())) pass = before[i].pass + (shown - i);
@@ -279,8 +279,10 @@ void StepsWindow::Refill(bool keep_page) {
   Header->setText(TaskHeaderHtml(*lesson_));
   PassList->addItems(PageTitles(*lesson_, Mode()));
   int index = 0;
-  if (keep_page && was_verdict) index = PageCount() - 1;
-  else if (keep_page && pass > 0) index = NearestPage(PagesOf(*lesson_, Mode()).pages, pass);
+  if (keep_page && was_verdict)
+    index = PageCount() - 1;
+  else if (keep_page && pass > 0)
+    index = NearestPage(PagesOf(*lesson_, Mode()).pages, pass);
   ShowPage(index);
 }
 
@@ -321,7 +323,8 @@ void StepsWindow::SetColumnWidths() {
   for (int c = 0; c < static_cast<int>(widths.size()); ++c)
     Grid->setColumnWidth(c, static_cast<int>(std::ceil(widths[c])) + kCellPadding);
   const int rows = tableau_->rowCount() * Grid->verticalHeader()->defaultSectionSize();
-  Grid->setMaximumHeight(rows + 2 * Grid->frameWidth() + Grid->horizontalScrollBar()->sizeHint().height());
+  Grid->setMaximumHeight(rows + 2 * Grid->frameWidth() +
+                         Grid->horizontalScrollBar()->sizeHint().height());
 }
 
 bool StepsWindow::WritePdf(const QString& path) const {
@@ -332,22 +335,22 @@ void StepsWindow::StartPdf(const QString& path) {
   if (!lesson_ || pdf_thread_) return;
   pdf_progress_ = std::make_shared<PdfProgress>();
   pdf_outcome_ = std::make_shared<int>(static_cast<int>(PdfOutcome::Failed));
-  pdf_thread_ = QThread::create([lesson = lesson_, mode = Mode(), path,
-                                 progress = pdf_progress_, outcome = pdf_outcome_] {
-    *outcome = static_cast<int>(WriteLessonPdf(*lesson, mode, path, progress.get()));
-  });
+  pdf_thread_ = QThread::create(
+      [lesson = lesson_, mode = Mode(), path, progress = pdf_progress_, outcome = pdf_outcome_] {
+        *outcome = static_cast<int>(WriteLessonPdf(*lesson, mode, path, progress.get()));
+      });
   connect(pdf_thread_, &QThread::finished, this, &StepsWindow::FinishPdf);
 
-  pdf_dialog_ = new QProgressDialog(QStringLiteral("Zapisujem PDF: %1").arg(QFileInfo(path).fileName()),
-                                    QStringLiteral("&Prekini"), 0, 1, this);
+  pdf_dialog_ =
+      new QProgressDialog(QStringLiteral("Zapisujem PDF: %1").arg(QFileInfo(path).fileName()),
+                          QStringLiteral("&Prekini"), 0, 1, this);
   pdf_dialog_->setWindowTitle(QStringLiteral("Sacuvaj kao PDF"));
   pdf_dialog_->setWindowModality(Qt::WindowModal);
   pdf_dialog_->setAutoClose(false);
   pdf_dialog_->setAutoReset(false);
   pdf_dialog_->setMinimumDuration(300);
-  connect(pdf_dialog_, &QProgressDialog::canceled, this, [progress = pdf_progress_] {
-    progress->cancel = true;
-  });
+  connect(pdf_dialog_, &QProgressDialog::canceled, this,
+          [progress = pdf_progress_] { progress->cancel = true; });
   auto* timer = new QTimer(pdf_dialog_);
   connect(timer, &QTimer::timeout, pdf_dialog_, [dialog = pdf_dialog_, progress = pdf_progress_] {
     dialog->setMaximum(std::max(1, progress->total.load()));
@@ -369,7 +372,8 @@ void StepsWindow::FinishPdf() {
   pdf_outcome_.reset();
   ReturnFreedMemory();
   SavePdf->setEnabled(lesson_ != nullptr);
-  if (outcome == PdfOutcome::Failed) messages_.ShowMessage(MessageKind::Information, kPdfNotWritten);
+  if (outcome == PdfOutcome::Failed)
+    messages_.ShowMessage(MessageKind::Information, kPdfNotWritten);
 }
 
 void StepsWindow::SavePdfClick() {

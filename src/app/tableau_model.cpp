@@ -69,8 +69,10 @@ void PaintSubscripted(QPainter& painter, const QRectF& rect, const QString& labe
   const QFontMetricsF metrics(font, painter.device());
   const double width = SubscriptedWidth(label, font, painter.device());
   double x = rect.left();
-  if (flags & Qt::AlignRight) x = rect.right() - width;
-  else if (flags & Qt::AlignHCenter) x = rect.center().x() - width / 2;
+  if (flags & Qt::AlignRight)
+    x = rect.right() - width;
+  else if (flags & Qt::AlignHCenter)
+    x = rect.center().x() - width / 2;
   const double baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
   const QFont lowered = SubscriptFont(font);
   for (const Segment& segment : Segments(label)) {
@@ -93,7 +95,8 @@ TableauGrid::TableauGrid(const StepPage& page) {
   const Cell empty;
 
   std::vector<Cell> costs = {{kCostRowLabel, CellMark::None, Kind::Label}, empty, empty};
-  for (std::size_t j = 0; j < page.costs.size(); ++j) costs.push_back({text(page.costs[j]), column_mark(j)});
+  for (std::size_t j = 0; j < page.costs.size(); ++j)
+    costs.push_back({text(page.costs[j]), column_mark(j)});
   if (ratios) costs.push_back(empty);
   AddRow(std::move(costs));
 
@@ -116,14 +119,15 @@ TableauGrid::TableauGrid(const StepPage& page) {
                              {text(tableau_row.rhs), row_mark}};
     for (std::size_t j = 0; j < tableau_row.cells.size(); ++j)
       row.push_back({text(tableau_row.cells[j]), MarkOf(page, r, static_cast<int>(j))});
-    if (ratios) row.push_back({i < page.ratios.size() ? text(page.ratios[i]) : QString(), row_mark});
+    if (ratios)
+      row.push_back({i < page.ratios.size() ? text(page.ratios[i]) : QString(), row_mark});
     AddRow(std::move(row));
   }
 
   footer_row_ = RowCount();
   if (!page.z_row.empty()) {
-    std::vector<Cell> z = {{kZRowLabel, CellMark::None, Kind::Label}, empty,
-                           {text(page.objective_value)}};
+    std::vector<Cell> z = {
+        {kZRowLabel, CellMark::None, Kind::Label}, empty, {text(page.objective_value)}};
     for (const std::string& value : page.z_row) z.push_back({text(value)});
     if (ratios) z.push_back(empty);
     AddRow(std::move(z));
@@ -203,16 +207,13 @@ QVariant TableauModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   const int column = index.column();
   switch (role) {
-    case Qt::DisplayRole:
-      return grid_.Text(row, column);
+    case Qt::DisplayRole: return grid_.Text(row, column);
     case Qt::BackgroundRole: {
       const QString colour = MarkColour(grid_.Mark(row, column));
       return colour.isEmpty() ? QVariant() : QVariant(QColor(colour));
     }
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    default:
-      return {};
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default: return {};
   }
 }
 
@@ -235,7 +236,8 @@ void SubscriptDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   bold.setBold(true);
   painter->setFont(bold);
   painter->setPen(item.palette.color(QPalette::Text));
-  const int margin = style ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1 : 3;
+  const int margin =
+      style ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1 : 3;
   PaintSubscripted(*painter, QRectF(item.rect).adjusted(margin, 0, -margin, 0), label,
                    Qt::AlignRight);
   painter->restore();

@@ -5,8 +5,6 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QPushButton>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -14,29 +12,31 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
-#include "widgets/form_widgets.h"
-#include "widgets/key_filters.h"
-#include "widgets/key_press_filter.h"
-#include "widgets/widget_text.h"
 #include "app/analysis_window.h"
+#include "app/izmjena_dialog.h"
 #include "app/o_programu.h"
 #include "app/placement.h"
 #include "app/plane_window.h"
+#include "app/pozovi_dialog.h"
 #include "app/steps_window.h"
 #include "base/command_boundary.h"
 #include "solver/run_control.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
-#include "app/izmjena_dialog.h"
-#include "app/pozovi_dialog.h"
 #include "store/task_dialogs.h"
 #include "teaching/lesson.h"
 #include "teaching/plane_picture.h"
+#include "widgets/form_widgets.h"
+#include "widgets/key_filters.h"
+#include "widgets/key_press_filter.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {
@@ -93,8 +93,7 @@ void ShowBeside(QWidget* window, QWidget* main_window, int offset) {
 }  // namespace
 
 TTablo::TTablo(MessageSink& messages)
-    : QMainWindow(nullptr, TitleBarWithoutMaximize(Qt::Window)),
-      messages_(messages) {
+    : QMainWindow(nullptr, TitleBarWithoutMaximize(Qt::Window)), messages_(messages) {
   setObjectName(QStringLiteral("Tablo"));
   setWindowTitle(QStringLiteral("Linearno programiranje, Simpleks metoda"));
   PlaceForm(this, kClientSize, QPoint(192, 104));
@@ -122,8 +121,8 @@ TTablo::TTablo(MessageSink& messages)
 }
 
 void TTablo::CreateTaskInput() {
-  GroupBox1 = AddGroupBox(centralWidget(), "GroupBox1", {16, 16, 233, 345},
-                          QStringLiteral("Unos zadatka"));
+  GroupBox1 =
+      AddGroupBox(centralWidget(), "GroupBox1", {16, 16, 233, 345}, QStringLiteral("Unos zadatka"));
   Label1 = AddLabel(GroupBox1, "Label1", {8, 24}, QStringLiteral("Broj zadatka"));
   Edit1 = AddEdit(GroupBox1, "Edit1", {136, 24, 89, 21});
   Label2 = AddLabel(GroupBox1, "Label2", {8, 56},
@@ -195,15 +194,14 @@ void TTablo::CreateProgress() {
   NapredakTekst->setObjectName(QStringLiteral("NapredakTekst"));
   // Wide enough for the longest text on one line, the check's last pass,
   // and centred over the client area.
-  const QString longest =
-      QString::fromStdString(ProgressText(RunStage::Exact, kPassLimit));
+  const QString longest = QString::fromStdString(ProgressText(RunStage::Exact, kPassLimit));
   const int width = std::clamp(NapredakTekst->fontMetrics().horizontalAdvance(longest) + 24, 209,
                                kClientSize.width() - 16);
   Napredak->setGeometry((kClientSize.width() - width) / 2, 150, width, 81);
   NapredakTekst->setGeometry(8, 8, width - 16, 34);
   NapredakTekst->setWordWrap(true);
-  Prekini = AddButton(Napredak, "Prekini", {(width - 81) / 2, 46, 81, 25},
-                      QStringLiteral("&Prekini"));
+  Prekini =
+      AddButton(Napredak, "Prekini", {(width - 81) / 2, 46, 81, 25}, QStringLiteral("&Prekini"));
   connect(Prekini, &QPushButton::clicked, this, &TTablo::PrekiniClick);
   Napredak->hide();
   run_timer_ = new QTimer(this);
@@ -212,8 +210,8 @@ void TTablo::CreateProgress() {
 }
 
 void TTablo::SetTabOrder() {
-  QWidget* const order[] = {Edit1, Memo1, Memo2, Edit2, RadioButton1, RadioButton2,
-                            Memo3, Memo4, Edit4};
+  QWidget* const order[] = {Edit1,        Memo1, Memo2, Edit2, RadioButton1,
+                            RadioButton2, Memo3, Memo4, Edit4};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -308,9 +306,8 @@ void TTablo::ZadIzlazClick() { QApplication::quit(); }
 // (solve_run.h).
 void TTablo::IzracunajClick() {
   if (run_) return;
-  RunCommand(messages_, [&] {
-    run_ = std::make_unique<SolveRun>(MemoryWindow::CopyOf(*solver_window_));
-  });
+  RunCommand(messages_,
+             [&] { run_ = std::make_unique<SolveRun>(MemoryWindow::CopyOf(*solver_window_)); });
   if (!run_) return;
   if (run_->WaitFor(kProgressDelay)) {
     FinishRun();
@@ -344,7 +341,8 @@ void TTablo::FinishRun() {
     outcome.window.WriteFieldsTo(*solver_window_);
     outcome.window.ShowMessagesOn(messages_);
     auto lesson = std::make_shared<Lesson>(std::move(outcome.lesson));
-    for (int i = 0; i < BoxLineCount(*Memo2); ++i) lesson->description.push_back(BoxLine(*Memo2, i));
+    for (int i = 0; i < BoxLineCount(*Memo2); ++i)
+      lesson->description.push_back(BoxLine(*Memo2, i));
     GrafickaMetoda->ShowPicture(DrawPlane(*lesson));
     AnalizaOsjetljivosti->ShowLesson(lesson);
     KoraciRjesavanja->ShowLesson(std::move(lesson));

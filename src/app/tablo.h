@@ -8,9 +8,9 @@
 
 #include "app/solve_run.h"
 
-#include "widgets/widget_solver_window.h"
 #include "base/message_sink.h"
 #include "store/save_command.h"
+#include "widgets/widget_solver_window.h"
 
 class QAction;
 class QCloseEvent;

@@ -2,20 +2,20 @@
 
 #include <utility>
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QAbstractListModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 
-#include "widgets/form_widgets.h"
-#include "widgets/widget_text.h"
 #include "base/command_boundary.h"
 #include "store/task_dialogs.h"
+#include "widgets/form_widgets.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 
@@ -108,7 +108,8 @@ TaskDialogForm::TaskDialogForm(const Design& design, MessageSink& messages, QWid
   if (auto* view = qobject_cast<QListView*>(ComboBox1->view())) view->setUniformItemSizes(true);
   ComboBox1->setGeometry(design.combo_box1_left, 16, 129, 21);
 
-  GroupBox2 = AddGroupBox(this, "GroupBox2", {8, 80, 425, 225}, QStringLiteral("Parametri zadatka"));
+  GroupBox2 =
+      AddGroupBox(this, "GroupBox2", {8, 80, 425, 225}, QStringLiteral("Parametri zadatka"));
   Label2 = AddLabel(GroupBox2, "Label2", {8, 24}, QStringLiteral("Ogranicenja"));
   Label3 = AddLabel(GroupBox2, "Label3", {216, 24}, QStringLiteral("Opis zadatka"));
   Label4 = AddLabel(GroupBox2, "Label4", {8, 160}, QStringLiteral("Funkcija cilja"));

@@ -63,7 +63,7 @@ class TaskDialogForm : public QDialog {
     int group_box1_width;
     int combo_box1_left;
     QRect close_button;
-    bool read_only;     // fields that only preview
+    bool read_only;  // fields that only preview
     PreviewTask preview;
   };
 

@@ -42,9 +42,7 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first));
 }
 
-int LineCountOf(std::string_view text) {
-  return static_cast<int>(LineStarts(text).size());
-}
+int LineCountOf(std::string_view text) { return static_cast<int>(LineStarts(text).size()); }
 
 std::string LineOf(std::string_view text, int index) {
   std::vector<std::size_t> starts = LineStarts(text);

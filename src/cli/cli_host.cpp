@@ -8,11 +8,11 @@
 #include <utility>
 #include <variant>
 
+#include "base/command_boundary.h"
+#include "base/version.h"
 #include "cli/cli_input.h"
 #include "cli/model_commands.h"
 #include "cli/terminal_progress.h"
-#include "base/command_boundary.h"
-#include "base/version.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
 #include "store/line_list.h"
@@ -60,7 +60,6 @@ constexpr std::string_view kUsage =
     "ili fajl nisu ispravni; 3 zadatak nema dopustivo rjesenje (vjestacka promjenljiva\n"
     "iznad 0); 4 funkcija cilja je neogranicena; 5 nema dopustivog rjesenja ili je\n"
     "funkcija cilja neogranicena.\n";
-
 
 // The exit status of the result shown.
 int ExitStatusOf(SolveOutcome outcome) {
@@ -172,7 +171,7 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
 
 // The task file named (or standard input), or nothing after saying why.
 std::optional<TaskFields> ReadTaskFields(std::optional<std::string_view> file, std::istream& in,
-                                   std::ostream& err) {
+                                         std::ostream& err) {
   std::optional<std::string> bytes = ReadTaskInput(file, in, err);
   if (!bytes) return std::nullopt;
   const std::vector<std::string> lines = SplitLines(*bytes);
@@ -225,7 +224,8 @@ int SolveAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
   begin_output();
   if (o.steps) {
     // Left: the page of a pass that a fault cut short.
-    if (no_pages && shown_steps.pages.empty()) out << "(racunanje je prekinuto prije prvog koraka)\n";
+    if (no_pages && shown_steps.pages.empty())
+      out << "(racunanje je prekinuto prije prvog koraka)\n";
     for (const std::string& line : StepLines(shown_steps)) out << line << '\n';
   }
   out << kMemo4Caption << '\n';

@@ -9,9 +9,9 @@
 namespace simpleks {
 
 // The exit status follows how the run ended.
-inline constexpr int kExitReport = 0;              // an optimum (or a file written)
-inline constexpr int kExitStopped = 1;             // a message about the task, the pass limit, a fault
-inline constexpr int kExitUsage = 2;               // bad arguments, a file that is no task file
+inline constexpr int kExitReport = 0;   // an optimum (or a file written)
+inline constexpr int kExitStopped = 1;  // a message about the task, the pass limit, a fault
+inline constexpr int kExitUsage = 2;    // bad arguments, a file that is no task file
 inline constexpr int kExitNoFeasibleSolution = 3;  // a report with an artificial variable above 0
 inline constexpr int kExitUnbounded = 4;
 inline constexpr int kExitInfeasibleOrUnbounded = 5;

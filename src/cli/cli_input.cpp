@@ -80,8 +80,7 @@ std::optional<std::string> ReadTaskInput(std::optional<std::string_view> file, s
   const std::string name = from_stdin ? kStandardInputName : "fajl '" + std::string(*file) + "'";
   InputRead read = from_stdin ? ReadAtMost(in, limit) : ReadFileAtMost(std::string(*file), limit);
   switch (read.status) {
-    case InputRead::Status::kRead:
-      return std::move(read.bytes);
+    case InputRead::Status::kRead: return std::move(read.bytes);
     case InputRead::Status::kTooLarge:
       err << "simpleks-cli: " << name << " ima vise od " << (limit >> 20)
           << " MiB; fajl zadatka ima nekoliko kilobajta\n";

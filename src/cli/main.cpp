@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::optional<simpleks::TerminalProgress> progress;
     if (::isatty(STDERR_FILENO) == 1) progress.emplace(stderr);
-    status = simpleks::RunCli(args, std::cin, std::cout, std::cerr,
-                              progress ? &*progress : nullptr);
+    status =
+        simpleks::RunCli(args, std::cin, std::cout, std::cerr, progress ? &*progress : nullptr);
   } catch (const std::exception& fault) {  // out of memory, say: never an abort
     std::cerr << "simpleks-cli: " << fault.what() << "\n";
     status = simpleks::kExitUsage;

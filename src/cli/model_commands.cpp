@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "base/command_boundary.h"
+#include "base/text_box.h"
 #include "cli/cli_host.h"
 #include "lp_files/lp_writer.h"
 #include "lp_files/model_files.h"
-#include "base/command_boundary.h"
 #include "store/line_list.h"
-#include "base/text_box.h"
 #include "store/task_file.h"
 
 namespace simpleks {
@@ -79,8 +79,8 @@ int ImportCommand(std::string_view model_path, std::optional<std::string_view> o
   return status;
 }
 
-int WriteLpCommand(SolverWindow& window, std::optional<std::string_view> output,
-                   std::ostream& out, std::ostream& err) {
+int WriteLpCommand(SolverWindow& window, std::optional<std::string_view> output, std::ostream& out,
+                   std::ostream& err) {
   std::optional<std::string> lp;
   RunCommand(window, [&] { lp = LpFileOf(window); });
   if (!lp) return kExitStopped;

@@ -18,7 +18,7 @@ int ImportCommand(std::string_view model_path, std::optional<std::string_view> o
 // The window holds the task; exit status 0 with the LP file written, 1 when
 // the task is refused with the solve command's message, 2 when the file
 // cannot be written.
-int WriteLpCommand(SolverWindow& window, std::optional<std::string_view> output,
-                   std::ostream& out, std::ostream& err);
+int WriteLpCommand(SolverWindow& window, std::optional<std::string_view> output, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace simpleks

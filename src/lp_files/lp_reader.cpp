@@ -107,7 +107,8 @@ bool LpReader::Tokenize(const ModelLine& line) {
       while (i < text.size() && IsNameChar(text[i])) ++i;
       token.kind = TokenKind::Name;
       if (i - start > kMaxModelName)
-        return failure_.At(line.number, "ime duze od " + std::to_string(kMaxModelName) + " znakova");
+        return failure_.At(line.number,
+                           "ime duze od " + std::to_string(kMaxModelName) + " znakova");
     } else if (c == '<' || c == '>' || c == '=') {
       ++i;
       if (i < text.size() && (text[i] == '<' || text[i] == '>' || text[i] == '=')) ++i;
@@ -155,8 +156,8 @@ std::optional<Section> LpReader::SectionKeyword() {
     section = Section::Constraints;
   } else if (first == "bounds" || first == "bound") {
     section = Section::Bounds;
-  } else if (first == "general" || first == "generals" || first == "gen" ||
-             first == "integer" || first == "integers") {
+  } else if (first == "general" || first == "generals" || first == "gen" || first == "integer" ||
+             first == "integers") {
     section = Section::Integers;
   } else if (first == "binary" || first == "binaries" || first == "bin") {
     section = Section::Binaries;
@@ -199,7 +200,8 @@ bool LpReader::Terms(std::map<int, Decimal>& terms, Decimal& constant, bool in_o
   bool first = true;
   while (!AtSectionEnd() && Peek().kind != TokenKind::Relation) {
     // A label on a line of its own starts the next row.
-    if (!in_objective && !first && Peek().kind == TokenKind::Name && Peek(1).kind == TokenKind::Colon)
+    if (!in_objective && !first && Peek().kind == TokenKind::Name &&
+        Peek(1).kind == TokenKind::Colon)
       return true;
     Decimal sign = 1;
     bool signed_term = false;
@@ -214,7 +216,8 @@ bool LpReader::Terms(std::map<int, Decimal>& terms, Decimal& constant, bool in_o
     if (Peek().kind == TokenKind::Number) {
       const Token& number = Next();
       std::optional<Decimal> value = Decimal::Parse(number.text);
-      if (!value) return failure_.At(number.line, "neispravan broj '" + std::string(number.text) + "'");
+      if (!value)
+        return failure_.At(number.line, "neispravan broj '" + std::string(number.text) + "'");
       coefficient = *value;
       has_number = true;
     }

@@ -23,8 +23,10 @@ std::string LpTerms(std::span<const Rational> coefficients) {
   for (std::size_t j = 0; j < coefficients.size(); ++j) {
     const Rational& coefficient = coefficients[j];
     if (sgn(coefficient) == 0) continue;
-    if (!text.empty()) text += sgn(coefficient) < 0 ? " - " : " + ";
-    else if (sgn(coefficient) < 0) text += "-";
+    if (!text.empty())
+      text += sgn(coefficient) < 0 ? " - " : " + ";
+    else if (sgn(coefficient) < 0)
+      text += "-";
     if (abs(coefficient) != 1) text += NumberText(abs(coefficient)) + " ";
     text += "x" + std::to_string(j + 1);
   }
@@ -55,9 +57,9 @@ std::optional<std::string> LpFileOf(SolverWindow& window) {
   lp += " F: " + LpTerms(costs) + "\n";
   lp += "Subject To\n";
   for (int r = 0; r < state.RowCount; ++r) {
-    lp += " R" + std::to_string(r + 1) + ": " +
-          LpTerms(exact.Matrix.Row(r).first(decision_count)) + " " +
-          std::string(RelationText(state.Relations[r])) + " " + NumberText(exact.Rhs[r]) + "\n";
+    lp += " R" + std::to_string(r + 1) + ": " + LpTerms(exact.Matrix.Row(r).first(decision_count)) +
+          " " + std::string(RelationText(state.Relations[r])) + " " + NumberText(exact.Rhs[r]) +
+          "\n";
   }
   lp += "Bounds\n";
   for (int j = 1; j <= decision_count; ++j) lp += " x" + std::to_string(j) + " >= 0\n";

@@ -29,11 +29,12 @@ std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path
 
 std::vector<std::string> ImportNotes(const ImportedTask& task) {
   std::vector<std::string> notes;
-  if (task.sense == Sense::Min)
-    notes.push_back("model trazi minimum: zadatak rjesavajte sa --min");
+  if (task.sense == Sense::Min) notes.push_back("model trazi minimum: zadatak rjesavajte sa --min");
   if (!task.value_offset.IsZero()) {
-    notes.push_back("konstanta funkcije cilja i pomaknute granice: vrijednost modela je "
-                    "ekstremna vrijednost zadatka" + SignedPart(task.value_offset));
+    notes.push_back(
+        "konstanta funkcije cilja i pomaknute granice: vrijednost modela je "
+        "ekstremna vrijednost zadatka" +
+        SignedPart(task.value_offset));
   }
   notes.insert(notes.end(), task.reader_notes.begin(), task.reader_notes.end());
   return notes;

@@ -11,7 +11,6 @@
 
 namespace simpleks {
 
-
 namespace {
 
 const char* const kTooLarge = "veci je od 16 MiB";
@@ -100,8 +99,8 @@ bool RefuseNonContinuous(const NonContinuous& columns, ReadFailure& failure) {
   for (std::size_t i = 0; i < columns.names.size() && i < kShown; ++i)
     list += (i ? ", " : "") + columns.names[i];
   if (columns.names.size() > kShown) list += ", ...";
-  return failure.Refuse(columns.line, std::string("model ima ") + columns.kind +
-                                          " promjenljive (" + list +
+  return failure.Refuse(columns.line, std::string("model ima ") + columns.kind + " promjenljive (" +
+                                          list +
                                           "), a simpleks metoda rjesava samo zadatke s realnim "
                                           "promjenljivim");
 }
@@ -141,8 +140,7 @@ std::variant<LinearModel, ModelRefusal> ReadModelText(std::string_view text, Mod
   return model;
 }
 
-std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path,
-                                                      ModelFormat format) {
+std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path, ModelFormat format) {
   // Only a regular file of a bounded size is opened: a FIFO would block the
   // open, and a device would be read without end.
   if (std::optional<ModelRefusal> refusal = FileRefusal(CheckRegularFile(path, kMaxModelBytes)))
@@ -152,7 +150,8 @@ std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path,
   std::optional<std::string> text =
       compressed ? ReadCompressed(path, too_large) : ReadPlain(path, too_large);
   if (!text) return ModelRefusal{"fajl nije moguce procitati"};
-  if (too_large) return ModelRefusal{std::string(kTooLarge) + (compressed ? " kad se raspakuje" : "")};
+  if (too_large)
+    return ModelRefusal{std::string(kTooLarge) + (compressed ? " kad se raspakuje" : "")};
   return ReadModelText(*text, format);
 }
 

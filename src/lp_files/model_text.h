@@ -18,7 +18,8 @@ struct ModelLine {
 };
 
 // The reasons both readers give.
-inline constexpr const char* kQuadratic = "model ima kvadratne clanove, a zadatak moze imati samo linearne";
+inline constexpr const char* kQuadratic =
+    "model ima kvadratne clanove, a zadatak moze imati samo linearne";
 inline constexpr const char* kSpecialSets = "model ima SOS skupove";
 
 // A reader collects one refusal, the first; every step after it returns

@@ -46,8 +46,8 @@ std::vector<std::string_view> FixedFields(std::string_view text) {
   static constexpr std::size_t kEnd[] = {3, 12, 22, 36, 47, 61};
   std::vector<std::string_view> fields;
   for (std::size_t f = 0; f < 6; ++f) {
-    std::string_view field = kStart[f] < text.size() ? text.substr(kStart[f], kEnd[f] - kStart[f])
-                                                      : std::string_view();
+    std::string_view field =
+        kStart[f] < text.size() ? text.substr(kStart[f], kEnd[f] - kStart[f]) : std::string_view();
     const std::size_t first = field.find_first_not_of(" \t");
     field = first == std::string_view::npos
                 ? std::string_view()
@@ -217,8 +217,7 @@ std::optional<std::vector<std::string_view>> MpsReader::Fields(int line, std::st
       if (type == "BV" && (n == 3 || n == 4)) return words;
       return without_trailing_blanks({fixed[0], fixed[1], fixed[2], fixed[3]});
     }
-    default:
-      break;
+    default: break;
   }
   failure_.At(line, "podaci izvan odjeljka koji ih moze imati");
   return std::nullopt;
@@ -227,8 +226,8 @@ std::optional<std::vector<std::string_view>> MpsReader::Fields(int line, std::st
 bool MpsReader::RowLine(int line, const std::vector<std::string_view>& f) {
   const std::string type = Uppercase(f[0]);
   if (type != "N" && type != "L" && type != "G" && type != "E")
-    return failure_.At(line, "ocekuje se tip ogranicenja N, L, G ili E, a stoji '" +
-                                 std::string(f[0]) + "'");
+    return failure_.At(
+        line, "ocekuje se tip ogranicenja N, L, G ili E, a stoji '" + std::string(f[0]) + "'");
   if (!Name(line, f[1])) return false;
   if (!row_index_.emplace(std::string(f[1]), static_cast<int>(rows_.size())).second)
     return failure_.At(line, "ogranicenje '" + std::string(f[1]) + "' se javlja drugi put");
@@ -252,10 +251,12 @@ bool MpsReader::ColumnLine(int line, const std::vector<std::string_view>& f) {
     return true;
   }
   if (f.size() != 3 && f.size() != 5)
-    return failure_.At(line, "ocekuje se promjenljiva, ogranicenje i broj (i jos jedno "
-                             "ogranicenje i broj)");
+    return failure_.At(line,
+                       "ocekuje se promjenljiva, ogranicenje i broj (i jos jedno "
+                       "ogranicenje i broj)");
   // A blank name field continues the column before, as the fixed form allows.
-  const std::string name = f[0].empty() && !columns_.empty() ? columns_.back().name : std::string(f[0]);
+  const std::string name =
+      f[0].empty() && !columns_.empty() ? columns_.back().name : std::string(f[0]);
   if (!Name(line, name)) return false;
   auto [found, added] = column_index_.emplace(name, static_cast<int>(columns_.size()));
   const int column = found->second;
@@ -276,8 +277,8 @@ bool MpsReader::ColumnLine(int line, const std::vector<std::string_view>& f) {
     Decimal value;
     if (!row || !Number(line, f[k + 1], value)) return false;
     if (!current_rows_.insert(*row).second)
-      return failure_.At(line, "promjenljiva '" + name + "' drugi put u ogranicenju '" +
-                                   std::string(f[k]) + "'");
+      return failure_.At(
+          line, "promjenljiva '" + name + "' drugi put u ogranicenju '" + std::string(f[k]) + "'");
     if (*row == objective_) {
       columns_[column].cost = value;
     } else if (rows_[*row].type != 'N') {
@@ -300,8 +301,8 @@ bool MpsReader::RhsLine(int line, const std::vector<std::string_view>& f, bool r
     Decimal value;
     if (!row || !Number(line, f[k + 1], value)) return false;
     if (!(ranges ? range_rows_ : rhs_rows_).insert(*row).second)
-      return failure_.At(line, std::string(ranges ? "raspon" : "desna strana") +
-                                   " ogranicenja '" + std::string(f[k]) + "' drugi put");
+      return failure_.At(line, std::string(ranges ? "raspon" : "desna strana") + " ogranicenja '" +
+                                   std::string(f[k]) + "' drugi put");
     RowEntry& entry = rows_[*row];
     if (ranges) {
       if (entry.type == 'N')
@@ -326,7 +327,7 @@ bool MpsReader::BoundLine(int line, const std::vector<std::string_view>& f) {
     return failure_.At(line, "nepoznata promjenljiva '" + std::string(f[2]) + "'");
   ModelColumn& column = columns_[found->second];
   const std::string type = Uppercase(f[0]);
-  NonContinuous* kind = type == "BV"                  ? &binaries_
+  NonContinuous* kind = type == "BV"                   ? &binaries_
                         : type == "LI" || type == "UI" ? &integers_
                         : type == "SC"                 ? &semis_
                                                        : nullptr;
@@ -351,7 +352,8 @@ bool MpsReader::BoundLine(int line, const std::vector<std::string_view>& f) {
     if (value.Sign() < 0 && column.lower && column.lower->IsZero()) {
       column.lower = kNoLimit;
       notes_.push_back("linija " + std::to_string(line) + ": promjenljiva " +
-                       TaskText(column.name) + " ima negativnu gornju granicu (UP) uz donju 0, "
+                       TaskText(column.name) +
+                       " ima negativnu gornju granicu (UP) uz donju 0, "
                        "pa joj je donja granica minus beskonacno, kako format MPS propisuje");
     }
   } else if (type == "LO") {
@@ -411,8 +413,10 @@ bool MpsReader::Finish(LinearModel& model) {
     if (entry.type != 'L') row.lower = rhs;
     if (entry.range) {
       const Decimal size = entry.range->Sign() < 0 ? -*entry.range : *entry.range;
-      if (entry.type == 'L' || (entry.type == 'E' && entry.range->Sign() < 0)) row.lower = rhs - size;
-      if (entry.type == 'G' || (entry.type == 'E' && entry.range->Sign() > 0)) row.upper = rhs + size;
+      if (entry.type == 'L' || (entry.type == 'E' && entry.range->Sign() < 0))
+        row.lower = rhs - size;
+      if (entry.type == 'G' || (entry.type == 'E' && entry.range->Sign() > 0))
+        row.upper = rhs + size;
     }
     model.rows.push_back(std::move(row));
   }

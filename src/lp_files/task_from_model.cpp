@@ -164,7 +164,7 @@ std::vector<TaskRow> RowsOf(const LinearModel& model, const TaskColumns& columns
 // The rows with non-negative right-hand sides, without those that always
 // hold; refused when the extension would give the task too many columns.
 std::variant<std::vector<TaskRow>, ModelRefusal> RowsToKeep(std::vector<TaskRow> rows,
-                                                             int columns) {
+                                                            int columns) {
   std::vector<TaskRow> kept;
   int extended_columns = columns;
   for (TaskRow& row : rows) {
@@ -205,8 +205,7 @@ std::vector<std::string> ConstraintLines(const std::vector<TaskRow>& rows, int c
 // The description: where the task came from, the model's direction, what
 // each model column became, the objective's offset and the reader's notes.
 std::vector<std::string> DescriptionLines(const LinearModel& model, std::string_view source_name,
-                                          const TaskColumns& columns,
-                                          const Decimal& value_offset) {
+                                          const TaskColumns& columns, const Decimal& value_offset) {
   std::vector<std::string> notes;
   const std::string kFrom = "Uvezeno iz ";
   notes.push_back(kFrom + TaskText(source_name, kMaxLineRead - kFrom.size() - 1) + ".");

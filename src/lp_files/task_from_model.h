@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "lp_files/linear_model.h"
 #include "lp_files/model_reader.h"

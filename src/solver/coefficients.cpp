@@ -95,8 +95,9 @@ bool ReadRhsWith(State& state, SolverWindow& window, const Convert& convert) {
   for (int r = 0; r < state.RowCount; ++r) {
     std::string line = window.Line(Field::Memo3, r);
     std::size_t equals = line.find('=');
-    std::string_view right =
-        equals == std::string::npos ? std::string_view(line) : std::string_view(line).substr(equals + 1);
+    std::string_view right = equals == std::string::npos
+                                 ? std::string_view(line)
+                                 : std::string_view(line).substr(equals + 1);
     auto value = convert(right);
     if (!value) return false;
     state.Rhs[r] = *value;
@@ -108,7 +109,7 @@ bool ReadRhsWith(State& state, SolverWindow& window, const Convert& convert) {
 // row is refused.
 template <typename Number, typename Convert>
 bool ReadTerms(std::string_view text, std::span<Number> row, SolverWindow& window,
-                   const Convert& convert) {
+               const Convert& convert) {
   auto check = [&](int k) {
     if (k <= static_cast<int>(row.size())) return true;
     window.ShowMessage(MessageKind::Information, msg::kBadColumnNumber);

@@ -161,7 +161,8 @@ template <typename State>
 SolveOutcome Outcome(const State& state, IterationEnd end) {
   switch (end) {
     case IterationEnd::Optimal:
-      return ArtificialStaysPositive(state) ? SolveOutcome::NoFeasibleSolution : SolveOutcome::Optimum;
+      return ArtificialStaysPositive(state) ? SolveOutcome::NoFeasibleSolution
+                                            : SolveOutcome::Optimum;
     case IterationEnd::Unbounded: return SolveOutcome::Unbounded;
     case IterationEnd::InfeasibleOrUnbounded: return SolveOutcome::InfeasibleOrUnbounded;
     case IterationEnd::PassLimit: return SolveOutcome::PassLimit;

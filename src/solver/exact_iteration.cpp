@@ -60,7 +60,9 @@ struct UnreducedRatio {
 inline int Compare(const UnreducedRatio& a, const UnreducedRatio& b) {
   return cmp(a.numerator * b.denominator, b.numerator * a.denominator);
 }
-inline bool operator<(const UnreducedRatio& a, const UnreducedRatio& b) { return Compare(a, b) < 0; }
+inline bool operator<(const UnreducedRatio& a, const UnreducedRatio& b) {
+  return Compare(a, b) < 0;
+}
 inline bool operator==(const UnreducedRatio& a, const UnreducedRatio& b) {
   return Compare(a, b) == 0;
 }
@@ -209,9 +211,10 @@ void ChooseEnteringColumn(FractionFreeTableau& t, Sense sense, PassRule rule,
 bool ChooseLeavingRow(FractionFreeTableau& t, PassRule rule,
                       BasicIterationObserver<FractionFreeTableau>* observer) {
   // Rhs[i] / Matrix(i, e) is the true ratio times L_b / L_e for every row.
-  return rules::SelectLeavingRow(t, rule, observer, [](const mpz_class& rhs, const mpz_class& entry) {
-    return UnreducedRatio{rhs, entry};
-  });
+  return rules::SelectLeavingRow(t, rule, observer,
+                                 [](const mpz_class& rhs, const mpz_class& entry) {
+                                   return UnreducedRatio{rhs, entry};
+                                 });
 }
 
 // new = (p * cell - f * pivot_row_cell) / det, exactly. Where nothing is
@@ -261,7 +264,9 @@ void Pivot(FractionFreeTableau& t, MessageSink& sink,
 class RationalView : public BasicIterationObserver<FractionFreeTableau> {
  public:
   RationalView(ExactIterationObserver& target, const ExactState& start)
-      : target_(target), snapshot_(start), costs_(std::make_shared<const ExactState>(CostsOf(start))) {}
+      : target_(target),
+        snapshot_(start),
+        costs_(std::make_shared<const ExactState>(CostsOf(start))) {}
 
   TableauUse UseOfTableau(int pass) override {
     use_ = target_.UseOfTableau(pass);
@@ -284,7 +289,9 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
   void ReducedCost(const FractionFreeTableau& t, int column, const BigMValue& d) override {
     target_.ReducedCost(Snapshot(t), column, d);
   }
-  void EnteringChosen(const FractionFreeTableau& t) override { target_.EnteringChosen(Snapshot(t)); }
+  void EnteringChosen(const FractionFreeTableau& t) override {
+    target_.EnteringChosen(Snapshot(t));
+  }
   void RowSkipped(const FractionFreeTableau& t, int row, RowSkip why) override {
     target_.RowSkipped(Snapshot(t), row, why);
   }
@@ -294,7 +301,8 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
   void LeavingChosen(const FractionFreeTableau& t) override { target_.LeavingChosen(Snapshot(t)); }
   void PivotStarting(const FractionFreeTableau& t, const mpz_class& p) override {
     const int r = t.LeavingRow;
-    target_.PivotStarting(Snapshot(t), Fraction(p * t.row_scale[r], t.det * t.column_scale[t.EnteringColumn]));
+    target_.PivotStarting(Snapshot(t),
+                          Fraction(p * t.row_scale[r], t.det * t.column_scale[t.EnteringColumn]));
   }
   void Ended(const FractionFreeTableau& t, IterationEnd end) override {
     use_ = TableauUse::Read;

@@ -19,7 +19,8 @@ struct BigMValue {
   Rational m;
 
   BigMValue() = default;
-  BigMValue(Rational real_part, Rational m_part) : real(std::move(real_part)), m(std::move(m_part)) {}
+  BigMValue(Rational real_part, Rational m_part)
+      : real(std::move(real_part)), m(std::move(m_part)) {}
   explicit BigMValue(const Rational& real_part) : real(real_part) {}
 
   bool IsZero() const { return sgn(real) == 0 && sgn(m) == 0; }

@@ -131,8 +131,7 @@ bool ScanConstraints(SolverState& state, SolverWindow& window) {
         return false;
       }
       if (std::optional<RelationSign> relation = RelationSignAt(line, q)) {
-        if (!ExtendConstraint(state, window, r, relation->kind, relation->text, line))
-          return false;
+        if (!ExtendConstraint(state, window, r, relation->kind, relation->text, line)) return false;
         extended = true;
       }
     }

@@ -233,8 +233,12 @@ struct EliminationSse2 {
   __m128i not_finite = _mm_setzero_si128();
 
   EliminationSse2(const float* pivot_row, const PivotQuotients& q, float f)
-      : pivot_row(pivot_row), q(q), f(f), vf(_mm_set1_pd(f)),
-        abs_f(_mm_set1_pd(std::fabs(static_cast<double>(f)))), error_scale(_mm_set1_pd(kErrorScale)) {}
+      : pivot_row(pivot_row),
+        q(q),
+        f(f),
+        vf(_mm_set1_pd(f)),
+        abs_f(_mm_set1_pd(std::fabs(static_cast<double>(f)))),
+        error_scale(_mm_set1_pd(kErrorScale)) {}
 
   inline void operator()(Group g) {
     const double* qd = q.quotients.data() + g.j;
@@ -244,8 +248,8 @@ struct EliminationSse2 {
     const __m128d x1 = _mm_cvtps_pd(_mm_movehl_ps(xf, xf));
     const __m128d d0 = _mm_sub_pd(x0, _mm_mul_pd(_mm_loadu_pd(qd), vf));
     const __m128d d1 = _mm_sub_pd(x1, _mm_mul_pd(_mm_loadu_pd(qd + 2), vf));
-    const __m128d b0 = _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(scale), abs_f),
-                                  _mm_mul_pd(Magnitude(d0), error_scale));
+    const __m128d b0 =
+        _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(scale), abs_f), _mm_mul_pd(Magnitude(d0), error_scale));
     const __m128d b1 = _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(scale + 2), abs_f),
                                   _mm_mul_pd(Magnitude(d1), error_scale));
     const Tested t = BoundsSse2(d0, b0, d1, b1);
@@ -255,8 +259,8 @@ struct EliminationSse2 {
       EliminateFailedLanes(g.cells, pivot_row + g.j, xf, t.passed, q.pivot, f, g.lanes);
       stored = _mm_loadu_ps(g.cells);
     }
-    not_finite = _mm_or_si128(not_finite, _mm_cmpgt_epi32(MagnitudeBits(stored),
-                                                          _mm_set1_epi32(0x7F7FFFFF)));
+    not_finite = _mm_or_si128(not_finite,
+                              _mm_cmpgt_epi32(MagnitudeBits(stored), _mm_set1_epi32(0x7F7FFFFF)));
   }
 };
 
@@ -345,7 +349,8 @@ SIMPLEKS_AVX2 void AddRowAvx2(float* sums, const float* row, float cost, int n) 
   const __m256d c = _mm256_set1_pd(cost);
   const __m256d error_scale = _mm256_set1_pd(kErrorScale);
   for (int j = 0; j + 4 <= n; j += 4) SumStepAvx2({sums + j, j, 4}, row, cost, c, error_scale);
-  if (PaddedTail tail(sums, n); tail.lanes > 0) SumStepAvx2(tail.group(), row, cost, c, error_scale);
+  if (PaddedTail tail(sums, n); tail.lanes > 0)
+    SumStepAvx2(tail.group(), row, cost, c, error_scale);
 }
 
 // The SSE2 loops, written like the AVX2 ones.
@@ -408,8 +413,8 @@ void PrepareQuotients(std::span<const float> pivot_row, float p, PivotQuotients&
   q.group_runs.clear();
   q.zero_groups.clear();
   for (int j = 0; j + 4 <= static_cast<int>(n); j += 4) {
-    const bool zeros = q.quotients[j] == 0 && q.quotients[j + 1] == 0 &&
-                       q.quotients[j + 2] == 0 && q.quotients[j + 3] == 0;
+    const bool zeros = q.quotients[j] == 0 && q.quotients[j + 1] == 0 && q.quotients[j + 2] == 0 &&
+                       q.quotients[j + 3] == 0;
     if (zeros) {
       q.zero_groups.push_back(j);
     } else if (!q.group_runs.empty() && q.group_runs.back().second == j) {
@@ -420,8 +425,8 @@ void PrepareQuotients(std::span<const float> pivot_row, float p, PivotQuotients&
   }
 }
 
-bool EliminateRow(std::span<float> row, std::span<const float> pivot_row,
-                  const PivotQuotients& q, float f) {
+bool EliminateRow(std::span<float> row, std::span<const float> pivot_row, const PivotQuotients& q,
+                  float f) {
   return q.kernels->eliminate(row.data(), pivot_row.data(), q, f, static_cast<int>(row.size()));
 }
 
@@ -442,8 +447,8 @@ bool NormalisePivotRow(std::span<float> pivot_row, const PivotQuotients& q) {
   bool not_finite = false;
   for (std::size_t j = 0; j < pivot_row.size(); ++j) {
     // (2): the double quotient rounded to float is the extended one rounded to float.
-    pivot_row[j] = q.kernels == &kX87 ? static_cast<float>(q.extended[j])
-                                      : static_cast<float>(q.quotients[j]);
+    pivot_row[j] =
+        q.kernels == &kX87 ? static_cast<float>(q.extended[j]) : static_cast<float>(q.quotients[j]);
     not_finite |= !IsFinite(pivot_row[j]);
   }
   return not_finite;

@@ -25,8 +25,8 @@ inline bool IsFinite(float value) {
 struct PivotQuotients {
   const struct FloatKernels* kernels = nullptr;
   long double pivot = 0;
-  std::vector<double> quotients;     // a / p, rounded to double
-  std::vector<double> error_scales;  // |a / p| * 2^-50
+  std::vector<double> quotients;      // a / p, rounded to double
+  std::vector<double> error_scales;   // |a / p| * 2^-50
   std::vector<long double> extended;  // a / p in extended precision (the x87 path)
   // The whole groups of four columns with a quotient other than zero, as
   // runs [first column, end column) of adjacent groups, and the groups (by

@@ -1,9 +1,9 @@
 #include "solver/iteration.h"
 
 #include <bit>
-#include <span>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "solver/float_kernels.h"
@@ -74,7 +74,8 @@ void ColumnSums(const SolverState& state, const std::vector<float>& basic_costs,
 // the column summed again on its own.
 float SettledColumnSum(const SolverState& state, const SolverState::PassBuffers& buffers, int j) {
   const float sum = buffers.sums[j];
-  if (sum == 0.0f && IsNegativeZero(state.Costs[j])) return ColumnSum(state, buffers.basic_costs, j);
+  if (sum == 0.0f && IsNegativeZero(state.Costs[j]))
+    return ColumnSum(state, buffers.basic_costs, j);
   return sum;
 }
 

@@ -121,9 +121,8 @@ IterationEnd RunPasses(State& state, Sense sense, Sink& sink,
   state.BestDelta = typename State::Cost(1);
   while (!IsZero(state.BestDelta)) {
     // Long runs of degenerate passes can cycle; Bland's rule cannot.
-    const PassRule rule = degenerate_in_a_row >= kDegeneratePassesBeforeBland
-                              ? PassRule::Bland
-                              : PassRule::Normal;
+    const PassRule rule =
+        degenerate_in_a_row >= kDegeneratePassesBeforeBland ? PassRule::Bland : PassRule::Normal;
     ReachPassBoundary(stage, pivots + 1);
     if (observer) {
       if (observer->UseOfTableau(pivots + 1) == TableauUse::Keep) {

@@ -2,8 +2,8 @@
 
 namespace simpleks {
 
-MemoryWindow::MemoryWindow(std::string_view edit1, std::string_view memo1,
-                           std::string_view edit2, Sense sense)
+MemoryWindow::MemoryWindow(std::string_view edit1, std::string_view memo1, std::string_view edit2,
+                           Sense sense)
     : sense_(sense) {
   SetText(Field::Edit1, edit1);
   SetText(Field::Memo1, memo1);

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "solver/solver_window.h"
 #include "base/text_box.h"
+#include "solver/solver_window.h"
 
 namespace simpleks {
 

@@ -10,8 +10,7 @@ namespace simpleks::msg {
 inline constexpr const char* kEnterTask = "Unesite ili pozovite snimljeni zadatak!";
 inline constexpr const char* kBadInequality =
     "Nemoguce formiranje modela LP.\rGreska u nejednacini!";
-inline constexpr const char* kMissingRelation =
-    "Fali relacijski znak u nejednacinama ogranicenja!";
+inline constexpr const char* kMissingRelation = "Fali relacijski znak u nejednacinama ogranicenja!";
 inline constexpr const char* kBadMaxColumn = "Greska u konverziji maksimalnog broja kolone!";
 inline constexpr const char* kVariableOrder =
     "Promjenljiva s najvecim indeksom mora stajati posljednja prije relacijskog znaka!";

@@ -97,7 +97,8 @@ float ValueOf(const ParsedNumber& number) {
     unsigned long long whole = 0;
     for (std::string_view part : {integer, fraction})
       for (char digit : part) whole = whole * 10 + static_cast<unsigned>(digit - '0');
-    const long double scale = kPowersOfTen[number.exponent < 0 ? -number.exponent : number.exponent];
+    const long double scale =
+        kPowersOfTen[number.exponent < 0 ? -number.exponent : number.exponent];
     long double value = static_cast<long double>(whole);
     value = number.exponent < 0 ? value / scale : value * scale;
     return Store(number.negative ? -value : value);

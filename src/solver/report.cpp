@@ -42,8 +42,8 @@ void RoundToSignificant(std::string& digits, std::size_t keep) {
 // The exact decimal digits of a magnitude's integer part.
 std::string IntegerDigits(double magnitude) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::fixed, 0);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
   return std::string(buffer, result.ptr);
 }
 
@@ -84,8 +84,8 @@ std::string FixedText(double magnitude) {
   }
   // A float has at most 149 decimals, so this expansion is exact.
   char buffer[256];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::fixed, 160);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 160);
   std::string exact(buffer, result.ptr);
   const std::size_t point = exact.find('.');
   std::string digits = exact.substr(0, point) + exact.substr(point + 1, kDecimals);
@@ -124,8 +124,8 @@ void WriteReport(const State& state, SolverWindow& window) {
   window.Clear(Field::Memo4);
   window.AppendLine(Field::Memo4, "Bazne promjenljive su:");
   for (int i = 0; i < state.RowCount; ++i) {
-    window.AppendLine(Field::Memo4, VariableName(state.Basis[i]) + "=" +
-                                        TrimmedNumberText(state.Rhs[i]));
+    window.AppendLine(Field::Memo4,
+                      VariableName(state.Basis[i]) + "=" + TrimmedNumberText(state.Rhs[i]));
   }
   window.AppendLine(Field::Memo4, "dok su nebazne:");
   const std::vector<bool> basic = BasicColumnFlags(state);
@@ -166,8 +166,7 @@ std::string TrimmedNumberText(float value) {
 std::string TrimmedNumberText(const Rational& value) {
   const Rational magnitude = abs(value);
   static const Rational many_digits_from(mpz_class("1000000000000000000"));
-  static const Rational exponent_form_from(
-      mpz_class("1000000000000000000000000000000000000"));
+  static const Rational exponent_form_from(mpz_class("1000000000000000000000000000000000000"));
   std::string text;
   if (magnitude >= many_digits_from) {
     const mpz_class whole = magnitude.get_num() / magnitude.get_den();
@@ -188,7 +187,11 @@ std::string NumberText(const Rational& value) { return Padded(TrimmedNumberText(
 
 float ExtremeValue(const SolverState& state) { return OrdinaryValue(state); }
 
-void WriteResultReport(const SolverState& state, SolverWindow& window) { WriteReport(state, window); }
-void WriteResultReport(const ExactState& state, SolverWindow& window) { WriteReport(state, window); }
+void WriteResultReport(const SolverState& state, SolverWindow& window) {
+  WriteReport(state, window);
+}
+void WriteResultReport(const ExactState& state, SolverWindow& window) {
+  WriteReport(state, window);
+}
 
 }  // namespace simpleks

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text_box.h"
 #include "solver/coefficients.h"
 #include "solver/extension.h"
 #include "solver/iteration.h"
@@ -10,7 +11,6 @@
 #include "solver/messages.h"
 #include "solver/report.h"
 #include "solver/solver_state.h"
-#include "base/text_box.h"
 
 namespace simpleks {
 namespace {

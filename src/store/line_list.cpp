@@ -8,8 +8,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace simpleks {
@@ -111,16 +111,13 @@ std::string RefusalReason(FileRead::Status status, std::size_t limit) {
 std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path) {
   FileRead read = ReadRegularFile(path, kMaxStoreFileBytes);
   switch (read.status) {
-    case FileRead::Status::kRead:
-      return SplitLines(read.bytes);
-    case FileRead::Status::kUnreadable:
-      return std::nullopt;
+    case FileRead::Status::kRead: return SplitLines(read.bytes);
+    case FileRead::Status::kUnreadable: return std::nullopt;
     case FileRead::Status::kNotRegular:
-    case FileRead::Status::kTooLarge:
-      break;
+    case FileRead::Status::kTooLarge: break;
   }
-  throw FileFault("Fajl \"" + path.filename().string() + "\" nije procitan: " +
-                  RefusalReason(read.status, kMaxStoreFileBytes) + "!");
+  throw FileFault("Fajl \"" + path.filename().string() +
+                  "\" nije procitan: " + RefusalReason(read.status, kMaxStoreFileBytes) + "!");
 }
 
 namespace {
@@ -130,8 +127,8 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".simpleks-";
 
 [[noreturn]] void ThrowWriteFault(const std::filesystem::path& path, int error) {
-  throw FileFault("Fajl \"" + path.filename().string() + "\" nije moguce snimiti: " +
-                  std::strerror(error));
+  throw FileFault("Fajl \"" + path.filename().string() +
+                  "\" nije moguce snimiti: " + std::strerror(error));
 }
 
 mode_t CurrentUmask() {
@@ -268,8 +265,7 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& directory) {
   std::vector<std::string> abandoned;
   while (const dirent* entry = ::readdir(dir)) {
     std::string_view name = entry->d_name;
-    if (name.starts_with(kTemporaryPrefix) && IsAbandoned(name))
-      abandoned.emplace_back(name);
+    if (name.starts_with(kTemporaryPrefix) && IsAbandoned(name)) abandoned.emplace_back(name);
   }
   ::closedir(dir);
   for (const std::string& name : abandoned) ::unlink((folder + "/" + name).c_str());

@@ -68,8 +68,8 @@ std::optional<StoreLock> StoreLock::Take(std::chrono::milliseconds wait) {
   // flock needs no write access: a lock file another user made stays usable.
   int fd = OpenLockFile();
   if (fd < 0) {
-    throw LockFileFault(std::string("Fajl \"") + kFileName + "\" nije moguce otvoriti: " +
-                        std::strerror(errno));
+    throw LockFileFault(std::string("Fajl \"") + kFileName +
+                        "\" nije moguce otvoriti: " + std::strerror(errno));
   }
   // flock has no timeout of its own: try, and wait a little between tries.
   const auto deadline = std::chrono::steady_clock::now() + wait;

@@ -85,8 +85,8 @@ TaskFields PreviewPozoviTask(const TaskList& list, int selected, MessageSink& si
 
 MainWindowTask TaskFromPreview(std::string_view name, std::string_view memo1,
                                std::string_view memo2, std::string_view edit1) {
-  return MainWindowTask{std::string(name), TextOfLines(LinesOf(memo1)),
-                        TextOfLines(LinesOf(memo2)), std::string(edit1)};
+  return MainWindowTask{std::string(name), TextOfLines(LinesOf(memo1)), TextOfLines(LinesOf(memo2)),
+                        std::string(edit1)};
 }
 
 DeleteResult DeleteSelectedTask(const TaskList& list, int selected, MessageSink& sink,
@@ -149,8 +149,7 @@ bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
     sink.ShowMessage(MessageKind::Information, msg::kIzmjenaTaskMissing);
     return false;
   }
-  SaveLines(TaskFile::NameFor(*number),
-            TaskFile::ChangeCommandLines(*number, memo1, memo2, edit1));
+  SaveLines(TaskFile::NameFor(*number), TaskFile::ChangeCommandLines(*number, memo1, memo2, edit1));
   return true;
 }
 

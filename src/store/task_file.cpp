@@ -67,8 +67,7 @@ std::vector<std::string> TaskFile::SaveCommandLines(std::string_view edit1, std:
   return BuildLines(Trim(edit1), memo1, memo2, edit2, /*keep_empty=*/true);
 }
 
-std::vector<std::string> TaskFile::ChangeCommandLines(std::string_view name,
-                                                      std::string_view memo1,
+std::vector<std::string> TaskFile::ChangeCommandLines(std::string_view name, std::string_view memo1,
                                                       std::string_view memo2,
                                                       std::string_view edit1) {
   return BuildLines(std::string(name), memo1, memo2, edit1, /*keep_empty=*/false);

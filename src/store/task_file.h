@@ -55,8 +55,7 @@ struct TaskFile {
   // The change dialog's lines: the name as listed; empty memo lines dropped,
   // the others trimmed (so a line of blanks becomes an empty line); the
   // objective (the dialog's Edit1) trimmed.
-  static std::vector<std::string> ChangeCommandLines(std::string_view name,
-                                                     std::string_view memo1,
+  static std::vector<std::string> ChangeCommandLines(std::string_view name, std::string_view memo1,
                                                      std::string_view memo2,
                                                      std::string_view edit1);
 };

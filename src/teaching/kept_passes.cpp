@@ -32,7 +32,7 @@ void KeptPasses<State>::KeepTableau(std::function<State()> tableau, std::size_t 
 
 template <typename State>
 typename KeptPasses<State>::Call& KeptPasses<State>::Log(typename Call::Kind kind,
-                                                        const State& state) {
+                                                         const State& state) {
   Call call{.kind = kind,
             .entering_column = state.EnteringColumn,
             .leaving_row = state.LeavingRow,
@@ -110,7 +110,9 @@ void KeptPasses<State>::Flush() {
         case Call::Kind::ReducedCost: recorder_.ReducedCost(state, call.index, call.cost); break;
         case Call::Kind::EnteringChosen: recorder_.EnteringChosen(state); break;
         case Call::Kind::RowSkipped: recorder_.RowSkipped(state, call.index, call.why); break;
-        case Call::Kind::RatioComputed: recorder_.RatioComputed(state, call.index, call.ratio); break;
+        case Call::Kind::RatioComputed:
+          recorder_.RatioComputed(state, call.index, call.ratio);
+          break;
         case Call::Kind::LeavingChosen: recorder_.LeavingChosen(state); break;
         case Call::Kind::PivotStarting:
           // The iteration sets the new basic variable before the elimination.

@@ -48,8 +48,14 @@ class KeptPasses : public BasicIterationObserver<State> {
  private:
   // One call of a kept pass, with what the state said at that moment.
   struct Call {
-    enum class Kind { ReducedCost, EnteringChosen, RowSkipped, RatioComputed, LeavingChosen,
-                      PivotStarting };
+    enum class Kind {
+      ReducedCost,
+      EnteringChosen,
+      RowSkipped,
+      RatioComputed,
+      LeavingChosen,
+      PivotStarting
+    };
     Kind kind;
     int index = 0;  // the column or the row
     RowSkip why = RowSkip::EntryNotPositive;
@@ -71,7 +77,7 @@ class KeptPasses : public BasicIterationObserver<State> {
   Call& Log(typename Call::Kind kind, const State& state);
 
   StepRecorder<State>& recorder_;
-  bool keeping_ = false;  // the pass under way is kept
+  bool keeping_ = false;     // the pass under way is kept
   std::deque<Pass> passes_;  // the last passes kept, the one under way last
   std::size_t bytes_ = 0;
   int dropped_first_ = 0;  // the kept passes dropped from the front

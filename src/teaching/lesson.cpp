@@ -70,9 +70,9 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
   if (options.explain) {
     const bool faulted = !lesson.finished;
-    lesson.verdict =
-        exact_shown ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
-                    : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
+    lesson.verdict = exact_shown
+                         ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
+                         : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
     if (fractions.Finished()) {
       lesson.fraction_verdict = fractions.Explanation(lesson.messages, lesson.extreme_value,
                                                       faulted, VerdictNumbers::Fractions);

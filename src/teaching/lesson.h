@@ -27,11 +27,11 @@ inline constexpr const char* kPathsDifferNote =
     "koracima: decimalni brojevi pokazuju 32-bitno racunanje, razlomci tacno.";
 
 struct LessonOptions {
-  bool exact_only = false;  // the exact method alone
-  bool decimal_steps = true;  // record the 32-bit run's pages
+  bool exact_only = false;     // the exact method alone
+  bool decimal_steps = true;   // record the 32-bit run's pages
   bool fraction_steps = true;  // record the exact run's pages
-  bool explain = true;  // watch the runs for the explanation
-  bool analysis = false;  // the dual problem and the sensitivity analysis of the result
+  bool explain = true;         // watch the runs for the explanation
+  bool analysis = false;       // the dual problem and the sensitivity analysis of the result
   // When set, each recorded page goes here as its pass ends, and the lesson
   // keeps none of them (but the page of a pass that did not end).
   std::function<void(const StepPage&)> write_page;
@@ -51,8 +51,8 @@ struct Lesson {
   // how the result was found rather than how the run ended
   // (result.exact_replaced says whether it was shown).
   std::vector<std::string> messages;
-  std::vector<std::string> report;    // Memo4's lines
-  std::string extreme_value;          // Edit4
+  std::vector<std::string> report;  // Memo4's lines
+  std::string extreme_value;        // Edit4
 
   StepModel decimal;    // the 32-bit run
   StepModel fractions;  // the exact run

@@ -13,8 +13,8 @@ constexpr double kTolerance = 1e-9;
 
 bool Holds(const PlaneConstraint& c, PlanePoint p) {
   const double lhs = c.a1 * p.x1 + c.a2 * p.x2;
-  const double slack = kTolerance * (1 + std::fabs(c.rhs) + std::fabs(c.a1 * p.x1) +
-                                     std::fabs(c.a2 * p.x2));
+  const double slack =
+      kTolerance * (1 + std::fabs(c.rhs) + std::fabs(c.a1 * p.x1) + std::fabs(c.a2 * p.x2));
   switch (c.relation) {
     case RelationKind::LessEqual: return lhs <= c.rhs + slack;
     case RelationKind::GreaterEqual: return lhs >= c.rhs - slack;
@@ -131,16 +131,16 @@ std::vector<PlanePoint> FeasibleRegion(const std::vector<PlaneConstraint>& const
 }  // namespace
 
 std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double a2, double rhs,
-                                                             PlanePoint extent) {
+                                                              PlanePoint extent) {
   if (a1 == 0 && a2 == 0) return std::nullopt;
   // The line as the degenerate region where a1*x1 + a2*x2 = rhs.
   std::vector<PlanePoint> segment =
       FeasibleRegion({{a1, a2, rhs, RelationKind::Equal, ""}}, extent);
   if (segment.empty()) return std::nullopt;
   auto along = [&](PlanePoint p) { return -a2 * p.x1 + a1 * p.x2; };
-  auto [low, high] = std::minmax_element(
-      segment.begin(), segment.end(),
-      [&](PlanePoint p, PlanePoint q) { return along(p) < along(q); });
+  auto [low, high] =
+      std::minmax_element(segment.begin(), segment.end(),
+                          [&](PlanePoint p, PlanePoint q) { return along(p) < along(q); });
   return std::make_pair(*low, *high);
 }
 
@@ -190,16 +190,14 @@ void SetOutcome(PlanePicture& picture, const Lesson& lesson, const StepPage& las
     case SolveOutcome::Optimum:
       picture.shape = PlaneShape::Bounded;
       picture.optimum = picture.path.back().at;
-      picture.objective_value =
-          picture.c1 * picture.optimum->x1 + picture.c2 * picture.optimum->x2;
+      picture.objective_value = picture.c1 * picture.optimum->x1 + picture.c2 * picture.optimum->x2;
       picture.optimum_label = OptimumLabel(picture, last, fractions);
       break;
     case SolveOutcome::Unbounded: {
       picture.shape = PlaneShape::Unbounded;
       picture.sentence = kUnboundedRegion;
       picture.ray = picture.improving;
-      const double length =
-          last.ray.size() >= 2 ? std::hypot(last.ray[0], last.ray[1]) : 0.0;
+      const double length = last.ray.size() >= 2 ? std::hypot(last.ray[0], last.ray[1]) : 0.0;
       if (length > 0) picture.ray = {last.ray[0] / length, last.ray[1] / length};
       break;
     }
@@ -252,9 +250,9 @@ std::optional<std::pair<PlanePoint, PlanePoint>> OptimalEdge(const PlanePicture&
       on_line.push_back(p);
   if (on_line.size() < 2) return std::nullopt;
   auto along = [&](PlanePoint p) { return -picture.c2 * p.x1 + picture.c1 * p.x2; };
-  auto [low, high] = std::minmax_element(
-      on_line.begin(), on_line.end(),
-      [&](PlanePoint p, PlanePoint q) { return along(p) < along(q); });
+  auto [low, high] =
+      std::minmax_element(on_line.begin(), on_line.end(),
+                          [&](PlanePoint p, PlanePoint q) { return along(p) < along(q); });
   if (Near(*low, *high, 1 + picture.extent.x1 + picture.extent.x2)) return std::nullopt;
   return std::make_pair(*low, *high);
 }

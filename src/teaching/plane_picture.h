@@ -81,7 +81,7 @@ inline PlanePicture DrawPlane(const Lesson& lesson) {
 
 // The part of the line a1*x1 + a2*x2 = rhs inside the axes' extent.
 std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double a2, double rhs,
-                                                             PlanePoint extent);
+                                                              PlanePoint extent);
 // A tick step of 1, 2 or 5 times a power of ten that cuts `span` into at
 // most about five parts.
 double TickStep(double span);

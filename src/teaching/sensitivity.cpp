@@ -136,7 +136,8 @@ class Analysis {
     if (!inverse) return NotGiven("bazna matrica nije regularna.");
     inverse_ = std::move(*inverse);
     SolveBasis();
-    if (!Optimal()) return NotGiven("baza prikazanog rjesenja nije optimalna bez vjestackih promjenljivih.");
+    if (!Optimal())
+      return NotGiven("baza prikazanog rjesenja nije optimalna bez vjestackih promjenljivih.");
 
     Sensitivity analysis;
     analysis.given = true;
@@ -228,9 +229,9 @@ class Analysis {
     for (int r = 0; r < m_; ++r)
       if (sgn(values_[r]) == 0) zero_basic.push_back(VariableName(basis_[r]));
     if (!zero_basic.empty())
-      analysis.notes.push_back("Optimum je degenerisan (bazna promjenljiva ima vrijednost 0: " +
-                               JoinNames(zero_basic) +
-                               "): cijene u sjeni tada zavise od izbora baze; date su za ovu bazu.");
+      analysis.notes.push_back(
+          "Optimum je degenerisan (bazna promjenljiva ima vrijednost 0: " + JoinNames(zero_basic) +
+          "): cijene u sjeni tada zavise od izbora baze; date su za ovu bazu.");
     std::vector<std::string> zero_reduced;
     for (int j : NonbasicColumns())
       if (sgn(reduced_[j]) == 0) zero_reduced.push_back(VariableName(j));
@@ -247,8 +248,7 @@ class Analysis {
     for (int j = 0; j < n_; ++j) {
       std::vector<Rational> column(m_);
       for (int i = 0; i < m_; ++i) column[i] = start_.Matrix(i, j);
-      lines.push_back(LinearText(column, "y") + (Maximum() ? ">=" : "<=") +
-                      WrittenNumber(Cost(j)));
+      lines.push_back(LinearText(column, "y") + (Maximum() ? ">=" : "<=") + WrittenNumber(Cost(j)));
     }
     std::string signs;
     for (int i = 0; i < m_; ++i) {
@@ -284,11 +284,11 @@ class Analysis {
   }
 
   AnalysisTable DualSolution(Sensitivity& analysis) const {
-    AnalysisTable table{"Dualno rjesenje (cijene u sjeni) i komplementarna labavost",
-                        {"Ogranicenje", "Dualna promjenljiva", "Cijena u sjeni", "Labavost",
-                         "Labavost * cijena"},
-                        {},
-                        {}};
+    AnalysisTable table{
+        "Dualno rjesenje (cijene u sjeni) i komplementarna labavost",
+        {"Ogranicenje", "Dualna promjenljiva", "Cijena u sjeni", "Labavost", "Labavost * cijena"},
+        {},
+        {}};
     Rational dual_value = 0;
     std::vector<std::string> not_slack;
     for (int i = 0; i < m_; ++i) {
@@ -297,9 +297,9 @@ class Analysis {
       const Rational product = slack * prices_[i];
       dual_value += start_.Rhs[i] * prices_[i];
       if (sgn(product) != 0) not_slack.push_back(std::to_string(i + 1));
-      table.rows.push_back({i < static_cast<int>(constraints_.size()) ? constraints_[i]
-                                                                      : std::to_string(i + 1),
-                            y, ValueText(prices_[i]), ValueText(slack), ValueText(product)});
+      table.rows.push_back(
+          {i < static_cast<int>(constraints_.size()) ? constraints_[i] : std::to_string(i + 1), y,
+           ValueText(prices_[i]), ValueText(slack), ValueText(product)});
       std::string sentence = ConstraintName(i);
       if (sgn(slack) != 0) {
         sentence += " nije aktivno (labavost " + ValueText(slack) + "): cijena u sjeni " + y +
@@ -308,18 +308,21 @@ class Analysis {
         sentence += " je aktivno, ali mu je cijena u sjeni " + y +
                     " jednaka 0: mala promjena desne strane ne mijenja F.";
       } else {
-        sentence += " je aktivno (labavost 0): povecanje desne strane za 1, u okviru njenog "
-                    "opsega dopustivosti, mijenja F za " + y + "=" + ValueText(prices_[i]) + ".";
+        sentence +=
+            " je aktivno (labavost 0): povecanje desne strane za 1, u okviru njenog "
+            "opsega dopustivosti, mijenja F za " +
+            y + "=" + ValueText(prices_[i]) + ".";
       }
       table.sentences.push_back(sentence);
     }
     analysis.checks.push_back("Jaka dualnost: G(y)=" + ValueText(dual_value) +
                               (dual_value == optimum_ ? " jednako je " : " nije jednako ") +
                               "optimumu F=" + ValueText(optimum_) + ".");
-    analysis.checks.push_back(
-        not_slack.empty()
-            ? "Komplementarna labavost: u svakom ogranicenju proizvod labavosti i cijene u sjeni je 0."
-            : "Komplementarna labavost ne vazi u ogranicenjima " + JoinNames(not_slack) + ".");
+    analysis.checks.push_back(not_slack.empty()
+                                  ? "Komplementarna labavost: u svakom ogranicenju proizvod "
+                                    "labavosti i cijene u sjeni je 0."
+                                  : "Komplementarna labavost ne vazi u ogranicenjima " +
+                                        JoinNames(not_slack) + ".");
     return table;
   }
 
@@ -334,13 +337,14 @@ class Analysis {
       if (basic_[j]) {
         table.sentences.push_back(name + " je bazna promjenljiva: njen redukovani trosak je 0.");
       } else if (sgn(reduced_[j]) == 0) {
-        table.sentences.push_back(name + " nije bazna, a redukovani trosak joj je 0: moze uci u "
-                                         "bazu bez promjene F.");
+        table.sentences.push_back(name +
+                                  " nije bazna, a redukovani trosak joj je 0: moze uci u "
+                                  "bazu bez promjene F.");
       } else {
-        table.sentences.push_back(
-            name + " nije bazna: koeficijent uz x" + std::to_string(j + 1) + " u F trebalo bi " +
-            (Maximum() ? "povecati" : "smanjiti") + " za vise od " + ValueText(abs(reduced_[j])) +
-            " da bi " + name + " usla u bazu.");
+        table.sentences.push_back(name + " nije bazna: koeficijent uz x" + std::to_string(j + 1) +
+                                  " u F trebalo bi " + (Maximum() ? "povecati" : "smanjiti") +
+                                  " za vise od " + ValueText(abs(reduced_[j])) + " da bi " + name +
+                                  " usla u bazu.");
       }
     }
     return table;
@@ -363,11 +367,11 @@ class Analysis {
   }
 
   AnalysisTable CostRanges() const {
-    AnalysisTable table{"Opsezi optimalnosti koeficijenata funkcije cilja",
-                        {"Koeficijent", "Sada", "Najmanje", "Najvise", "Na donjoj granici",
-                         "Na gornjoj granici"},
-                        {},
-                        {}};
+    AnalysisTable table{
+        "Opsezi optimalnosti koeficijenata funkcije cilja",
+        {"Koeficijent", "Sada", "Najmanje", "Najvise", "Na donjoj granici", "Na gornjoj granici"},
+        {},
+        {}};
     for (int j = 0; j < n_; ++j) {
       const std::string c = "c" + std::to_string(j + 1);
       const Rational cost = Cost(j);
@@ -396,8 +400,9 @@ class Analysis {
           high = cost + *steps.high, high_end = "ulazi " + VariableName(steps.high_at);
         sentence = "Dok je " + RangePhrase(c, low, high) +
                    ", trenutna baza ostaje optimalna: vrijednosti promjenljivih se ne mijenjaju, "
-                   "a F se mijenja za " + VariableName(j) + "=" + ValueText(values_[r]) +
-                   " po jedinici promjene " + c + ".";
+                   "a F se mijenja za " +
+                   VariableName(j) + "=" + ValueText(values_[r]) + " po jedinici promjene " + c +
+                   ".";
         if (low || high) {
           sentence += " Van opsega u bazu ulazi ";
           if (low) sentence += VariableName(steps.low_at) + " (ispod donje granice)";
@@ -406,8 +411,8 @@ class Analysis {
           sentence += ".";
         }
       }
-      table.rows.push_back({c, ValueText(cost), BoundText(low, false), BoundText(high, true),
-                            low_end, high_end});
+      table.rows.push_back(
+          {c, ValueText(cost), BoundText(low, false), BoundText(high, true), low_end, high_end});
       table.sentences.push_back(sentence);
     }
     return table;
@@ -442,9 +447,9 @@ class Analysis {
       std::string sentence = "Dok je " + RangePhrase(b, low, high) +
                              ", trenutna baza ostaje dopustiva i cijena u sjeni " + y + "=" +
                              ValueText(prices_[i]) + " vazi: ";
-      sentence += sgn(prices_[i]) == 0
-                      ? "promjena " + b + " u tom opsegu ne mijenja F."
-                      : "svako povecanje " + b + " za 1 mijenja F za " + ValueText(prices_[i]) + ".";
+      sentence += sgn(prices_[i]) == 0 ? "promjena " + b + " u tom opsegu ne mijenja F."
+                                       : "svako povecanje " + b + " za 1 mijenja F za " +
+                                             ValueText(prices_[i]) + ".";
       table.sentences.push_back(sentence);
     }
     return table;
@@ -480,8 +485,7 @@ const char* WhyNoOptimum(SolveOutcome outcome) {
     case SolveOutcome::PassLimit:
       return "racunanje je prekinuto granicom broja iteracija, pa optimum nije utvrdjen.";
     case SolveOutcome::Stopped:
-    case SolveOutcome::Fault:
-      return "racunanje je prekinuto porukom, pa optimum nije utvrdjen.";
+    case SolveOutcome::Fault: return "racunanje je prekinuto porukom, pa optimum nije utvrdjen.";
     case SolveOutcome::Optimum: break;
   }
   return nullptr;

@@ -33,9 +33,9 @@ struct TableauRow {
 };
 
 struct StepPage {
-  int pass = 0;  // 0 on the page that stands for passes left out
-  std::string heading;  // "Korak 1:"
-  std::string title;    // "Pocetna simpleks tabela:"
+  int pass = 0;                      // 0 on the page that stands for passes left out
+  std::string heading;               // "Korak 1:"
+  std::string title;                 // "Pocetna simpleks tabela:"
   std::vector<std::string> columns;  // "X1", "X2", ...
   std::vector<std::string> costs;    // c_j
   std::vector<TableauRow> rows;

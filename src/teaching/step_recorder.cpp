@@ -80,9 +80,16 @@ class ExactSum {
   BigMValue value_;
 };
 
-template <typename Cost> struct SumOf;
-template <> struct SumOf<float> { using Type = DecimalSum; };
-template <> struct SumOf<BigMValue> { using Type = ExactSum; };
+template <typename Cost>
+struct SumOf;
+template <>
+struct SumOf<float> {
+  using Type = DecimalSum;
+};
+template <>
+struct SumOf<BigMValue> {
+  using Type = ExactSum;
+};
 
 // c_B times the values `value_of(row)` of the rows.
 template <typename Cost, typename ValueOf>
@@ -107,7 +114,8 @@ std::string ReducedCostText(const SolverState& state, int column, float reduced_
   DecimalSum sum;
   sum.Add(CostOf(state.Costs, column), 1);
   for (int i = 0; i < state.RowCount; ++i)
-    sum.Add(CostOf(state.Costs, state.Basis[i]), -static_cast<long double>(state.Matrix(i, column)));
+    sum.Add(CostOf(state.Costs, state.Basis[i]),
+            -static_cast<long double>(state.Matrix(i, column)));
   return sum.HasMShare() ? sum.Text() : TrimmedNumberText(reduced_cost);
 }
 std::string ReducedCostText(const ExactState&, int, const BigMValue& reduced_cost) {
@@ -294,8 +302,10 @@ void StepRecorder<State>::PassStarted(const State& state, int pass, PassRule rul
   for (int i = 0; i < state.RowCount; ++i) {
     CheckRunGoesOn();  // the cells of an exact tableau may be long to write
     const int basic = state.Basis[i];
-    TableauRow row{VariableName(basic), CostText(CostOf(state.Costs, basic)),
-                   Kept(StepNumberText(state.Rhs[i])), {}};
+    TableauRow row{VariableName(basic),
+                   CostText(CostOf(state.Costs, basic)),
+                   Kept(StepNumberText(state.Rhs[i])),
+                   {}};
     for (int j = 0; j < state.ColumnCount; ++j)
       row.cells.push_back(Kept(StepNumberText(state.Matrix(i, j))));
     page.rows.push_back(std::move(row));
@@ -424,7 +434,8 @@ void StepRecorder<State>::LeavingChosen(const State& state) {
 template <typename State>
 void StepRecorder<State>::PivotStarting(const State& state, const Number& pivot_element) {
   Add("Pivot element: " + Kept(StepNumberText(pivot_element)) + " (red " +
-          std::to_string(state.LeavingRow + 1) + ", kolona " + VariableName(state.EnteringColumn) + ").",
+          std::to_string(state.LeavingRow + 1) + ", kolona " + VariableName(state.EnteringColumn) +
+          ").",
       true);
 }
 
@@ -452,11 +463,10 @@ std::string StepRecorder<State>::OptimalEndReason(const State& state) const {
 template <typename State>
 void StepRecorder<State>::Ended(const State& state, IterationEnd end) {
   if (StepPage* page = Page())
-    page->title = page->pass == 1 ? "Pocetna i zavrsna simpleks tabela:" : "Zavrsna simpleks tabela:";
+    page->title =
+        page->pass == 1 ? "Pocetna i zavrsna simpleks tabela:" : "Zavrsna simpleks tabela:";
   switch (end) {
-    case IterationEnd::Optimal:
-      Add(OptimalEndReason(state), true);
-      break;
+    case IterationEnd::Optimal: Add(OptimalEndReason(state), true); break;
     case IterationEnd::Unbounded:
     case IterationEnd::InfeasibleOrUnbounded:
       if (StepPage* page = Page()) {
@@ -512,21 +522,20 @@ std::optional<std::string> StepRecorder<State>::EndWithoutOptimum(
              " popravlja funkciju cilja, a nijedno ogranicenje ne ogranicava njen rast.";
     case IterationEnd::InfeasibleOrUnbounded:
       return "Zadatak nema dopustivo rjesenje ili je funkcija cilja neogranicena: "
-             "vjestacka promjenljiva je jos u bazi (" + Join(artificial) +
-             "), a nijedno ogranicenje ne ogranicava rast promjenljive " +
+             "vjestacka promjenljiva je jos u bazi (" +
+             Join(artificial) + "), a nijedno ogranicenje ne ogranicava rast promjenljive " +
              VariableName(f.entering_column) + ".";
     case IterationEnd::PassLimit:
       return "Racunanje je prekinuto nakon " + std::to_string(kPassLimit) +
              " iteracija (moguce kruzenje): optimum nije utvrdjen.";
     case IterationEnd::PivotFailed:
       return "Racunanje je prekinuto zbog dijeljenja sa 0: optimum nije utvrdjen.";
-    case IterationEnd::Optimal:
-      break;
+    case IterationEnd::Optimal: break;
   }
   if (!artificial.empty())
     return "Zadatak nema dopustivo rjesenje: vjestacka promjenljiva ostaje u bazi s "
-           "vrijednoscu razlicitom od 0 (" + Join(artificial) +
-           "), pa nijedna tacka ne zadovoljava sva ogranicenja.";
+           "vrijednoscu razlicitom od 0 (" +
+           Join(artificial) + "), pa nijedna tacka ne zadovoljava sva ogranicenja.";
   return std::nullopt;
 }
 
@@ -542,11 +551,13 @@ std::vector<std::string> StepRecorder<State>::OptimumRemarks() const {
                     Join(zero_basic) + ").");
   std::vector<std::string> zero_reduced;
   for (const auto& [column, d] : f.reduced_costs)
-    if (IsZero(d) && !IsArtificial(CostOf(f.costs, column))) zero_reduced.push_back(VariableName(column));
+    if (IsZero(d) && !IsArtificial(CostOf(f.costs, column)))
+      zero_reduced.push_back(VariableName(column));
   if (!zero_reduced.empty())
-    lines.push_back("Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani "
-                    "trosak 0 (" + Join(zero_reduced) +
-                    "), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista.");
+    lines.push_back(
+        "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani "
+        "trosak 0 (" +
+        Join(zero_reduced) + "), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista.");
   return lines;
 }
 
@@ -558,9 +569,10 @@ std::string StepRecorder<State>::ObjectiveText() const {
 }
 
 template <typename State>
-std::vector<std::string> StepRecorder<State>::Explanation(
-    const std::vector<std::string>& messages, const std::string& extreme_value, bool faulted,
-    VerdictNumbers numbers) const {
+std::vector<std::string> StepRecorder<State>::Explanation(const std::vector<std::string>& messages,
+                                                          const std::string& extreme_value,
+                                                          bool faulted,
+                                                          VerdictNumbers numbers) const {
   std::vector<std::string> lines = {"Tumacenje rezultata:"};
   if (!final_) {
     lines.push_back(StoppedSentence(messages));
@@ -577,7 +589,8 @@ std::vector<std::string> StepRecorder<State>::Explanation(
   const std::string value =
       numbers == VerdictNumbers::Fractions ? ObjectiveText() : WithoutPadding(extreme_value);
   lines.push_back("Pronadjeno je optimalno rjesenje, " + value + ": nijedna nebazna kolona nema " +
-                  ImprovingCost(sense_) + " redukovani trosak, pa se funkcija cilja ne moze popraviti.");
+                  ImprovingCost(sense_) +
+                  " redukovani trosak, pa se funkcija cilja ne moze popraviti.");
   for (std::string& remark : OptimumRemarks()) lines.push_back(std::move(remark));
   return lines;
 }

@@ -117,7 +117,7 @@ class StepRecorder : public BasicIterationObserver<State> {
   Sense sense_;
   bool record_steps_;
   PageWriter write_page_;
-  StepModel model_;  // the start and the first kHeadPages pages
+  StepModel model_;               // the start and the first kHeadPages pages
   std::optional<StepPage> page_;  // the pass under way
   std::size_t head_bytes_ = 0;
   bool head_full_ = false;

@@ -3,12 +3,12 @@
 // forms keep the geometry they were designed with.
 #pragma once
 
-#include <Qt>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <Qt>
 
 class QGroupBox;
 class QLabel;

@@ -42,9 +42,7 @@ KeyVerdict Refuse(MessageKind kind, const char* message) {
 
 int LastCode(std::string_view text) { return static_cast<unsigned char>(text.back()); }
 
-bool HasRelation(std::string_view line) {
-  return FindRelationSign(line) != std::string_view::npos;
-}
+bool HasRelation(std::string_view line) { return FindRelationSign(line) != std::string_view::npos; }
 
 }  // namespace
 

@@ -19,9 +19,11 @@ namespace msg {
 inline constexpr const char* kOnlyDigits =
     "Unijeli ste nedozvoljen karakter! Dozvoljene\r su samo cifre: 0..9;!";
 inline constexpr const char* kMainMemoCharacters =
-    "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; .; x; X !";
+    "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; .; x; X "
+    "!";
 inline constexpr const char* kChangeMemoCharacters =
-    "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; ,; x; X !";
+    "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; ,; x; X "
+    "!";
 inline constexpr const char* kRepeatedSign = "Nema smisla unijeti dva ista znaka zaredom!";
 inline constexpr const char* kSenselessInput = "Unos nema smisla!";
 inline constexpr const char* kMissingRelationSign = "U nejednacini fali relacijski znak!";

@@ -13,8 +13,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "widgets/widget_text.h"
 #include "base/command_boundary.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {
@@ -82,15 +82,11 @@ std::optional<int> TypedCharCode(const QKeyEvent& event) {
   if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return ctrl ? 10 : kEnterCode;
-    case Qt::Key_Backspace:
-      return ctrl ? 127 : kBackspaceCode;
+    case Qt::Key_Enter: return ctrl ? 10 : kEnterCode;
+    case Qt::Key_Backspace: return ctrl ? 127 : kBackspaceCode;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return std::nullopt;
-    default:
-      break;
+    case Qt::Key_Backtab: return std::nullopt;
+    default: break;
   }
   const QString text = event.text();
   if (text.isEmpty() || TypesNothing(text.at(0).unicode())) return std::nullopt;
@@ -105,8 +101,7 @@ KeyPressFilter* KeyPressFilter::Install(QWidget* box, KeyFilter filter, MessageS
   if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
     memo->viewport()->installEventFilter(key_filter);
   box->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(box, &QWidget::customContextMenuRequested, key_filter,
-          &KeyPressFilter::ShowContextMenu);
+  connect(box, &QWidget::customContextMenuRequested, key_filter, &KeyPressFilter::ShowContextMenu);
   return key_filter;
 }
 
@@ -164,8 +159,7 @@ void KeyPressFilter::ShowContextMenu(const QPoint& position) {
 bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   switch (event->type()) {
-    case QEvent::KeyPress:
-      break;
+    case QEvent::KeyPress: break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
       // The middle button pastes the selection where the system has one.
@@ -182,8 +176,7 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
       drop->accept();
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
   const auto& key = *static_cast<QKeyEvent*>(event);
   std::optional<int> code = TypedCharCode(key);

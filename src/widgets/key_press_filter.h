@@ -10,8 +10,8 @@
 
 #include <QObject>
 
-#include "widgets/key_filters.h"
 #include "base/message_sink.h"
+#include "widgets/key_filters.h"
 
 class QKeyEvent;
 class QMenu;

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "widgets/widget_text.h"
 #include "base/text_box.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 

@@ -6,8 +6,8 @@
 
 #include <QObject>
 
-#include "solver/solver_window.h"
 #include "base/text_box.h"
+#include "solver/solver_window.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -13,20 +13,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/izmjena_dialog.h"
 #include "app/o_programu.h"
+#include "app/pozovi_dialog.h"
 #include "app/tablo.h"
 #include "widgets/widget_text.h"
-#include "app/izmjena_dialog.h"
-#include "app/pozovi_dialog.h"
 
 namespace simpleks {
 
 struct Forms {
   explicit Forms(MessageSink& messages)
-      : Tablo(messages),
-        Pozovi(messages, &Tablo),
-        Izmjena(messages, &Tablo),
-        OProgramu(&Tablo) {
+      : Tablo(messages), Pozovi(messages, &Tablo), Izmjena(messages, &Tablo), OProgramu(&Tablo) {
     Tablo.AttachForms(Pozovi, Izmjena, OProgramu);
   }
   TTablo Tablo;

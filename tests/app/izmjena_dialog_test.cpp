@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "widgets/key_filters.h"
 #include "app/store_forms.h"
 #include "store/store_messages.h"
+#include "widgets/key_filters.h"
 
 using namespace simpleks;
 
@@ -98,9 +98,9 @@ void IzmjenaDialogTest::SavesChangesInTheChangeCommandsWay() {
   QCOMPARE(Messages(), std::vector<std::string>{});
   // Empty lines dropped, a line of blanks written empty, the rest trimmed;
   // the task number line is the entry.
-  QCOMPARE(TemporaryWorkDir::Read("zad12.txt"),
-           TaskBytes("12", {"x1+x2<=4", "", "2x1,5+x2>=1"}, {"novi opis \xE8", "drugi"},
-                     "F=3x1+2x2"));
+  QCOMPARE(
+      TemporaryWorkDir::Read("zad12.txt"),
+      TaskBytes("12", {"x1+x2<=4", "", "2x1,5+x2>=1"}, {"novi opis \xE8", "drugi"}, "F=3x1+2x2"));
   QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"), FileBytes({"zad12.txt"}));
   // The fields stay as the user left them, and the dialog stays open.
   QCOMPARE(Lines(Izmjena().Memo1), QStringList({" x1+x2<=4 ", "", "   ", "2x1,5+x2>=1"}));
@@ -116,13 +116,20 @@ void IzmjenaDialogTest::SaveRefusals_data() {
   QTest::addColumn<QString>("message");
 
   const QString empty_fields = msg::kNoEmptyFields, no_task = msg::kNoTaskChosen;
-  QTest::newRow("empty description") << 0 << QByteArray("x1<=1") << QByteArray() << QByteArray("F=x1") << empty_fields;
-  QTest::newRow("empty constraints") << 0 << QByteArray() << QByteArray("o") << QByteArray("F=x1") << empty_fields;
-  QTest::newRow("empty objective") << 0 << QByteArray("x1<=1") << QByteArray("o") << QByteArray() << empty_fields;
-  QTest::newRow("nothing chosen") << -1 << QByteArray("x1<=1") << QByteArray("o") << QByteArray("F=x1") << no_task;
-  QTest::newRow("fields tested first") << -1 << QByteArray() << QByteArray() << QByteArray() << empty_fields;
-  QTest::newRow("empty entry") << 1 << QByteArray("x1<=1") << QByteArray("o") << QByteArray("F=x1") << no_task;
-  QTest::newRow("entry with a slash") << 2 << QByteArray("x1<=1") << QByteArray("o") << QByteArray("F=x1") << no_task;
+  QTest::newRow("empty description")
+      << 0 << QByteArray("x1<=1") << QByteArray() << QByteArray("F=x1") << empty_fields;
+  QTest::newRow("empty constraints")
+      << 0 << QByteArray() << QByteArray("o") << QByteArray("F=x1") << empty_fields;
+  QTest::newRow("empty objective")
+      << 0 << QByteArray("x1<=1") << QByteArray("o") << QByteArray() << empty_fields;
+  QTest::newRow("nothing chosen") << -1 << QByteArray("x1<=1") << QByteArray("o")
+                                  << QByteArray("F=x1") << no_task;
+  QTest::newRow("fields tested first")
+      << -1 << QByteArray() << QByteArray() << QByteArray() << empty_fields;
+  QTest::newRow("empty entry") << 1 << QByteArray("x1<=1") << QByteArray("o") << QByteArray("F=x1")
+                               << no_task;
+  QTest::newRow("entry with a slash")
+      << 2 << QByteArray("x1<=1") << QByteArray("o") << QByteArray("F=x1") << no_task;
 }
 
 void IzmjenaDialogTest::SaveRefusals() {
@@ -165,10 +172,9 @@ void IzmjenaDialogTest::Memo1HasTheChangeDialogsFilter() {
   QTest::keyClick(memo, Qt::Key_Return);
   QTest::keyClicks(memo, "xx,,");
   QCOMPARE(Lines(memo), QStringList({"2x1,5", "xx,"}));
-  QCOMPARE(store_->messages.messages,
-           (std::vector<std::pair<MessageKind, std::string>>{
-               {MessageKind::Error, msg::kChangeMemoCharacters},
-               {MessageKind::Error, msg::kRepeatedSign}}));
+  QCOMPARE(store_->messages.messages, (std::vector<std::pair<MessageKind, std::string>>{
+                                          {MessageKind::Error, msg::kChangeMemoCharacters},
+                                          {MessageKind::Error, msg::kRepeatedSign}}));
   // The other fields take any text.
   QTest::keyClicks(Izmjena().Memo2, "a.b");
   QTest::keyClicks(Izmjena().Edit1, "F=x1.5");

@@ -121,7 +121,8 @@ void PozoviDialogTest::Layout() {
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   }
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) QCOMPARE(edit->isReadOnly(), dialog == "Pozovi");
+  if (auto* edit = qobject_cast<QLineEdit*>(control))
+    QCOMPARE(edit->isReadOnly(), dialog == "Pozovi");
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
     QVERIFY(combo->isEditable());
     QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
@@ -144,8 +145,8 @@ void PozoviDialogTest::OpensWithoutAnIndex() {
 }
 
 void PozoviDialogTest::OpensWithTheIndexsEntriesAndNothingChosen() {
-  TemporaryWorkDir::Write("imenaZad.txt",
-                          FileBytes({"zad12.txt", "zad3.txt", "noperiod", "mojd5.x.txt", "zad3.txt"}));
+  TemporaryWorkDir::Write(
+      "imenaZad.txt", FileBytes({"zad12.txt", "zad3.txt", "noperiod", "mojd5.x.txt", "zad3.txt"}));
   // What an earlier opening left behind.
   SetBoxText(*Pozovi().Memo1, "x1<=1");
   Pozovi().ComboBox1->addItem("old");
@@ -191,9 +192,12 @@ void PozoviDialogTest::PreviewMessages_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<QStringList>("memo1");
 
-  QTest::newRow("missing task file") << QByteArray("zad9.txt") << QByteArray() << QString(msg::kPozoviTaskMissing) << QStringList();
-  QTest::newRow("empty entry") << QByteArray("noperiod") << QByteArray() << QString() << QStringList();
-  QTest::newRow("entry with a slash") << QByteArray("zada/b.txt") << QByteArray() << QString(msg::kPozoviTaskMissing) << QStringList();
+  QTest::newRow("missing task file") << QByteArray("zad9.txt") << QByteArray()
+                                     << QString(msg::kPozoviTaskMissing) << QStringList();
+  QTest::newRow("empty entry") << QByteArray("noperiod") << QByteArray() << QString()
+                               << QStringList();
+  QTest::newRow("entry with a slash") << QByteArray("zada/b.txt") << QByteArray()
+                                      << QString(msg::kPozoviTaskMissing) << QStringList();
   QTest::newRow("no memo2 marker")
       << QByteArray("zad4.txt") << FileBytes({"edit1", "4", "memo1", "x1<=2", "x2<=3"})
       << QString(msg::kMalformedTaskFile) << QStringList({"x1<=2", "x2<=3"});
@@ -277,7 +281,8 @@ void PozoviDialogTest::LoadWithNothingChosenEmptiesTheMainWindow() {
 }
 
 void PozoviDialogTest::DeletesAndRebuildsTheIndex() {
-  TemporaryWorkDir::Write("imenaZad.txt", FileBytes({"zad1.txt", "zad2.txt", "zad3.txt", "x4.txt"}));
+  TemporaryWorkDir::Write("imenaZad.txt",
+                          FileBytes({"zad1.txt", "zad2.txt", "zad3.txt", "x4.txt"}));
   for (const char* name : {"zad1.txt", "zad2.txt", "zad3.txt"})
     TemporaryWorkDir::Write(name, TaskBytes("1", {"x1<=1"}, {}, "F=x1"));
   TemporaryWorkDir::Write("zadx4.txt", TaskBytes("4", {"x1<=1"}, {}, "F=x1"));
@@ -342,7 +347,8 @@ void PozoviDialogTest::DeleteScenarios() {
   if (c.index_removed) QFile::remove("imenaZad.txt");
 
   Pozovi().Button2->click();
-  QCOMPARE(Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  QCOMPARE(Messages(),
+           c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
   QCOMPARE(TemporaryWorkDir::Exists("imenaZad.txt"), c.index_after.has_value());
   if (c.index_after) {
     QCOMPARE(TemporaryWorkDir::Read("imenaZad.txt"),

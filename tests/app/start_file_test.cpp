@@ -128,12 +128,18 @@ void StartFileTest::AFileThatCannotBeOpenedLeavesTheFieldsEmpty() {
 void StartFileTest::OnlyARegularFileUpToTheCapIsRead_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("fifo") << "zad1.txt" << "nije obican fajl";
-  QTest::newRow("fifo model") << "model.lp" << "nije obican fajl";
-  QTest::newRow("device") << "null.txt" << "nije obican fajl";
-  QTest::newRow("link to /dev/zero") << "zero.txt" << "nije obican fajl";
-  QTest::newRow("large task") << "large.txt" << "veci je od 16 MiB";
-  QTest::newRow("large model") << "large.mps" << "veci je od 16 MiB";
+  QTest::newRow("fifo") << "zad1.txt"
+                        << "nije obican fajl";
+  QTest::newRow("fifo model") << "model.lp"
+                              << "nije obican fajl";
+  QTest::newRow("device") << "null.txt"
+                          << "nije obican fajl";
+  QTest::newRow("link to /dev/zero") << "zero.txt"
+                                     << "nije obican fajl";
+  QTest::newRow("large task") << "large.txt"
+                              << "veci je od 16 MiB";
+  QTest::newRow("large model") << "large.mps"
+                               << "veci je od 16 MiB";
 }
 
 void StartFileTest::OnlyARegularFileUpToTheCapIsRead() {
@@ -150,9 +156,9 @@ void StartFileTest::OnlyARegularFileUpToTheCapIsRead() {
   Forms forms(messages_);
   forms.Tablo.Edit2->setText("F=x1");
   OpenStartFile(forms.Tablo, name.toStdString(), messages_);
-  QCOMPARE(messages_.Take(), std::vector<std::string>{"Fajl " + name.toStdString() +
-                                                      " nije moguce otvoriti:\r" +
-                                                      reason.toStdString() + "."});
+  QCOMPARE(messages_.Take(),
+           std::vector<std::string>{"Fajl " + name.toStdString() + " nije moguce otvoriti:\r" +
+                                    reason.toStdString() + "."});
   QCOMPARE(forms.Tablo.Edit2->text(), QString("F=x1"));
 }
 

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -22,8 +22,8 @@
 #include <ctime>
 #include <memory>
 
-#include "app/forms.h"
 #include "app/analysis_window.h"
+#include "app/forms.h"
 #include "app/plane_window.h"
 #include "app/start_file.h"
 #include "app/steps_window.h"
@@ -156,8 +156,7 @@ void StepsWindowTest::WorkedExamplePagesAndVerdict() {
   QCOMPARE(steps_->Tableau().Grid().Mark(2, 3), CellMark::Pivot);
   QVERIFY(steps_->PageHtml().contains(
       "U bazu ulazi X1: najveci pozitivan redukovani trosak (3) kod trazenja maksimuma."));
-  QVERIFY(steps_->PageHtml().contains(
-      "Iz baze izlazi X3 (red 1): najmanji kolicnik (4)."));
+  QVERIFY(steps_->PageHtml().contains("Iz baze izlazi X3 (red 1): najmanji kolicnik (4)."));
   QCOMPARE(steps_->Tableau().Grid().Text(2, 7), QString("4 / 1 = 4"));
   QVERIFY(!steps_->Previous->isEnabled());
 
@@ -235,23 +234,26 @@ void StepsWindowTest::AnalysisWindowFollowsEachRun() {
   // The worked example: x1 = 4 fills the first row, whose price is 3.
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
   const QString html = analysis->Html();
-  QVERIFY(html.contains("min G=4y1+6y2<br>uz ogranicenja:<br>y1+y2&gt;=3<br>y1+3y2&gt;=2<br>"
-                        "y1&gt;=0, y2&gt;=0<br>"));
+  QVERIFY(
+      html.contains("min G=4y1+6y2<br>uz ogranicenja:<br>y1+y2&gt;=3<br>y1+3y2&gt;=2<br>"
+                    "y1&gt;=0, y2&gt;=0<br>"));
   const QStringList titles = {"Dualno rjesenje (cijene u sjeni) i komplementarna labavost",
                               "Redukovani troskovi promjenljivih odlucivanja",
                               "Opsezi optimalnosti koeficijenata funkcije cilja",
                               "Opsezi dopustivosti desnih strana"};
-  for (const QString& title : titles) QVERIFY2(html.contains("<h4>" + title + "</h4>"), qPrintable(title));
+  for (const QString& title : titles)
+    QVERIFY2(html.contains("<h4>" + title + "</h4>"), qPrintable(title));
   auto row = [](const QStringList& cells) {
     QString text = "<tr>";
-    for (const QString& cell : cells) text += "<td align=\"right\">" + cell.toHtmlEscaped() + "</td>";
+    for (const QString& cell : cells)
+      text += "<td align=\"right\">" + cell.toHtmlEscaped() + "</td>";
     return text + "</tr>";
   };
   QVERIFY(html.contains(row({"x1+x2<=4", "y1", "3 (3.00000)", "0 (0.00000)", "0 (0.00000)"})));
   QVERIFY(html.contains(row({"X1", "da", "0 (0.00000)"})));
   QVERIFY(html.contains(row({"c1", "3 (3.00000)", "2 (2.00000)", "+beskonacno", "ulazi X2", "-"})));
-  QVERIFY(html.contains(row({"b1", "4 (4.00000)", "0 (0.00000)", "6 (6.00000)", "0 (0.00000)",
-                             "18 (18.00000)"})));
+  QVERIFY(html.contains(
+      row({"b1", "4 (4.00000)", "0 (0.00000)", "6 (6.00000)", "0 (0.00000)", "18 (18.00000)"})));
   QVERIFY(html.contains("Jaka dualnost: G(y)=12 (12.00000) jednako je optimumu F=12 (12.00000)."));
 
   Solve("-x1+x2<=2\r\nx1-2x2<=4", "F=x1+2x2");

@@ -50,8 +50,7 @@ inline QByteArray FileBytes(std::initializer_list<const char*> lines) {
 
 // A task file as the save command writes it.
 inline QByteArray TaskBytes(const char* number, std::initializer_list<const char*> constraints,
-                            std::initializer_list<const char*> description,
-                            const char* objective) {
+                            std::initializer_list<const char*> description, const char* objective) {
   QByteArray bytes = FileBytes({"edit1", number, "memo1"});
   for (const char* line : constraints) bytes += FileBytes({line});
   bytes += FileBytes({"memo2"});

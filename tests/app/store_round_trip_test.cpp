@@ -111,10 +111,14 @@ void StoreRoundTripTest::SaveRefusals_data() {
   QTest::addColumn<QString>("message");
 
   const QString parameters = msg::kEnterTaskParameters;
-  QTest::newRow("no number") << QByteArray() << QByteArray("x1<=1") << QByteArray("F=x1") << parameters;
-  QTest::newRow("no constraints") << QByteArray("1") << QByteArray() << QByteArray("F=x1") << parameters;
-  QTest::newRow("no objective") << QByteArray("1") << QByteArray("x1<=1") << QByteArray() << parameters;
-  QTest::newRow("pasted path") << QByteArray("../1") << QByteArray("x1<=1") << QByteArray("F=x1") << QString(msg::kUnsafeTaskName);
+  QTest::newRow("no number") << QByteArray() << QByteArray("x1<=1") << QByteArray("F=x1")
+                             << parameters;
+  QTest::newRow("no constraints") << QByteArray("1") << QByteArray() << QByteArray("F=x1")
+                                  << parameters;
+  QTest::newRow("no objective") << QByteArray("1") << QByteArray("x1<=1") << QByteArray()
+                                << parameters;
+  QTest::newRow("pasted path") << QByteArray("../1") << QByteArray("x1<=1") << QByteArray("F=x1")
+                               << QString(msg::kUnsafeTaskName);
 }
 
 void StoreRoundTripTest::SaveRefusals() {

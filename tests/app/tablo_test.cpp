@@ -23,12 +23,12 @@
 #include <string>
 
 #include "app/forms.h"
-#include "base/version.h"
-#include "widgets/key_filters.h"
-#include "widgets/message_box.h"
 #include "base/message_sink.h"
+#include "base/version.h"
 #include "solver/messages.h"
 #include "solver/solver_state.h"
+#include "widgets/key_filters.h"
+#include "widgets/message_box.h"
 
 using namespace simpleks;
 
@@ -175,12 +175,13 @@ void TabloTest::Menu() {
   };
   for (QAction* action : tablo_->findChildren<QAction*>()) QVERIFY(action->shortcut().isEmpty());
   QCOMPARE(captions(tablo_->MainMenu1->actions()),
-           QStringList({"&Zadatak", "&Izracunaj", "&Koraci...", "&Graficki...", "&Analiza...", "O Programu"}));
+           QStringList({"&Zadatak", "&Izracunaj", "&Koraci...", "&Graficki...", "&Analiza...",
+                        "O Programu"}));
   QCOMPARE(tablo_->MainMenu1->actions().first()->menu(), tablo_->Zadatak);
   QVERIFY(!tablo_->Izracunaj->menu());
-  QCOMPARE(captions(tablo_->Zadatak->actions()),
-           QStringList({"&Novi", "&Pozovi...", "&Snimi", "P&romijeni...", "&Obrisi...", "-",
-                        "&Izlaz"}));
+  QCOMPARE(
+      captions(tablo_->Zadatak->actions()),
+      QStringList({"&Novi", "&Pozovi...", "&Snimi", "P&romijeni...", "&Obrisi...", "-", "&Izlaz"}));
   QStringList names;
   for (QAction* action : tablo_->Zadatak->actions()) names << action->objectName();
   QCOMPARE(names, QStringList({"ZadNovi", "ZadPozovi", "ZadSnimi", "ZadPromijeni", "ZadObrisi",
@@ -191,8 +192,7 @@ void TabloTest::FocusStartsInEdit1AndTabMovesOn() {
   QApplication::setActiveWindow(tablo_);
   QVERIFY(QTest::qWaitForWindowActive(tablo_));
   QCOMPARE(QApplication::focusWidget(), tablo_->Edit1);
-  const QList<QWidget*> order = {tablo_->Memo1, tablo_->Memo2, tablo_->Edit2,
-                                 tablo_->RadioButton1};
+  const QList<QWidget*> order = {tablo_->Memo1, tablo_->Memo2, tablo_->Edit2, tablo_->RadioButton1};
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
@@ -285,10 +285,10 @@ void TabloTest::ControlKeysAreRefused() {
     QTest::keyClick(tablo_->Edit1, key, Qt::ControlModifier);
     QTest::keyClick(tablo_->Memo1, key, Qt::ControlModifier);
   }
-  QCOMPARE(messages_.Take(), (std::vector<std::string>{
-                                 msg::kOnlyDigits, msg::kMainMemoCharacters, msg::kOnlyDigits,
-                                 msg::kMainMemoCharacters, msg::kOnlyDigits,
-                                 msg::kMainMemoCharacters}));
+  QCOMPARE(messages_.Take(),
+           (std::vector<std::string>{msg::kOnlyDigits, msg::kMainMemoCharacters, msg::kOnlyDigits,
+                                     msg::kMainMemoCharacters, msg::kOnlyDigits,
+                                     msg::kMainMemoCharacters}));
   QCOMPARE(tablo_->Edit1->text(), QString("12"));
   QCOMPARE(BoxText(*tablo_->Memo1), std::string("x1<=4"));
   QCOMPARE(QApplication::clipboard()->text(), QString("5"));
@@ -300,8 +300,8 @@ void TabloTest::SolvesTheWindowsTask() {
   QVERIFY(messages_.messages.empty());
   QCOMPARE(BoxText(*tablo_->Memo1), std::string("x1+x2<=4\r\nx1+3x2<=6"));
   QCOMPARE(Lines(tablo_->Memo3), QStringList({"x1+x2+X3=4", "x1+3x2+X4=6"}));
-  QCOMPARE(Lines(tablo_->Memo4), QStringList({"Bazne promjenljive su:", "X1=4.00000",
-                                              "X4=2.00000", "dok su nebazne:", "X2=0", "X3=0"}));
+  QCOMPARE(Lines(tablo_->Memo4), QStringList({"Bazne promjenljive su:", "X1=4.00000", "X4=2.00000",
+                                              "dok su nebazne:", "X2=0", "X3=0"}));
   QCOMPARE(tablo_->Edit4->text(), QString("maxF(X)=  12.00000"));
 
   // With "min" the origin is optimal; the second run replaces the results.
@@ -354,7 +354,8 @@ static void FillLongKleeMintyTask(TTablo& tablo) {
   constexpr int kRows = 49;
   std::string memo1, objective = "F=";
   for (int i = 1; i <= kRows; ++i) {
-    for (int j = 1; j < i; ++j) memo1 += number(power(2, i - j + 1)) + "x" + std::to_string(j) + "+";
+    for (int j = 1; j < i; ++j)
+      memo1 += number(power(2, i - j + 1)) + "x" + std::to_string(j) + "+";
     memo1 += "x" + std::to_string(i) + "<=" + number(power(5, i)) + "\r\n";
     objective += (i > 1 ? "+" : "") + number(power(2, kRows - i)) + "x" + std::to_string(i);
   }

@@ -85,9 +85,9 @@ TEST(CliHostTest, AnExactResultInPlaceOfAWrongOneKeepsTheExitStatusOfWhatIsShown
             "Ekstremna vrijednost funkcije cilja:\nmaxF(X)=  16.80000\n");
 
   // A false overflow: the task is unbounded.
-  CliRun message = RunWith(
-      {}, TaskFile("x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
-                   "F=-9x1+2.3x2+3.2x3+2.1x4"));
+  CliRun message =
+      RunWith({}, TaskFile("x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
+                           "F=-9x1+2.3x2+3.2x3+2.1x4"));
   EXPECT_EQ(message.status, kExitUnbounded);
   EXPECT_EQ(message.err,
             "Funkcija cilja je neogranicena: optimalno rjesenje ne postoji!\n"
@@ -139,8 +139,7 @@ TEST(CliHostTest, TheExitStatusTellsHowTheRunEnded) {
       {"bad_input", "x1 <=1", "F=x1", kExitStopped},
       {"no_feasible_solution", "x1<=1\r\nx1>=2", "F=x1", kExitNoFeasibleSolution},
       {"unbounded", "x1-x2<=1", "F=x1+x2", kExitUnbounded},
-      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2",
-       kExitInfeasibleOrUnbounded},
+      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2", kExitInfeasibleOrUnbounded},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -110,13 +110,17 @@ TEST_F(ModelCommandsTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
       {"kinds.lp",
        "model ima cjelobrojne promjenljive (x, y), a simpleks metoda rjesava samo zadatke s "
        "realnim promjenljivim (linija 9)"},
-      {"binary.lp", "model ima binarne promjenljive (a, b), a simpleks metoda rjesava samo "
-                    "zadatke s realnim promjenljivim (linija 7)"},
-      {"kinds.mps", "model ima cjelobrojne promjenljive (n, k), a simpleks metoda rjesava samo "
-                    "zadatke s realnim promjenljivim (linija 8)"},
-      {"semi.mps", "model ima poluneprekidne promjenljive (s), a simpleks metoda rjesava samo "
-                   "zadatke s realnim promjenljivim (linija 11)"},
-      {"quadratic.lp", "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 3)"},
+      {"binary.lp",
+       "model ima binarne promjenljive (a, b), a simpleks metoda rjesava samo "
+       "zadatke s realnim promjenljivim (linija 7)"},
+      {"kinds.mps",
+       "model ima cjelobrojne promjenljive (n, k), a simpleks metoda rjesava samo "
+       "zadatke s realnim promjenljivim (linija 8)"},
+      {"semi.mps",
+       "model ima poluneprekidne promjenljive (s), a simpleks metoda rjesava samo "
+       "zadatke s realnim promjenljivim (linija 11)"},
+      {"quadratic.lp",
+       "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 3)"},
       {"sos.lp", "model ima SOS skupove (linija 6)"},
       {"not_a_model.lp",
        "nije ispravan LP fajl (linija 1: ocekuje se Maximize ili Minimize, a stoji 'edit1')"},
@@ -144,7 +148,8 @@ TEST_F(ModelCommandsTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
   }
   // No model in the folder is left out of the table.
   std::size_t files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kModels)) files += entry.is_regular_file();
+  for (const auto& entry : std::filesystem::directory_iterator(kModels))
+    files += entry.is_regular_file();
   EXPECT_EQ(listed, files);
 }
 
@@ -163,7 +168,8 @@ TEST_F(ModelCommandsTest, NumbersAndNotesReachTheTaskAsWritten) {
       "linija 12: promjenljiva x ima negativnu gornju granicu (UP) uz donju 0, pa joj je donja "
       "granica minus beskonacno, kako format MPS propisuje";
   EXPECT_NE(negative.err.find("simpleks-cli: " + note + "\n"), std::string::npos) << negative.err;
-  EXPECT_NE(negative.out.find("\r\nNapomena: " + note + ".\r\n"), std::string::npos) << negative.out;
+  EXPECT_NE(negative.out.find("\r\nNapomena: " + note + ".\r\n"), std::string::npos)
+      << negative.out;
 
   CliRun leading = RunWith({"--import", kModels + "/leading_point.lp"}, "");
   EXPECT_NE(leading.out.find("\r\nmemo1\r\n0.5x1<=4\r\n"), std::string::npos) << leading.out;
@@ -201,12 +207,14 @@ TEST_F(ModelCommandsTest, ImportWritesATaskFileAndItsNotes) {
   // rule; a name the store would not open as a task gives task 1.
   ASSERT_EQ(RunWith({"--import", kModels + "/free.lp", "-o", "zad12.txt"}, "").status, kExitReport);
   EXPECT_EQ(ReadBytes("zad12.txt").substr(0, 13), "edit1\r\n12\r\nme");
-  ASSERT_EQ(RunWith({"--import", kModels + "/free.lp", "-o", "zadabc.txt"}, "").status, kExitReport);
+  ASSERT_EQ(RunWith({"--import", kModels + "/free.lp", "-o", "zadabc.txt"}, "").status,
+            kExitReport);
   EXPECT_EQ(ReadBytes("zadabc.txt").substr(0, 12), "edit1\r\n1\r\nme");
 }
 
 TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
-  WriteBytes("integer.lp", "Maximize\n obj: x + y\nSubject To\n c: x + y <= 4\nGenerals\n x\nEnd\n");
+  WriteBytes("integer.lp",
+             "Maximize\n obj: x + y\nSubject To\n c: x + y <= 4\nGenerals\n x\nEnd\n");
   WriteBytes("quadratic.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c: x >= 1\nEnd\n");
   WriteBytes("quadratic.mps",
              "NAME Q\nROWS\n N OBJ\n G C\nCOLUMNS\n X OBJ 1 C 1\nRHS\n RHS C 1\n"
@@ -224,7 +232,8 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
              "Maximize\n obj: x\nSubject To\n c: x" + std::string(65536, ' ') + "<= 4\nEnd\n");
   // 50 free columns take 100 variables.
   std::string wide = "Maximize\n obj: x1\nSubject To\n";
-  for (int j = 1; j <= 50; ++j) wide += " c" + std::to_string(j) + ": x" + std::to_string(j) + " <= 1\n";
+  for (int j = 1; j <= 50; ++j)
+    wide += " c" + std::to_string(j) + ": x" + std::to_string(j) + " <= 1\n";
   wide += "Bounds\n";
   for (int j = 1; j <= 50; ++j) wide += " x" + std::to_string(j) + " free\n";
   WriteBytes("wide.lp", wide + "End\n");
@@ -238,12 +247,15 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
   const Case kCases[] = {
       {"integer.lp", "model ima cjelobrojne promjenljive (x)"},
       {"quadratic.lp", "model ima kvadratne clanove"},
-      {"quadratic.mps", "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 9)"},
-      {"broken.lp", "nije ispravan LP fajl (linija 3: ocekuje se broj ili ime promjenljive, a stoji 'Subject')"},
+      {"quadratic.mps",
+       "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 9)"},
+      {"broken.lp",
+       "nije ispravan LP fajl (linija 3: ocekuje se broj ili ime promjenljive, a stoji 'Subject')"},
       {"broken.mps", "nije ispravan MPS fajl (linija 5: nepoznato ogranicenje 'NOROW')"},
       {"missing.mps", "fajl nije moguce procitati"},
       {"model.txt", "nepoznata vrsta fajla"},
-      {"mixed.lp", "nije ispravan LP fajl (linija 4: obje strane raspona moraju imati istu relaciju"},
+      {"mixed.lp",
+       "nije ispravan LP fajl (linija 4: obje strane raspona moraju imati istu relaciju"},
       {"sense.mps", "nije ispravan MPS fajl (linija 3: ocekuje se MAX ili MIN, a stoji 'MAXIMAL')"},
       {"no_end.mps", "nije ispravan MPS fajl (linija 5: nedostaje ENDATA)"},
       {"control.lp", "nije ispravan LP fajl (linija 4: nedozvoljen kontrolni znak (kod 1))"},
@@ -263,9 +275,10 @@ TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
         << run.err;
     EXPECT_FALSE(Exists("zad1.txt"));
   }
-  for (std::vector<std::string_view> args :
-       {std::vector<std::string_view>{"--import"}, {"-o", "x.lp", "zad1.txt"},
-        {"--import", "a.lp", "zad1.txt"}, {"--write-lp", "-o"}})
+  for (std::vector<std::string_view> args : {std::vector<std::string_view>{"--import"},
+                                             {"-o", "x.lp", "zad1.txt"},
+                                             {"--import", "a.lp", "zad1.txt"},
+                                             {"--write-lp", "-o"}})
     EXPECT_EQ(RunWith(args, "").status, kExitUsage);
 }
 
@@ -310,11 +323,13 @@ TEST_F(ModelCommandsTest, WriteLpGivesTheTaskAsTheSolverReadsIt) {
             "End\n");
 
   // The task's numbers as written, not their 32-bit values (15926.164).
-  CliRun exact = RunWith({"--write-lp", "-"},
-                         testing::TaskFile("15926.1636x1+0.1x2<=1e-3\r\n.5x1-0.30x2>=2", "F=0.3x1"));
+  CliRun exact =
+      RunWith({"--write-lp", "-"},
+              testing::TaskFile("15926.1636x1+0.1x2<=1e-3\r\n.5x1-0.30x2>=2", "F=0.3x1"));
   EXPECT_EQ(exact.status, kExitReport) << exact.err;
   EXPECT_NE(exact.out.find(" F: 0.3 x1\n"), std::string::npos) << exact.out;
-  EXPECT_NE(exact.out.find(" R1: 15926.1636 x1 + 0.1 x2 <= 0.001\n"), std::string::npos) << exact.out;
+  EXPECT_NE(exact.out.find(" R1: 15926.1636 x1 + 0.1 x2 <= 0.001\n"), std::string::npos)
+      << exact.out;
   EXPECT_NE(exact.out.find(" R2: 0.5 x1 - 0.3 x2 >= 2\n"), std::string::npos) << exact.out;
 
   CliRun refused = RunWith({"--write-lp"}, testing::TaskFile("x1 <=1", "F=x1"));

@@ -23,8 +23,7 @@ std::string Section(const std::string& text, const std::string& from, const std:
 }
 
 TEST(TeachingViewTest, StepsShowEveryPassOfTheWorkedExample) {
-  const std::string out =
-      Output({"--steps"}, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
+  const std::string out = Output({"--steps"}, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
   EXPECT_EQ(Section(out, "Koraci simpleks metode:", "Optimalno rjesenje zadatka:"),
             "Koraci simpleks metode:\n"
             "\n"
@@ -69,9 +68,9 @@ TEST(TeachingViewTest, StepsWriteTheBigMShareSymbolically) {
 }
 
 TEST(TeachingViewTest, StepsNameBlandsRuleAndSkippedRows) {
-  const std::string cycling = Output(
-      {"--steps"}, TaskFile("0.25x1-8x2-x3+9x4<=0\r\n0.5x1-12x2-0.5x3+3x4<=0\r\nx3<=1",
-                            "F=0.75x1-20x2+0.5x3-6x4"));
+  const std::string cycling =
+      Output({"--steps"}, TaskFile("0.25x1-8x2-x3+9x4<=0\r\n0.5x1-12x2-0.5x3+3x4<=0\r\nx3<=1",
+                                   "F=0.75x1-20x2+0.5x3-6x4"));
   EXPECT_NE(cycling.find("po Blandovom pravilu (poslije 50 degenerisanih koraka zaredom)"),
             std::string::npos);
   EXPECT_NE(cycling.find("maxF(X)=   1.25000\n"), std::string::npos);
@@ -92,39 +91,66 @@ TEST(TeachingViewTest, ExplainStatesWhatTheResultMeans) {
     std::vector<std::string> explanation;
   };
   const Case kCases[] = {
-      {"optimal", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", {"--max"},
+      {"optimal",
+       "x1+x2<=4\r\nx1+3x2<=6",
+       "F=3x1+2x2",
+       {"--max"},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=12.00000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti."}},
-      {"infeasible", "x1<=1\r\nx1>=2", "F=x1", {"--max"},
+      {"infeasible",
+       "x1<=1\r\nx1>=2",
+       "F=x1",
+       {"--max"},
        {"Zadatak nema dopustivo rjesenje: vjestacka promjenljiva ostaje u bazi s vrijednoscu "
         "razlicitom od 0 (X4=1.00000), pa nijedna tacka ne zadovoljava sva ogranicenja."}},
-      {"unbounded", "x1-x2<=1", "F=x1+x2", {"--max"},
+      {"unbounded",
+       "x1-x2<=1",
+       "F=x1+x2",
+       {"--max"},
        {"Funkcija cilja je neogranicena: promjenljiva X2 popravlja funkciju cilja, a nijedno "
         "ogranicenje ne ogranicava njen rast."}},
-      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2", {"--max"},
+      {"infeasible_or_unbounded",
+       "x1>=2\r\nx1<=1\r\nx1-x2<=5",
+       "F=x2",
+       {"--max"},
        {"Zadatak nema dopustivo rjesenje ili je funkcija cilja neogranicena: vjestacka "
         "promjenljiva je jos u bazi (X4=1.00000), a nijedno ogranicenje ne ogranicava rast "
         "promjenljive X2."}},
-      {"degenerate", "x1-x2<=0\r\nx1<=3\r\nx2<=2\r\nx1+x2<=4", "F=2x1+x2", {"--max"},
+      {"degenerate",
+       "x1-x2<=0\r\nx1<=3\r\nx2<=2\r\nx1+x2<=4",
+       "F=2x1+x2",
+       {"--max"},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=6.00000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
         "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X6)."}},
-      {"alternative_optima", "x1+x2<=4\r\nx1<=3", "F=x1+x2", {"--max"},
+      {"alternative_optima",
+       "x1+x2<=4\r\nx1<=3",
+       "F=x1+x2",
+       {"--max"},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=4.00000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
         "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 "
         "(X4), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista."}},
-      {"stopped_before_iterating", "x1 <=4", "F=x1", {"--max"},
+      {"stopped_before_iterating",
+       "x1 <=4",
+       "F=x1",
+       {"--max"},
        {"Zadatak nije rijesen: racunanje je prekinuto porukom \"Nemoguce formiranje modela "
         "LP. Greska u nejednacini!\"."}},
       // 32-bit rounding reports 0 here; the exact maximum is 16.8.
-      {"exact_result_replaced", "-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3", {},
+      {"exact_result_replaced",
+       "-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7",
+       "F=3x1+2x2-3x3",
+       {},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=16.80000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
         "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X3).",
         "Prikazani rezultat dalo je tacno racunanje s razlomcima, jer je racunanje s "
         "32-bitnim brojevima zbog zaokruzivanja dalo pogresan rezultat."}},
-      {"exact_alone", "x1+x2<=4\r\nx1<=3", "F=x1+x2", {"--exact"},
+      {"exact_alone",
+       "x1+x2<=4\r\nx1<=3",
+       "F=x1+x2",
+       {"--exact"},
        {"Pronadjeno je optimalno rjesenje, maxF(X)=4.00000: nijedna nebazna kolona nema "
         "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.",
         "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 "
@@ -146,42 +172,53 @@ TEST(TeachingViewTest, SensitivityEndsTheOutputWithTheDualAndTheRanges) {
   const testing::CliRun run =
       testing::RunWith({"--sensitivity"}, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(Section(run.out, "Ekstremna", "Dualni"), "Ekstremna vrijednost funkcije cilja:\n"
-                                                     "maxF(X)=  12.00000\n");
-  EXPECT_EQ(Section(run.out, "Dualni problem i analiza osjetljivosti:", ""),
-            "Dualni problem i analiza osjetljivosti:\n"
-            "Dualni problem:\n"
-            "min G=4y1+6y2\n"
-            "uz ogranicenja:\n"
-            "y1+y2>=3\n"
-            "y1+3y2>=2\n"
-            "y1>=0, y2>=0\n"
-            "Dualno rjesenje (cijene u sjeni) i komplementarna labavost:\n"
-            "Ogranicenje  Dualna promjenljiva  Cijena u sjeni  Labavost     Labavost * cijena\n"
-            "x1+x2<=4     y1                   3 (3.00000)     0 (0.00000)  0 (0.00000)\n"
-            "x1+3x2<=6    y2                   0 (0.00000)     2 (2.00000)  0 (0.00000)\n"
-            "Ogranicenje 1 (x1+x2<=4) je aktivno (labavost 0): povecanje desne strane za 1, u okviru njenog opsega dopustivosti, mijenja F za y1=3 (3.00000).\n"
-            "Ogranicenje 2 (x1+3x2<=6) nije aktivno (labavost 2 (2.00000)): cijena u sjeni y2 je 0, pa mala promjena desne strane ne mijenja F.\n"
-            "Jaka dualnost: G(y)=12 (12.00000) jednako je optimumu F=12 (12.00000).\n"
-            "Komplementarna labavost: u svakom ogranicenju proizvod labavosti i cijene u sjeni je 0.\n"
-            "Redukovani troskovi promjenljivih odlucivanja:\n"
-            "Promjenljiva  U bazi  Redukovani trosak (cj-zj)\n"
-            "X1            da      0 (0.00000)\n"
-            "X2            ne      -1 (-1.00000)\n"
-            "X1 je bazna promjenljiva: njen redukovani trosak je 0.\n"
-            "X2 nije bazna: koeficijent uz x2 u F trebalo bi povecati za vise od 1 (1.00000) da bi X2 usla u bazu.\n"
-            "Opsezi optimalnosti koeficijenata funkcije cilja:\n"
-            "Koeficijent  Sada         Najmanje     Najvise      Na donjoj granici  Na gornjoj granici\n"
-            "c1           3 (3.00000)  2 (2.00000)  +beskonacno  ulazi X2           -\n"
-            "c2           2 (2.00000)  -beskonacno  3 (3.00000)  -                  ulazi X2\n"
-            "Dok je c1 najmanje 2 (2.00000), trenutna baza ostaje optimalna: vrijednosti promjenljivih se ne mijenjaju, a F se mijenja za X1=4 (4.00000) po jedinici promjene c1. Van opsega u bazu ulazi X2 (ispod donje granice).\n"
-            "X2 nije bazna: dok je c2 najvise 3 (3.00000), ostaje izvan baze i rjesenje se ne mijenja; iznad te granice X2 ulazi u bazu.\n"
-            "Opsezi dopustivosti desnih strana:\n"
-            "Desna strana  Sada         Najmanje     Najvise      F na donjoj granici  F na gornjoj granici\n"
-            "b1            4 (4.00000)  0 (0.00000)  6 (6.00000)  0 (0.00000)          18 (18.00000)\n"
-            "b2            6 (6.00000)  4 (4.00000)  +beskonacno  12 (12.00000)        -\n"
-            "Dok je b1 izmedju 0 (0.00000) i 6 (6.00000), trenutna baza ostaje dopustiva i cijena u sjeni y1=3 (3.00000) vazi: svako povecanje b1 za 1 mijenja F za 3 (3.00000).\n"
-            "Dok je b2 najmanje 4 (4.00000), trenutna baza ostaje dopustiva i cijena u sjeni y2=0 (0.00000) vazi: promjena b2 u tom opsegu ne mijenja F.\n");
+  EXPECT_EQ(Section(run.out, "Ekstremna", "Dualni"),
+            "Ekstremna vrijednost funkcije cilja:\n"
+            "maxF(X)=  12.00000\n");
+  EXPECT_EQ(
+      Section(run.out, "Dualni problem i analiza osjetljivosti:", ""),
+      "Dualni problem i analiza osjetljivosti:\n"
+      "Dualni problem:\n"
+      "min G=4y1+6y2\n"
+      "uz ogranicenja:\n"
+      "y1+y2>=3\n"
+      "y1+3y2>=2\n"
+      "y1>=0, y2>=0\n"
+      "Dualno rjesenje (cijene u sjeni) i komplementarna labavost:\n"
+      "Ogranicenje  Dualna promjenljiva  Cijena u sjeni  Labavost     Labavost * cijena\n"
+      "x1+x2<=4     y1                   3 (3.00000)     0 (0.00000)  0 (0.00000)\n"
+      "x1+3x2<=6    y2                   0 (0.00000)     2 (2.00000)  0 (0.00000)\n"
+      "Ogranicenje 1 (x1+x2<=4) je aktivno (labavost 0): povecanje desne strane za 1, u okviru "
+      "njenog opsega dopustivosti, mijenja F za y1=3 (3.00000).\n"
+      "Ogranicenje 2 (x1+3x2<=6) nije aktivno (labavost 2 (2.00000)): cijena u sjeni y2 je 0, pa "
+      "mala promjena desne strane ne mijenja F.\n"
+      "Jaka dualnost: G(y)=12 (12.00000) jednako je optimumu F=12 (12.00000).\n"
+      "Komplementarna labavost: u svakom ogranicenju proizvod labavosti i cijene u sjeni je 0.\n"
+      "Redukovani troskovi promjenljivih odlucivanja:\n"
+      "Promjenljiva  U bazi  Redukovani trosak (cj-zj)\n"
+      "X1            da      0 (0.00000)\n"
+      "X2            ne      -1 (-1.00000)\n"
+      "X1 je bazna promjenljiva: njen redukovani trosak je 0.\n"
+      "X2 nije bazna: koeficijent uz x2 u F trebalo bi povecati za vise od 1 (1.00000) da bi X2 "
+      "usla u bazu.\n"
+      "Opsezi optimalnosti koeficijenata funkcije cilja:\n"
+      "Koeficijent  Sada         Najmanje     Najvise      Na donjoj granici  Na gornjoj granici\n"
+      "c1           3 (3.00000)  2 (2.00000)  +beskonacno  ulazi X2           -\n"
+      "c2           2 (2.00000)  -beskonacno  3 (3.00000)  -                  ulazi X2\n"
+      "Dok je c1 najmanje 2 (2.00000), trenutna baza ostaje optimalna: vrijednosti promjenljivih "
+      "se ne mijenjaju, a F se mijenja za X1=4 (4.00000) po jedinici promjene c1. Van opsega u "
+      "bazu ulazi X2 (ispod donje granice).\n"
+      "X2 nije bazna: dok je c2 najvise 3 (3.00000), ostaje izvan baze i rjesenje se ne mijenja; "
+      "iznad te granice X2 ulazi u bazu.\n"
+      "Opsezi dopustivosti desnih strana:\n"
+      "Desna strana  Sada         Najmanje     Najvise      F na donjoj granici  F na gornjoj "
+      "granici\n"
+      "b1            4 (4.00000)  0 (0.00000)  6 (6.00000)  0 (0.00000)          18 (18.00000)\n"
+      "b2            6 (6.00000)  4 (4.00000)  +beskonacno  12 (12.00000)        -\n"
+      "Dok je b1 izmedju 0 (0.00000) i 6 (6.00000), trenutna baza ostaje dopustiva i cijena u "
+      "sjeni y1=3 (3.00000) vazi: svako povecanje b1 za 1 mijenja F za 3 (3.00000).\n"
+      "Dok je b2 najmanje 4 (4.00000), trenutna baza ostaje dopustiva i cijena u sjeni y2=0 "
+      "(0.00000) vazi: promjena b2 u tom opsegu ne mijenja F.\n");
   // No optimum: one sentence, and the exit status of the run.
   const testing::CliRun unbounded =
       testing::RunWith({"--sensitivity"}, TaskFile("-x1+x2<=2\r\nx1-2x2<=4", "F=x1+2x2"));
@@ -241,8 +278,8 @@ TEST(TeachingViewTest, ExactStepsWriteFractionsAndTheMShareSymbolically) {
 
 TEST(TeachingViewTest, ExactAloneShowsTheSameReportOnOrdinaryTasks) {
   const std::string tasks[] = {TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"),
-                               TaskFile("x1<=1\r\nx1>=2", "F=x1"),
-                               TaskFile("x1-x2<=1", "F=x1+x2"), TaskFile("x1 <=4", "F=x1")};
+                               TaskFile("x1<=1\r\nx1>=2", "F=x1"), TaskFile("x1-x2<=1", "F=x1+x2"),
+                               TaskFile("x1 <=4", "F=x1")};
   for (const std::string& task : tasks) {
     const testing::CliRun plain = testing::RunWith({}, task);
     const testing::CliRun exact = testing::RunWith({"--exact"}, task);

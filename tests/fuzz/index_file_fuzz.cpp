@@ -47,8 +47,7 @@ void CheckEntries(const std::vector<std::string>& lines, const std::vector<std::
     const std::size_t d = stem.find('d');
     FUZZ_CHECK(pozovi[i].size() == (d == std::string_view::npos ? dot : dot - d - 1));
     FUZZ_CHECK(izmjena[i] == (dot >= 4 ? line.substr(3, dot - 3) : std::string()));
-    if (line.starts_with("zad") && line.ends_with(".txt") && dot == line.size() - 4 &&
-        dot > 3) {
+    if (line.starts_with("zad") && line.ends_with(".txt") && dot == line.size() - 4 && dot > 3) {
       const std::string name = line.substr(3, dot - 3);
       FUZZ_CHECK(pozovi[i] == name && izmjena[i] == name);
     }

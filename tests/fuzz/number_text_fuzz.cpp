@@ -170,17 +170,15 @@ void CheckConversion(const std::string& text) {
   // A plain decimal of at most 5 decimals whose value is exactly this float
   // is written back as itself, padded to 5 decimals.
   if (!parts.exponent.empty() || parts.fraction.size() > 5) return;
-  std::string integer = parts.integer.substr(std::min(parts.integer.find_first_not_of('0'),
-                                                      parts.integer.size()));
+  std::string integer =
+      parts.integer.substr(std::min(parts.integer.find_first_not_of('0'), parts.integer.size()));
   if (integer.size() > 13) return;
   std::string fraction = parts.fraction + std::string(5 - parts.fraction.size(), '0');
   const U128 scaled = std::strtoull((integer + fraction).c_str(), nullptr, 10);
-  if (std::fabs(static_cast<long double>(*value)) * 100000.0L !=
-      static_cast<long double>(scaled))
+  if (std::fabs(static_cast<long double>(*value)) * 100000.0L != static_cast<long double>(scaled))
     return;
   if (integer.empty()) integer = "0";
-  FUZZ_CHECK(TrimmedNumberText(*value) ==
-             (parts.negative ? "-" : "") + integer + "." + fraction);
+  FUZZ_CHECK(TrimmedNumberText(*value) == (parts.negative ? "-" : "") + integer + "." + fraction);
 }
 
 }  // namespace

@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_box.h"
 #include "fuzz_check.h"
 #include "solver/iteration_observer.h"
 #include "solver/memory_window.h"
 #include "solver/messages.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
-#include "base/text_box.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ using namespace simpleks;
 
 void CheckLines(std::string_view bytes, const std::vector<std::string>& lines) {
   const std::string_view read = bytes.substr(0, bytes.find('\0'));
-  std::size_t breaks = 0;   // CR LF counts once
+  std::size_t breaks = 0;  // CR LF counts once
   std::size_t break_bytes = 0;
   for (std::size_t i = 0; i < read.size(); ++i) {
     if (read[i] == '\n' || read[i] == '\r') {

@@ -33,10 +33,10 @@ TEST(TaskFromModelTest, EveryKindOfBoundAndRowBecomesTaskLines) {
   LinearModel model;
   model.sense = Sense::Min;
   model.objective_constant = D("1.5");
-  model.columns = {Column("a", 2, kNone, 3),           // a = x1 + 2
-                   Column("b", kNone, 4, -1),          // b = 4 - x2
-                   Column("c", kNone, kNone, 2),       // c = x3 - x4
-                   Column("d", 0, 5, 0)};              // d = x5, x5 <= 5
+  model.columns = {Column("a", 2, kNone, 3),      // a = x1 + 2
+                   Column("b", kNone, 4, -1),     // b = 4 - x2
+                   Column("c", kNone, kNone, 2),  // c = x3 - x4
+                   Column("d", 0, 5, 0)};         // d = x5, x5 <= 5
   model.columns[3].cost = D("0.25");
   model.rows = {
       {"neg", kNone, -3, {{0, 1}, {2, -1}}},  // x1 - x3 + x4 <= -5
@@ -64,8 +64,8 @@ TEST(TaskFromModelTest, LinesKeepToWhatTheSolverReads) {
   model.rows = {
       {"zero", D("-0.0"), D("-0"), {{0, 1}}},  // "=0", not "=-0"
       {"tiny", kNone, D("0.125"), {{0, D("1e-3")}}},
-      {"empty_holds", kNone, 3, {}},           // 0 <= 3: left out
-      {"empty_fails", 2, kNone, {}},           // 0 >= 2: kept, so the task has no solution
+      {"empty_holds", kNone, 3, {}},  // 0 <= 3: left out
+      {"empty_fails", 2, kNone, {}},  // 0 >= 2: kept, so the task has no solution
   };
   ImportedTask task = Converted(model);
   EXPECT_EQ(task.fields.constraints, (Lines{"x1=0", "0.001x1<=0.125", "0x1+0x2>=2"}));
@@ -85,8 +85,9 @@ TEST(TaskFromModelTest, RefusesWhatATaskCannotHold) {
   LinearModel wide;
   for (int j = 0; j < 33; ++j) wide.columns.push_back(Column("f", kNone, kNone, 1));
   for (int i = 0; i < 17; ++i) wide.rows.push_back({"r", 1, kNone, {{i, 1}}});
-  EXPECT_EQ(Refusal(wide), "prosireni model bi imao 100 promjenljivih, a zadatak ih moze imati "
-                           "najvise 99");
+  EXPECT_EQ(Refusal(wide),
+            "prosireni model bi imao 100 promjenljivih, a zadatak ih moze imati "
+            "najvise 99");
   wide.rows.pop_back();
   EXPECT_EQ(Refusal(wide), "");
 
@@ -113,10 +114,10 @@ TEST(TaskFromModelTest, NumbersStayExactAndNamesStayOnTheirLine) {
   EXPECT_EQ(task.fields.constraints, (Lines{"-0.001x1+25x2>=4.7001"}));
   EXPECT_EQ(task.fields.objective, "F=0.3x1+0.7x2");
   EXPECT_EQ(task.value_offset.Text(), "-0.11");  // 0.3 * 0.1 - 0.7 * 0.2
-  EXPECT_EQ(task.fields.description,
-            (Lines{"Uvezeno iz x?edit2?F=100x1??.lp.", "Model trazi maksimum.",
-                   "a?edit2 = x1 + 0.1", "b = 0.2 - x2",
-                   "Vrijednost funkcije cilja modela = F - 0.11."}));
+  EXPECT_EQ(
+      task.fields.description,
+      (Lines{"Uvezeno iz x?edit2?F=100x1??.lp.", "Model trazi maksimum.", "a?edit2 = x1 + 0.1",
+             "b = 0.2 - x2", "Vrijednost funkcije cilja modela = F - 0.11."}));
 }
 
 }  // namespace

@@ -22,11 +22,25 @@ TEST(ConvertCoefficientTest, AcceptsExactlyTheStrictForm) {
     float value;
   };
   const Case kCases[] = {
-      {"12", 12.0f},     {" 12", 12.0f},      {"   -2.5", -2.5f}, {"+3", 3.0f},
-      {"5.", 5.0f},      {".5", 0.5f},        {".", 0.0f},       {"+.", 0.0f},
-      {"-.", -0.0f},     {"1e3", 1000.0f},    {"2.5E-1", 0.25f}, {"1e+2", 100.0f},
-      {"e5", 0.0f},      {"0.1", 0.1f},       {"007", 7.0f},     {"-0", -0.0f},
-      {"3.4028235e38", 3.4028235e38f},        {"1e-50", 0.0f},   {"1e-9999999999999", 0.0f},
+      {"12", 12.0f},
+      {" 12", 12.0f},
+      {"   -2.5", -2.5f},
+      {"+3", 3.0f},
+      {"5.", 5.0f},
+      {".5", 0.5f},
+      {".", 0.0f},
+      {"+.", 0.0f},
+      {"-.", -0.0f},
+      {"1e3", 1000.0f},
+      {"2.5E-1", 0.25f},
+      {"1e+2", 100.0f},
+      {"e5", 0.0f},
+      {"0.1", 0.1f},
+      {"007", 7.0f},
+      {"-0", -0.0f},
+      {"3.4028235e38", 3.4028235e38f},
+      {"1e-50", 0.0f},
+      {"1e-9999999999999", 0.0f},
       {"0.000000000000000000000000000000000000000000001", 1e-45f},
   };
   for (const Case& c : kCases) {
@@ -38,9 +52,8 @@ TEST(ConvertCoefficientTest, AcceptsExactlyTheStrictForm) {
 }
 
 TEST(ConvertCoefficientTest, RefusesEverythingElseWithItsMessage) {
-  const char* kTexts[] = {"",   " ",    "+",   "-",    "12 ", "1.2.3", "1,5", "x1",
-                          "e",  "5e",   "5e+", "--5",  "+-5", "5 5",   "\t5", "0x10",
-                          "inf", "nan", "1e5.", " +"};
+  const char* kTexts[] = {"",    " ",   "+",   "-",   "12 ", "1.2.3", "1,5", "x1",  "e",    "5e",
+                          "5e+", "--5", "+-5", "5 5", "\t5", "0x10",  "inf", "nan", "1e5.", " +"};
   for (const char* text : kTexts) {
     SCOPED_TRACE(text);
     MemoryWindow window;
@@ -58,8 +71,8 @@ TEST(ConvertCoefficientTest, RoundsOnceFromA64BitSignificand) {
 }
 
 TEST(ConvertCoefficientTest, ANumberBeyondTheFloatRangeIsAFault) {
-  for (const char* text : {"1000000000000000000000000000000000000000", "3.5e38", "-1e39",
-                           "1e999999999999999999"}) {
+  for (const char* text :
+       {"1000000000000000000000000000000000000000", "3.5e38", "-1e39", "1e999999999999999999"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ParseCoefficient(text), SolverFault);
   }
@@ -73,8 +86,8 @@ struct Read {
 
 // Reads coefficients from extended lines as if the extension phase had
 // written them: `decision_count` decision columns and `extra` added ones.
-Read RunRead(const std::vector<std::string>& memo3, const std::string& edit2,
-             int decision_count, std::vector<float> extra) {
+Read RunRead(const std::vector<std::string>& memo3, const std::string& edit2, int decision_count,
+             std::vector<float> extra) {
   Read read;
   read.window = MemoryWindow("1", "unused", edit2);
   for (const std::string& line : memo3) read.window.AppendLine(Field::Memo3, line);
@@ -103,22 +116,57 @@ TEST(ReadCoefficientsTest, ReadsRhsMatrixAndCosts) {
   };
   const float m = -kBigM;
   const Case kCases[] = {
-      {"two_rows", {"2x1+3x2+X3=12", "x1+x2+X4=5"}, "F=5x1+4x2", 2, {0, 0}, {12, 5},
-       {{2, 3, 1, 0}, {1, 1, 0, 1}}, {5, 4, 0, 0}},
-      {"greater_equal", {"x1+x2-X3+X4=2"}, "F=x1", 2, {0, m}, {2}, {{1, 1, -1, 1}},
-       {1, 0, 0, m}},
-      {"left_out_variable", {"x1+3x3+X4=1"}, "F=5x1+3x3", 3, {0}, {1}, {{1, 0, 3, 1}},
+      {"two_rows",
+       {"2x1+3x2+X3=12", "x1+x2+X4=5"},
+       "F=5x1+4x2",
+       2,
+       {0, 0},
+       {12, 5},
+       {{2, 3, 1, 0}, {1, 1, 0, 1}},
+       {5, 4, 0, 0}},
+      {"greater_equal", {"x1+x2-X3+X4=2"}, "F=x1", 2, {0, m}, {2}, {{1, 1, -1, 1}}, {1, 0, 0, m}},
+      {"left_out_variable",
+       {"x1+3x3+X4=1"},
+       "F=5x1+3x3",
+       3,
+       {0},
+       {1},
+       {{1, 0, 3, 1}},
        {5, 0, 3, 0}},
       {"left_most_of_two_wins", {"x1+2x1+X2=1"}, "maxF=-x1", 1, {0}, {1}, {{1, 1}}, {-1, 0}},
       {"any_order", {"x2+x1+x3+X4=1"}, "=x3+x1+x2", 3, {0}, {1}, {{1, 1, 1, 1}}, {1, 1, 1, 0}},
-      {"points", {".x1+.5x2+2.x3+X4=1"}, "F= .5x1+2x2+x3", 3, {0}, {1}, {{0, 0.5f, 2, 1}},
+      {"points",
+       {".x1+.5x2+2.x3+X4=1"},
+       "F= .5x1+2x2+x3",
+       3,
+       {0},
+       {1},
+       {{0, 0.5f, 2, 1}},
        {0.5f, 2, 1, 0}},
-      {"rhs_leading_blank_and_negative", {"x1+X2= 12", "x1+X3=-4"}, "F=-5x1", 1, {0, 0},
-       {12, -4}, {{1, 1, 0}, {1, 0, 1}}, {-5, 0, 0}},
-      {"signed_first_term", {"-2.5x1+x2+X3=1"}, "F=-5x1+4x2", 2, {0}, {1}, {{-2.5f, 1, 1}},
+      {"rhs_leading_blank_and_negative",
+       {"x1+X2= 12", "x1+X3=-4"},
+       "F=-5x1",
+       1,
+       {0, 0},
+       {12, -4},
+       {{1, 1, 0}, {1, 0, 1}},
+       {-5, 0, 0}},
+      {"signed_first_term",
+       {"-2.5x1+x2+X3=1"},
+       "F=-5x1+4x2",
+       2,
+       {0},
+       {1},
+       {{-2.5f, 1, 1}},
        {-5, 4, 0}},
-      {"two_digit_columns", {"12x10+X11=1"}, "F=x10", 10, {0}, {1},
-       {{0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 1}}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+      {"two_digit_columns",
+       {"12x10+X11=1"},
+       "F=x10",
+       10,
+       {0},
+       {1},
+       {{0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 1}},
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
       // A coefficient run that reaches a letter at the start is not converted.
       {"letter_at_start", {"x12x1+X2=1"}, "F=x1", 1, {0}, {1}, {{1, 1}}, {1, 0}},
   };
@@ -128,7 +176,8 @@ TEST(ReadCoefficientsTest, ReadsRhsMatrixAndCosts) {
     ASSERT_TRUE(read.went_on);
     EXPECT_EQ(MessageTexts(read.window), std::vector<std::string>{});
     EXPECT_EQ(read.state.Rhs, c.rhs);
-    for (std::size_t r = 0; r < c.matrix.size(); ++r) EXPECT_EQ(MatrixRow(read.state, r), c.matrix[r]);
+    for (std::size_t r = 0; r < c.matrix.size(); ++r)
+      EXPECT_EQ(MatrixRow(read.state, r), c.matrix[r]);
     EXPECT_EQ(read.state.Costs, c.costs);
   }
 }
@@ -142,12 +191,18 @@ TEST(ReadCoefficientsTest, StopsAtTheFirstBadTextInReadingOrder) {
     const char* message;
   };
   const Case kCases[] = {
-      {"bad_rhs_in_last_row_before_bad_column", {"x3+X2=1", "x1+X3=1 "}, 2,
-       "F=x1", msg::kBadCoefficient},
+      {"bad_rhs_in_last_row_before_bad_column",
+       {"x3+X2=1", "x1+X3=1 "},
+       2,
+       "F=x1",
+       msg::kBadCoefficient},
       {"missing_line_read_as_empty", {"x1+X2=1"}, 2, "F=x1", msg::kBadCoefficient},
       {"empty_rhs", {"x1+X2="}, 1, "F=x1", msg::kBadCoefficient},
       {"variable_on_the_right", {"x1+X2=x3"}, 1, "F=x1", msg::kBadCoefficient},
-      {"bad_coefficient_before_missing_objective_equals", {"1.2.3x1+X2=1"}, 1, "5x1",
+      {"bad_coefficient_before_missing_objective_equals",
+       {"1.2.3x1+X2=1"},
+       1,
+       "5x1",
        msg::kBadCoefficient},
       {"missing_objective_equals", {"x1+X2=1"}, 1, "5x1+4x2", msg::kMissingObjectiveEquals},
       {"constant_term_in_objective", {"x1+X2=1"}, 1, "F=x1+3", msg::kBadCoefficient},
@@ -157,7 +212,10 @@ TEST(ReadCoefficientsTest, StopsAtTheFirstBadTextInReadingOrder) {
       {"two_signs_between_terms", {"x1+X2=1"}, 1, "F=2x1++x1", msg::kBadCoefficient},
       {"three_digit_column", {"x1+X2=1"}, 1, "F=x100", msg::kBadCoefficient},
       {"column_past_the_row", {"x3+X2=1"}, 1, "F=x1", msg::kBadColumnNumber},
-      {"objective_variable_not_in_model", {"x1+X2=1"}, 1, "F=x1+x2",
+      {"objective_variable_not_in_model",
+       {"x1+X2=1"},
+       1,
+       "F=x1+x2",
        msg::kUnknownObjectiveVariable},
   };
   for (const Case& c : kCases) {
@@ -219,7 +277,9 @@ class ModelTexts {
   std::string Rhs() {
     std::string text = Pick(6) == 0 ? "-" : "";
     text += Coefficient();
-    if (Pick(5) == 0) text += "e" + std::string(Pick(3) == 0 ? "-" : "") + std::to_string(Pick(5) == 0 ? 30 + Pick(15) : Pick(10));
+    if (Pick(5) == 0)
+      text += "e" + std::string(Pick(3) == 0 ? "-" : "") +
+              std::to_string(Pick(5) == 0 ? 30 + Pick(15) : Pick(10));
     if (text.empty()) text = "0";
     return text;
   }
@@ -325,8 +385,9 @@ TEST(ConvertCoefficientTest, ShortDecimalsAreRoundedAsTheFullConversionRoundsThe
   // float, against strtold's 64-bit significand rounded to float; with the
   // edges of that range and the texts just past them.
   std::mt19937 random(24);
-  std::vector<std::string> texts = {"16777215", "16777216", "16777217", "1677721.5", ".0000000001",
-                                    "0.00000000001", "9999999.999", "-0.0000", "+.5", "5."};
+  std::vector<std::string> texts = {
+      "16777215",      "16777216",    "16777217", "1677721.5", ".0000000001",
+      "0.00000000001", "9999999.999", "-0.0000",  "+.5",       "5."};
   for (int n = 0; n < 200000; ++n) {
     std::string digits = std::to_string(random() % 16777216u);
     const std::size_t point = random() % (digits.size() + 11);

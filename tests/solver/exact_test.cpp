@@ -27,7 +27,7 @@ TEST(ExactNumberTest, BigMPairsCompareByTheirMPartFirst) {
   };
   const Case kCases[] = {
       {{Q(1000000), Q(0)}, {Q(0), Q(1, 1000)}, -1},  // any share of M outweighs a real number
-      {{Q(5), Q(-1)}, {Q(-5), Q(-1)}, 1},           // equal shares: the real parts decide
+      {{Q(5), Q(-1)}, {Q(-5), Q(-1)}, 1},            // equal shares: the real parts decide
       {{Q(2, 3), Q(5, 3)}, {Q(4, 6), Q(10, 6)}, 0},
       {{Q(-1), Q(0)}, {Q(0), Q(0)}, -1},
   };
@@ -45,11 +45,10 @@ TEST(ExactNumberTest, FractionsAndMTermsAreWrittenAsOnPaper) {
     const char* text;
   };
   const Case kCases[] = {
-      {{Q(7, 3), Q(0)}, "7/3"},           {{Q(-1, 2), Q(0)}, "-1/2"},
-      {{Q(6, 2), Q(0)}, "3"},             {{Q(0), Q(0)}, "0"},
-      {{Q(2, 3), Q(5, 3)}, "2/3+M*5/3"},  {{Q(1), Q(3)}, "1+M*3"},
-      {{Q(-1), Q(-2)}, "-1-M*2"},         {{Q(0), Q(5, 3)}, "M*5/3"},
-      {{Q(0), Q(-1)}, "-M"},              {{Q(4), Q(1)}, "4+M"},
+      {{Q(7, 3), Q(0)}, "7/3"},   {{Q(-1, 2), Q(0)}, "-1/2"},        {{Q(6, 2), Q(0)}, "3"},
+      {{Q(0), Q(0)}, "0"},        {{Q(2, 3), Q(5, 3)}, "2/3+M*5/3"}, {{Q(1), Q(3)}, "1+M*3"},
+      {{Q(-1), Q(-2)}, "-1-M*2"}, {{Q(0), Q(5, 3)}, "M*5/3"},        {{Q(0), Q(-1)}, "-M"},
+      {{Q(4), Q(1)}, "4+M"},
   };
   for (const Case& c : kCases) EXPECT_EQ(BigMText(c.value), c.text);
 }
@@ -60,8 +59,8 @@ TEST(ExactNumberTest, CoefficientsAreReadExactlyAsWritten) {
     Rational value;
   };
   const Case kCases[] = {
-      {"0.1", Q(1, 10)},  {"-2.50", Q(-5, 2)}, {"1e-3", Q(1, 1000)}, {"+7", Q(7)},
-      {"3.", Q(3)},       {".5", Q(1, 2)},     {"2E+2", Q(200)},    {"-0", Q(0)},
+      {"0.1", Q(1, 10)}, {"-2.50", Q(-5, 2)}, {"1e-3", Q(1, 1000)}, {"+7", Q(7)},
+      {"3.", Q(3)},      {".5", Q(1, 2)},     {"2E+2", Q(200)},     {"-0", Q(0)},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -86,8 +85,7 @@ TEST(ExactNumberTest, ExactValuesArePrintedAsTheReportPrintsFloats) {
       {Q(-1, 3000000), "  -0.00000"},  // negative, rounded to zero
       {Q(123456), "123456.00000"},
       {Rational(mpz_class("1234567890123456789012")), "1234567890123456790000.00000"},
-      {Rational(mpz_class("12345678901234567890123456789012345678")),
-       "1.23456789012345679E+37"},
+      {Rational(mpz_class("12345678901234567890123456789012345678")), "1.23456789012345679E+37"},
   };
   for (const Case& c : kCases) EXPECT_EQ(NumberText(c.value), c.text);
   // Values a float holds exactly print the same in both arithmetics.
@@ -230,69 +228,107 @@ TEST(ExactCheckTest, AWrongThirtyTwoBitResultIsReplacedByTheExactOne) {
   const Case kCases[] = {
       // A leftover of about 2e-8 where x3 is exactly 0 is taken as a pivot:
       // 0 is reported for 16.8.
-      {"leftover_pivot", "-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7", "F=3x1+2x2-3x3", Sense::Max,
-       {"Bazne promjenljive su:", "X3=0.00000", "X1=2.80000", "X2=4.20000", "dok su nebazne:",
-        "X4=0", "X5=0", "X6=0"},
-       "maxF(X)=  16.80000", nullptr},
+      {"leftover_pivot",
+       "-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7",
+       "F=3x1+2x2-3x3",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X3=0.00000", "X1=2.80000", "X2=4.20000",
+        "dok su nebazne:", "X4=0", "X5=0", "X6=0"},
+       "maxF(X)=  16.80000",
+       nullptr},
       // A leftover of -1e-9 under an artificial row, times M, swamps the
       // real reduced cost 5.879 of x1: -0.109 is reported for 0.62002.
       {"m_swamps_a_real_cost",
-       "-0.94x1+2.9x2-78x3<=9\r\n0.879x1+47x2+x3=0.109\r\n-1.7x2=0", "F=5x1+7.4x2-x3",
+       "-0.94x1+2.9x2-78x3<=9\r\n0.879x1+47x2+x3=0.109\r\n-1.7x2=0",
+       "F=5x1+7.4x2-x3",
        Sense::Max,
-       {"Bazne promjenljive su:", "X4=9.11656", "X1=0.12400", "X6=0.00000", "dok su nebazne:",
-        "X2=0", "X3=0", "X5=0"},
-       "maxF(X)=   0.62002-M*0.00000", nullptr},
+       {"Bazne promjenljive su:", "X4=9.11656", "X1=0.12400", "X6=0.00000",
+        "dok su nebazne:", "X2=0", "X3=0", "X5=0"},
+       "maxF(X)=   0.62002-M*0.00000",
+       nullptr},
       // Big-M absorption: a reduced cost summed as c + (-M) + M loses c, and
       // a basis that is not optimal is reported.
-      {"m_absorbs_a_real_cost", "2x2<=2\r\n-x1+2x2=0\r\nx1-2x2=0", "F=x1+2x2", Sense::Max,
-       {"Bazne promjenljive su:", "X1=2.00000", "X2=1.00000", "X4=0.00000", "dok su nebazne:",
-        "X3=0", "X5=0"},
-       "maxF(X)=   4.00000-M*0.00000", nullptr},
+      {"m_absorbs_a_real_cost",
+       "2x2<=2\r\n-x1+2x2=0\r\nx1-2x2=0",
+       "F=x1+2x2",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X1=2.00000", "X2=1.00000", "X4=0.00000",
+        "dok su nebazne:", "X3=0", "X5=0"},
+       "maxF(X)=   4.00000-M*0.00000",
+       nullptr},
       // An artificial variable left basic at -51 (never below 0 exactly):
       // "no feasible solution" with 1734 for a feasible task whose minimum is 25.5.
-      {"negative_artificial", "4x1+81x2+2x3+5.3x4=51\r\n-61x2+2x3=0", "F=2x1+1.2x2+68x3+89x4",
+      {"negative_artificial",
+       "4x1+81x2+2x3+5.3x4=51\r\n-61x2+2x3=0",
+       "F=2x1+1.2x2+68x3+89x4",
        Sense::Min,
-       {"Bazne promjenljive su:", "X1=12.75000", "X3=0.00000", "dok su nebazne:", "X2=0",
-        "X4=0", "X5=0", "X6=0"},
-       "minF(X)=  25.50000", nullptr},
+       {"Bazne promjenljive su:", "X1=12.75000", "X3=0.00000", "dok su nebazne:", "X2=0", "X4=0",
+        "X5=0", "X6=0"},
+       "minF(X)=  25.50000",
+       nullptr},
       // A slack left basic at -46.2: an infeasible point reported with 47.
-      {"infeasible_point_reported", "3x3<=18\r\nx1+2x2-x4<=29\r\n3x1+2x2+x4<=4\r\nx1-x2-2x3+3x4=0",
-       "F=-3x1+x2+x3+2x4", Sense::Max,
+      {"infeasible_point_reported",
+       "3x3<=18\r\nx1+2x2-x4<=29\r\n3x1+2x2+x4<=4\r\nx1-x2-2x3+3x4=0",
+       "F=-3x1+x2+x3+2x4",
+       Sense::Max,
        {"Bazne promjenljive su:", "X3=6.00000", "X6=33.00000", "X2=0.00000", "X4=4.00000",
         "dok su nebazne:", "X1=0", "X5=0", "X7=0", "X8=0"},
-       "maxF(X)=  14.00000", nullptr},
+       "maxF(X)=  14.00000",
+       nullptr},
       // The 32-bit run cycles to the pass limit; the exact one ends in three
       // passes with no feasible solution.
-      {"false_pass_limit", "3x1=19\r\n-3x1=9\r\n5.9x1<=2", "F=x1", Sense::Max,
-       {"Bazne promjenljive su:", "X2=17.98305", "X3=10.01695", "X1=0.33898", "dok su nebazne:",
-        "X4=0"},
-       "maxF(X)=   0.33898-M*17.98305-M*10.01695", nullptr},
+      {"false_pass_limit",
+       "3x1=19\r\n-3x1=9\r\n5.9x1<=2",
+       "F=x1",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X2=17.98305", "X3=10.01695", "X1=0.33898",
+        "dok su nebazne:", "X4=0"},
+       "maxF(X)=   0.33898-M*17.98305-M*10.01695",
+       nullptr},
       // A pivot on a leftover overflows the float range; the task is unbounded.
-      {"false_overflow", "x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
-       "F=-9x1+2.3x2+3.2x3+2.1x4", Sense::Max, {}, "", msg::kUnbounded},
+      {"false_overflow",
+       "x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
+       "F=-9x1+2.3x2+3.2x3+2.1x4",
+       Sense::Max,
+       {},
+       "",
+       msg::kUnbounded},
       // The basis is right, but the digits are not: 29.84001 printed for 29.84.
-      {"last_digit_of_the_value", "5x1>=47\r\n5x2-6x3+0.8x4<=40\r\n6x3<=21.6\r\n0.2x1+5.4x3-6x4<=22",
-       "F=-6x1+7x2+1x4", Sense::Max,
+      {"last_digit_of_the_value",
+       "5x1>=47\r\n5x2-6x3+0.8x4<=40\r\n6x3<=21.6\r\n0.2x1+5.4x3-6x4<=22",
+       "F=-6x1+7x2+1x4",
+       Sense::Max,
        {"Bazne promjenljive su:", "X1=9.40000", "X2=12.32000", "X3=3.60000", "X9=0.68000",
         "dok su nebazne:", "X4=0", "X5=0", "X6=0", "X7=0", "X8=0"},
-       "maxF(X)=  29.84000", nullptr},
+       "maxF(X)=  29.84000",
+       nullptr},
       // 168.57144 printed for 1180/7 = 168.571428...
       {"last_digit_of_a_seventh",
-       "-3.2x1<=0\r\n0.2x1-7x2>=10\r\n0.7x1+3x2<=59\r\n-3x1-2x2<=36\r\nx1-3x2>=53\r\n9.7x1-x2>=28.9",
-       "F=2x1", Sense::Max,
+       "-3.2x1<=0\r\n0.2x1-7x2>=10\r\n0.7x1+3x2<=59\r\n-3x1-2x2<=36\r\nx1-3x2>=53\r\n9.7x1-x2>=28."
+       "9",
+       "F=2x1",
+       Sense::Max,
        {"Bazne promjenljive su:", "X3=269.71429", "X10=788.67143", "X8=31.28571", "X7=288.85714",
         "X4=6.85714", "X1=84.28571", "dok su nebazne:", "X2=0", "X5=0", "X6=0", "X9=0", "X11=0"},
-       "maxF(X)= 168.57143", nullptr},
+       "maxF(X)= 168.57143",
+       nullptr},
       // 10^12 is no float: 999999995904.00000 printed for it.
-      {"a_large_value", "x1<=1000000000000", "F=x1", Sense::Max,
+      {"a_large_value",
+       "x1<=1000000000000",
+       "F=x1",
+       Sense::Max,
        {"Bazne promjenljive su:", "X1=1000000000000.00000", "dok su nebazne:", "X2=0"},
-       "maxF(X)=1000000000000.00000", nullptr},
+       "maxF(X)=1000000000000.00000",
+       nullptr},
       // X2 is exactly 0; -0.00000 was printed for it.
-      {"negative_zero", "4.8x1-3.4x2+0x3<=1\r\n6x1+0x2+1x3<=1.5\r\n-2.1x1+7.1x2+4x3>=6",
-       "F=-8x1-2.8x2", Sense::Max,
-       {"Bazne promjenljive su:", "X4=1.00000", "X3=1.50000", "X2=0.00000", "dok su nebazne:",
-        "X1=0", "X5=0", "X6=0", "X7=0"},
-       "maxF(X)=   0.00000", nullptr},
+      {"negative_zero",
+       "4.8x1-3.4x2+0x3<=1\r\n6x1+0x2+1x3<=1.5\r\n-2.1x1+7.1x2+4x3>=6",
+       "F=-8x1-2.8x2",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X4=1.00000", "X3=1.50000", "X2=0.00000",
+        "dok su nebazne:", "X1=0", "X5=0", "X6=0", "X7=0"},
+       "maxF(X)=   0.00000",
+       nullptr},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

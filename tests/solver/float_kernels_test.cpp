@@ -56,7 +56,7 @@ class Cells {
       case 2: return Signed(std::ldexp(Fraction(), Pick(60) - 30));
       case 3: return Signed(std::ldexp(Fraction(), -149 + Pick(30)));  // subnormal and near
       case 4: return Signed(std::ldexp(Fraction(), 100 + Pick(28)));   // near overflow
-      case 5: return Signed(1.7e17f * static_cast<float>(Pick(4)));   // big M
+      case 5: return Signed(1.7e17f * static_cast<float>(Pick(4)));    // big M
       case 6: return Signed(static_cast<float>(1 + Pick(9)) / static_cast<float>(1 + Pick(9)));
       default: return Signed(std::ldexp(1.0f, Pick(80) - 40));  // powers of two
     }
@@ -83,13 +83,13 @@ class Cells {
         std::nextafter(std::fabs(x), std::numeric_limits<float>::infinity()) - std::fabs(x);
     long double target;  // what (a/p)*f should be
     switch (Pick(4)) {
-      case 0: target = ulp / 2; break;                               // a midpoint
-      case 1: target = x; break;                                     // cancellation
+      case 0: target = ulp / 2; break;  // a midpoint
+      case 1: target = x; break;        // cancellation
       case 2: target = x + ulp * (static_cast<long double>(Pick(7)) - 3) / 2; break;
       default: target = ulp * static_cast<long double>(1 + Pick(15)) / 2; break;
     }
-    const long double nudge = std::ldexp(static_cast<long double>(Fraction()) - 0.5L,
-                                         -(24 + 20 + Pick(31)));
+    const long double nudge =
+        std::ldexp(static_cast<long double>(Fraction()) - 0.5L, -(24 + 20 + Pick(31)));
     target *= 1 + nudge;
     a = static_cast<float>(target / f * p);
     if (!std::isfinite(a)) a = Any();
@@ -140,7 +140,8 @@ void CheckElimination(const char* path, Cells& cells, Counts& counts) {
     // Exact quotients (multiples of p, the entering column's p / p) over
     // cells that they cancel exactly, or nearly.
     for (int j = 0; j < n; j += 1 + cells.Pick(3)) {
-      const float k = static_cast<float>(cells.Pick(9) + 1) / static_cast<float>(1 << cells.Pick(3));
+      const float k =
+          static_cast<float>(cells.Pick(9) + 1) / static_cast<float>(1 << cells.Pick(3));
       pivot_row[j] = p * k;
       row[j] = f * k;
       if (cells.Pick(3) == 0) row[j] = std::nextafter(row[j], cells.Pick(2) ? 1e30f : -1e30f);
@@ -195,7 +196,8 @@ void CheckSumStep(const char* path, Cells& cells, Counts& counts) {
       case 0: sums[j] = cells.Any(); break;
       case 1: {  // a sum that the product cancels, or nearly
         const long double product = static_cast<long double>(row[j]) * cost;
-        sums[j] = static_cast<float>(-product * (1 + std::ldexp(0.5L - cells.Pick(2), -cells.Pick(60))));
+        sums[j] =
+            static_cast<float>(-product * (1 + std::ldexp(0.5L - cells.Pick(2), -cells.Pick(60))));
         if (!std::isfinite(sums[j])) sums[j] = cells.Any();
         break;
       }

@@ -219,11 +219,10 @@ TEST(IterationObserverTest, SeesEveryStepTheIterationTakes) {
   MemoryWindow window;
   TraceObserver observer;
   EXPECT_EQ(Iterate(state, window, &observer), IterationEnd::Optimal);
-  EXPECT_EQ(observer.trace,
-            (std::vector<std::string>{"pass 1", "d0=3.000000", "d1=2.000000", "enter 0",
-                                      "ratio 0=4.000000", "ratio 1=6.000000", "leave 0",
-                                      "pivot 1.000000", "pass 2", "d1=-1.000000",
-                                      "d2=-3.000000", "optimal"}));
+  EXPECT_EQ(observer.trace, (std::vector<std::string>{
+                                "pass 1", "d0=3.000000", "d1=2.000000", "enter 0",
+                                "ratio 0=4.000000", "ratio 1=6.000000", "leave 0", "pivot 1.000000",
+                                "pass 2", "d1=-1.000000", "d2=-3.000000", "optimal"}));
 }
 
 }  // namespace

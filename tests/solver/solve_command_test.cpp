@@ -30,47 +30,74 @@ struct Case {
 
 TEST(SolveCommandTest, SolvesTasksToTheirOptimum) {
   const Case kCases[] = {
-      {"two_slack_rows", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", Sense::Max,
-       {"Bazne promjenljive su:", "X1=4.00000", "X4=2.00000", "dok su nebazne:", "X2=0",
-        "X3=0"},
+      {"two_slack_rows",
+       "x1+x2<=4\r\nx1+3x2<=6",
+       "F=3x1+2x2",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X1=4.00000", "X4=2.00000", "dok su nebazne:", "X2=0", "X3=0"},
        "maxF(X)=  12.00000"},
-      {"infeasible_keeps_artificial", "x1<=1\r\nx1>=2", "F=x1", Sense::Max,
-       {"Bazne promjenljive su:", "X1=1.00000", "X4=1.00000", "dok su nebazne:", "X2=0",
-        "X3=0"},
+      {"infeasible_keeps_artificial",
+       "x1<=1\r\nx1>=2",
+       "F=x1",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X1=1.00000", "X4=1.00000", "dok su nebazne:", "X2=0", "X3=0"},
        "maxF(X)=   1.00000-M*1.00000"},
-      {"min_with_artificial", "x1+x2>=2", "F=x1+2x2", Sense::Min,
+      {"min_with_artificial",
+       "x1+x2>=2",
+       "F=x1+2x2",
+       Sense::Min,
        {"Bazne promjenljive su:", "X1=2.00000", "dok su nebazne:", "X2=0", "X3=0", "X4=0"},
        "minF(X)=   2.00000"},
-      {"mixed_relations", "x1+x2<=4\r\nx1+3x2>=6\r\n2x1+x2=5", "F=x1+x2", Sense::Max,
-       {"Bazne promjenljive su:", "X4=4.00000", "X2=3.00000", "X1=1.00000", "dok su nebazne:",
-        "X3=0", "X5=0", "X6=0"},
+      {"mixed_relations",
+       "x1+x2<=4\r\nx1+3x2>=6\r\n2x1+x2=5",
+       "F=x1+x2",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X4=4.00000", "X2=3.00000", "X1=1.00000",
+        "dok su nebazne:", "X3=0", "X5=0", "X6=0"},
        "maxF(X)=   4.00000"},
       // A zero right-hand side: the row must leave at ratio 0, or x1 overshoots
       // x2 and an infeasible point of value 8 is reported.
-      {"degenerate_row_leaves_at_zero", "x1-x2<=0\r\nx1<=3\r\nx2<=2", "F=2x1+x2", Sense::Max,
+      {"degenerate_row_leaves_at_zero",
+       "x1-x2<=0\r\nx1<=3\r\nx2<=2",
+       "F=2x1+x2",
+       Sense::Max,
        {"Bazne promjenljive su:", "X1=2.00000", "X4=1.00000", "X2=2.00000",
         "dok su nebazne:", "X3=0", "X5=0"},
        "maxF(X)=   6.00000"},
       // A textbook example that cycles under the largest-coefficient rule.
-      {"cycling_example", "0.25x1-8x2-x3+9x4<=0\r\n0.5x1-12x2-0.5x3+3x4<=0\r\nx3<=1",
-       "F=0.75x1-20x2+0.5x3-6x4", Sense::Max,
+      {"cycling_example",
+       "0.25x1-8x2-x3+9x4<=0\r\n0.5x1-12x2-0.5x3+3x4<=0\r\nx3<=1",
+       "F=0.75x1-20x2+0.5x3-6x4",
+       Sense::Max,
        {"Bazne promjenljive su:", "X3=1.00000", "X5=0.75000", "X1=1.00000",
         "dok su nebazne:", "X2=0", "X4=0", "X6=0", "X7=0"},
        "maxF(X)=   1.25000"},
-      {"textbook_min_diet", "2x1+x2>=8\r\nx1+3x2>=9", "Z=3x1+4x2", Sense::Min,
-       {"Bazne promjenljive su:", "X1=3.00000", "X2=2.00000", "dok su nebazne:", "X3=0",
-        "X4=0", "X5=0", "X6=0"},
+      {"textbook_min_diet",
+       "2x1+x2>=8\r\nx1+3x2>=9",
+       "Z=3x1+4x2",
+       Sense::Min,
+       {"Bazne promjenljive su:", "X1=3.00000", "X2=2.00000", "dok su nebazne:", "X3=0", "X4=0",
+        "X5=0", "X6=0"},
        "minF(X)=  17.00000"},
-      {"min_pivots_to_most_negative", "x1+x2<=4\r\nx1-x2<=2", "F=-2x1-x2", Sense::Min,
-       {"Bazne promjenljive su:", "X2=1.00000", "X1=3.00000", "dok su nebazne:", "X3=0",
-        "X4=0"},
+      {"min_pivots_to_most_negative",
+       "x1+x2<=4\r\nx1-x2<=2",
+       "F=-2x1-x2",
+       Sense::Min,
+       {"Bazne promjenljive su:", "X2=1.00000", "X1=3.00000", "dok su nebazne:", "X3=0", "X4=0"},
        "minF(X)=  -7.00000"},
-      {"objective_leaves_out_a_variable", "x1+x2<=4\r\nx3<=2", "F=x1+3x3", Sense::Max,
-       {"Bazne promjenljive su:", "X1=4.00000", "X3=2.00000", "dok su nebazne:", "X2=0",
-        "X4=0", "X5=0"},
+      {"objective_leaves_out_a_variable",
+       "x1+x2<=4\r\nx3<=2",
+       "F=x1+3x3",
+       Sense::Max,
+       {"Bazne promjenljive su:", "X1=4.00000", "X3=2.00000", "dok su nebazne:", "X2=0", "X4=0",
+        "X5=0"},
        "maxF(X)=  10.00000"},
-      {"blank_constraints_trim_to_no_rows", " \r\n \r\n", "F=5x1+4x2", Sense::Max,
-       {"Bazne promjenljive su:", "dok su nebazne:"}, "maxF(X)=   0.00000"},
+      {"blank_constraints_trim_to_no_rows",
+       " \r\n \r\n",
+       "F=5x1+4x2",
+       Sense::Max,
+       {"Bazne promjenljive su:", "dok su nebazne:"},
+       "maxF(X)=   0.00000"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -93,11 +120,13 @@ TEST(SolveCommandTest, AStoppedRunShowsOneMessageAndNoReport) {
       {"syntax", "x1+x2<=4\r\nx1 +x2<=3", "F=x1", msg::kBadInequality, {"x1+x2+X3=4"}},
       {"not_extended_row", "x1+x2=-4", "F=x1", msg::kBadCoefficient, {}},
       {"objective_without_equals", "x1<=4", "x1", msg::kMissingObjectiveEquals, {"x1+X2=4"}},
-      {"negative_rhs", "x1+x2<=-4\r\nx1<=2", "F=x1", msg::kNegativeRhs,
-       {"x1+x2+X3=-4", "x1+X4=2"}},
+      {"negative_rhs", "x1+x2<=-4\r\nx1<=2", "F=x1", msg::kNegativeRhs, {"x1+x2+X3=-4", "x1+X4=2"}},
       {"unbounded", "x1-x2<=1", "F=x1+x2", msg::kUnbounded, {"x1-x2+X3=1"}},
-      {"infeasible_or_unbounded", "x1>=2\r\nx1<=1\r\nx1-x2<=5", "F=x2",
-       msg::kInfeasibleOrUnbounded, {"x1-X3+X4=2", "x1+X5=1", "x1-x2+X6=5"}},
+      {"infeasible_or_unbounded",
+       "x1>=2\r\nx1<=1\r\nx1-x2<=5",
+       "F=x2",
+       msg::kInfeasibleOrUnbounded,
+       {"x1-X3+X4=2", "x1+X5=1", "x1-x2+X6=5"}},
   };
   for (const Stop& s : kStops) {
     SCOPED_TRACE(s.name);
@@ -119,7 +148,8 @@ TEST(SolveCommandTest, AnEmptyFieldChangesNothing) {
     const char* memo1;
     const char* edit2;
   };
-  for (Fields f : {Fields{"", "x1<=4", "F=x1"}, Fields{"1", "", "F=x1"}, Fields{"1", "x1<=4", ""}}) {
+  for (Fields f :
+       {Fields{"", "x1<=4", "F=x1"}, Fields{"1", "", "F=x1"}, Fields{"1", "x1<=4", ""}}) {
     MemoryWindow window(f.edit1, f.memo1, f.edit2);
     window.SetText(Field::Memo3, "x1+X2=4");
     window.SetText(Field::Memo4, "Bazne promjenljive su:");
@@ -169,7 +199,8 @@ MemoryWindow LongKleeMintyTask(int rows) {
   };
   std::string memo1, objective = "F=";
   for (int i = 1; i <= rows; ++i) {
-    for (int j = 1; j < i; ++j) memo1 += number(power(2, i - j + 1)) + "x" + std::to_string(j) + "+";
+    for (int j = 1; j < i; ++j)
+      memo1 += number(power(2, i - j + 1)) + "x" + std::to_string(j) + "+";
     memo1 += "x" + std::to_string(i) + "<=" + number(power(5, i)) + "\r\n";
     objective += (i > 1 ? "+" : "") + number(power(2, rows - i)) + "x" + std::to_string(i);
   }

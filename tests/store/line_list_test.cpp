@@ -24,12 +24,12 @@ TEST(SplitLinesTest, LineBreaksNulAndLastLine) {
       {"a\r\n\r\n", {"a", ""}},
       {"a\r\nb", {"a", "b"}},
       {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
-      {"a\r\r\nb", {"a", "", "b"}},   // the CR ends a line, then CR LF ends an empty one
-      {"a\n\rb", {"a", "", "b"}},     // LF CR is two breaks
+      {"a\r\r\nb", {"a", "", "b"}},  // the CR ends a line, then CR LF ends an empty one
+      {"a\n\rb", {"a", "", "b"}},    // LF CR is two breaks
       {"a\rb\r", {"a", "b"}},
       {"a\r\nb\0c\r\nd"s, {"a", "b"}},  // nothing after a NUL is read
       {"\0a\r\n"s, {}},
-      {" x \t\r\n", {" x \t"}},        // lines are not trimmed
+      {" x \t\r\n", {" x \t"}},  // lines are not trimmed
       {"\xff\xfe\x80\r\n\xe9", {"\xff\xfe\x80", "\xe9"}},
   };
   for (const Case& c : kCases) {
@@ -129,7 +129,8 @@ TEST_F(LineListTest, SaveThatCannotWriteThrowsAFaultNamingTheFile) {
     SaveLines("imenaZad.txt", {"zad1.txt"});
     FAIL() << "no fault";
   } catch (const FileFault& fault) {
-    EXPECT_NE(std::string(fault.what()).find("\"imenaZad.txt\""), std::string::npos) << fault.what();
+    EXPECT_NE(std::string(fault.what()).find("\"imenaZad.txt\""), std::string::npos)
+        << fault.what();
   }
   EXPECT_TRUE(std::filesystem::is_directory("imenaZad.txt"));
   EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"imenaZad.txt"});  // no temporary left

@@ -59,10 +59,18 @@ TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
       {"sign", {"-1", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
       {"letter", {"1a", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
       {"blanks_only", {"  ", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
-      {"not_ascii_digit", {"\xd9\xa1", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
-      {"climbs_out", {"/../../tmp/x", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"not_ascii_digit",
+       {"\xd9\xa1", "x1<=1", "", "F=x1"},
+       "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"climbs_out",
+       {"/../../tmp/x", "x1<=1", "", "F=x1"},
+       "Broj zadatka sadrzi nedozvoljen znak!"},
       {"backslash", {"..\\1", "x1<=1", "", "F=x1"}, "Broj zadatka sadrzi nedozvoljen znak!"},
-      {"control", {"1\x1b" "2", "x1<=1", "", "F=x1 "}, "Broj zadatka sadrzi nedozvoljen znak!"},
+      {"control",
+       {"1\x1b"
+        "2",
+        "x1<=1", "", "F=x1 "},
+       "Broj zadatka sadrzi nedozvoljen znak!"},
       // The field test comes first.
       {"unsafe_and_empty", {"1/2", "", "", "F=x1"}, "Unesite parametre zadatka!"},
   };
@@ -124,11 +132,15 @@ TEST_F(SaveCommandTest, AnUnlistedTaskFileIsOverwritten) {
 }
 
 TEST_F(SaveCommandTest, BytesThatAreNotUtf8AreWrittenUnchanged) {
-  MainWindowTask task{"8", "x1<=1", "\xe8" "a\xff\r\n\x80", "F=x1"};
+  MainWindowTask task{"8", "x1<=1",
+                      "\xe8"
+                      "a\xff\r\n\x80",
+                      "F=x1"};
   MessageRecord sink;
   EXPECT_TRUE(SaveTask(task, sink));
   EXPECT_EQ(ReadBytes("zad8.txt"),
-            "edit1\r\n8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xe8" "a\xff\r\n\x80\r\nedit2\r\nF=x1\r\n");
+            "edit1\r\n8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xe8"
+            "a\xff\r\n\x80\r\nedit2\r\nF=x1\r\n");
 }
 
 TEST_F(SaveCommandTest, TaskFileThatCannotBeWrittenIsAFaultAndNothingChanges) {

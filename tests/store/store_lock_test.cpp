@@ -72,8 +72,8 @@ class StoreLockTest : public TempWorkDirTest {
     return DeleteSelectedTask(list, EntryOf(list, number), sink).task_deleted;
   }
   static int EntryOf(const TaskList& list, int number) {
-    auto found = std::find(list.lines.begin(), list.lines.end(),
-                           TaskFile::NameFor(std::to_string(number)));
+    auto found =
+        std::find(list.lines.begin(), list.lines.end(), TaskFile::NameFor(std::to_string(number)));
     return found == list.lines.end() ? -1 : static_cast<int>(found - list.lines.begin());
   }
 };
@@ -210,8 +210,7 @@ TEST_F(StoreLockTest, ProcessesWritingAtOnceLoseNothing) {
         if (SaveTask(task, sink)) log << "saved " << own << "\n";
         MainWindowTask shared = TaskNumbered(r, "p" + std::to_string(p));
         if (SaveTask(shared, sink)) log << "won " << r << "\n";
-        if (r >= 1 && ChangeTask(own - 1, "izmijenjen", sink))
-          log << "changed " << own - 1 << "\n";
+        if (r >= 1 && ChangeTask(own - 1, "izmijenjen", sink)) log << "changed " << own - 1 << "\n";
         if (r % 3 == 2 && DeleteTask(own - 2, sink)) log << "deleted " << own - 2 << "\n";
         log.flush();
       }
@@ -332,9 +331,8 @@ TEST_F(StoreLockTest, AProcessKilledMidWriteLeavesWholeFilesAndNoTemporaryOnes) 
     strays_after += static_cast<int>(TemporaryFiles().size());
     EXPECT_EQ(TemporaryFiles(), Names{});
   }
-  std::cout << kKills << " kills, " << strays_at_kill
-            << " temporary files right after a kill, " << strays_after
-            << " after the next command\n";
+  std::cout << kKills << " kills, " << strays_at_kill << " temporary files right after a kill, "
+            << strays_after << " after the next command\n";
 }
 
 }  // namespace

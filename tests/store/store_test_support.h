@@ -45,7 +45,8 @@ class TempWorkDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "simpleks-store-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "simpleks-store-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     std::filesystem::current_path(dir_);

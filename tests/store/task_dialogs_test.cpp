@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "base/command_boundary.h"
+#include "store/delete_scenarios.h"
 #include "store/line_list.h"
 #include "store/save_command.h"
-#include "store/delete_scenarios.h"
 #include "store_test_support.h"
 
 namespace simpleks {
@@ -130,7 +130,8 @@ TEST_F(TaskDialogsTest, PreviewShowsTheTaskLinesUnchanged) {
 }
 
 TEST_F(TaskDialogsTest, PreviewKeepsBytesThatAreNotUtf8) {
-  WriteBytes("zad8.txt", "edit1\r\n8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xff\xfe o\x9a\r\nedit2\r\nF=x1\xa0\r\n");
+  WriteBytes("zad8.txt",
+             "edit1\r\n8\r\nmemo1\r\nx1<=1\r\nmemo2\r\n\xff\xfe o\x9a\r\nedit2\r\nF=x1\xa0\r\n");
   TaskFields task = PreviewPozoviTask(ListOf({"zad8.txt"}), 0, sink_);
   EXPECT_EQ(task.description, Names{"\xff\xfe o\x9a"});
   EXPECT_EQ(task.objective, "F=x1\xa0");
@@ -149,7 +150,7 @@ TEST_F(TaskDialogsTest, PreviewOfNoTaskMissingTaskAndLinesThatNameNoTask) {
   WriteBytes("zad12.txt", kTask12);
   struct Case {
     const char* line;
-    Names pozovi;   // messages
+    Names pozovi;  // messages
     Names izmjena;
   };
   const Case kCases[] = {
@@ -170,7 +171,8 @@ TEST_F(TaskDialogsTest, PreviewOfNoTaskMissingTaskAndLinesThatNameNoTask) {
     EXPECT_EQ(InformationTexts(pozovi), c.pozovi);
     EXPECT_EQ(InformationTexts(izmjena), c.izmjena);
     for (const TaskFields* task : {&a, &b}) {
-      EXPECT_TRUE(task->constraints.empty() && task->description.empty() && task->objective.empty());
+      EXPECT_TRUE(task->constraints.empty() && task->description.empty() &&
+                  task->objective.empty());
     }
   }
   // Nothing selected.
@@ -337,9 +339,8 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
 TEST_F(TaskDialogsTest, SaveChangesThatCannotWriteIsAFault) {
   WriteBytes("imenaZad.txt", "zad5.txt\r\n");
   std::filesystem::create_directory("zad5.txt");
-  EXPECT_FALSE(RunCommand(sink_, [&] {
-    SaveTaskChanges(ListOf({"zad5.txt"}), 0, "F=x1", "x1<=1", "opis", sink_);
-  }));
+  EXPECT_FALSE(RunCommand(
+      sink_, [&] { SaveTaskChanges(ListOf({"zad5.txt"}), 0, "F=x1", "x1<=1", "opis", sink_); }));
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].first, MessageKind::Error);
   EXPECT_NE(sink_.messages[0].second.find("zad5.txt"), std::string::npos);
@@ -354,9 +355,9 @@ TEST_F(TaskDialogsTest, RoundTrip) {
   TaskList list = ListTasksToLoad(sink_);
   ASSERT_EQ(list.entries, Names{"12"});
   TaskFields preview = PreviewPozoviTask(list, 0, sink_);
-  MainWindowTask loaded = TaskFromPreview(SelectedName(list.entries, 0),
-                                          TextOfLines(preview.constraints),
-                                          TextOfLines(preview.description), preview.objective);
+  MainWindowTask loaded =
+      TaskFromPreview(SelectedName(list.entries, 0), TextOfLines(preview.constraints),
+                      TextOfLines(preview.description), preview.objective);
   EXPECT_EQ(loaded.edit1, "12");
   EXPECT_EQ(loaded.memo1, typed.memo1);
   EXPECT_EQ(loaded.memo2, "opis");  // the file holds it trimmed
@@ -368,7 +369,8 @@ TEST_F(TaskDialogsTest, RoundTrip) {
   EXPECT_EQ(before.constraints, preview.constraints);
   ASSERT_TRUE(SaveTaskChanges(izmjena, 0, "F=x1", TextOfLines(before.constraints) + "\r\nx2<=1",
                               "opis", sink_));
-  EXPECT_EQ(PreviewPozoviTask(list, 0, sink_).constraints, (Names{"2x1+3x2<=12", "x1<=4", "x2<=1"}));
+  EXPECT_EQ(PreviewPozoviTask(list, 0, sink_).constraints,
+            (Names{"2x1+3x2<=12", "x1<=4", "x2<=1"}));
   EXPECT_TRUE(sink_.messages.empty());
 }
 

@@ -20,18 +20,18 @@ TEST(IndexFileTest, EntryRulesOfTheTwoDialogs) {
       {"zad12.txt", "12", "12"},
       {"zad.txt", "", ""},
       {"zadd3.txt", "d3", "d3"},
-      {"zad1.2.txt", "1", "1"},       // the first "." counts
-      {"zad 7 .txt", " 7 ", " 7 "},    // nothing is trimmed
+      {"zad1.2.txt", "1", "1"},      // the first "." counts
+      {"zad 7 .txt", " 7 ", " 7 "},  // nothing is trimmed
       {"zad\xff\xe9.txt", "\xff\xe9", "\xff\xe9"},
       {"", "", ""},
-      {"zad12", "", ""},              // no "."
-      {"12.txt", "12", ""},           // "." at position 3
-      {"ab5.txt", "ab5", ""},         // "." at position 4
+      {"zad12", "", ""},       // no "."
+      {"12.txt", "12", ""},    // "." at position 3
+      {"ab5.txt", "ab5", ""},  // "." at position 4
       {"ad5.txt", "5", ""},
-      {"abcd.txt", "", "d"},          // nothing follows the "d"
+      {"abcd.txt", "", "d"},            // nothing follows the "d"
       {"task42.txt", "task42", "k42"},  // the rules differ off the index form
       {"Zad9.txt", "9", "9"},
-      {"xdyd.z.txt", "yd", "d"},      // only the first "d" counts
+      {"xdyd.z.txt", "yd", "d"},  // only the first "d" counts
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
@@ -48,8 +48,8 @@ TEST(TaskFileTest, NamesAndWhichTextsAreTaskNumbers) {
   for (const char* number : {"0", "12", "007", "99999999999999999999"}) {
     EXPECT_TRUE(TaskFile::IsTaskNumber(number)) << testing::PrintToString(number);
   }
-  for (const char* other : {"", " 12", "12 ", "1.5", ".", "..", ".5", "5.", "1/2", "..\\x",
-                            "-1", "+1", "1e3", "1,5", "1\t2", "\x01", "\xd9\xa1", "\xff"}) {
+  for (const char* other : {"", " 12", "12 ", "1.5", ".", "..", ".5", "5.", "1/2", "..\\x", "-1",
+                            "+1", "1e3", "1,5", "1\t2", "\x01", "\xd9\xa1", "\xff"}) {
     EXPECT_FALSE(TaskFile::IsTaskNumber(other)) << testing::PrintToString(other);
   }
   EXPECT_FALSE(TaskFile::IsTaskNumber(std::string("1\0", 2)));
@@ -63,19 +63,11 @@ TEST(IndexFileTest, TaskNumberOfALine) {
     std::optional<std::string> number;
   };
   const Case kCases[] = {
-      {"zad12.txt", "12"},
-      {"zad007.txt", "007"},
-      {"zad.txt", std::nullopt},
+      {"zad12.txt", "12"},          {"zad007.txt", "007"},        {"zad.txt", std::nullopt},
       {"zad1.5.txt", std::nullopt},  // lists as 1 in both dialogs
-      {"zad..txt", std::nullopt},
-      {"zad 12.txt", std::nullopt},
-      {"zadd3.txt", std::nullopt},
-      {"Zad9.txt", std::nullopt},
-      {"zad9.TXT", std::nullopt},
-      {"12.txt", std::nullopt},
-      {"zad12.txt ", std::nullopt},
-      {"zadq/1.txt", std::nullopt},
-      {"", std::nullopt},
+      {"zad..txt", std::nullopt},   {"zad 12.txt", std::nullopt}, {"zadd3.txt", std::nullopt},
+      {"Zad9.txt", std::nullopt},   {"zad9.TXT", std::nullopt},   {"12.txt", std::nullopt},
+      {"zad12.txt ", std::nullopt}, {"zadq/1.txt", std::nullopt}, {"", std::nullopt},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
@@ -93,18 +85,28 @@ TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {
     bool marked = true;  // opens with the "edit1" and "memo1" marker lines
   };
   const Case kCases[] = {
-      {"example", {"edit1", "12", "memo1", "2x1+3x2<=12", "x1<=4", "memo2", "edit2", "F=5x1+4x2"},
-       {"2x1+3x2<=12", "x1<=4"}, {}, "F=5x1+4x2"},
+      {"example",
+       {"edit1", "12", "memo1", "2x1+3x2<=12", "x1<=4", "memo2", "edit2", "F=5x1+4x2"},
+       {"2x1+3x2<=12", "x1<=4"},
+       {},
+       "F=5x1+4x2"},
       {"empty_lines_and_objective",
        {"edit1", "3", "memo1", "x1<=4", "", "memo2", "", " opis ", "edit2", ""},
-       {"x1<=4", ""}, {"", " opis "}, ""},
+       {"x1<=4", ""},
+       {"", " opis "},
+       ""},
       // The first three lines are never looked at.
       {"header_unread", {"x", "y", "memo2", "memo2", "edit2", "F=x1"}, {}, {}, "F=x1", false},
       {"description_cut_by_edit2",
        {"edit1", "1", "memo1", "x1<=1", "memo2", "a", "edit2", "F=x1", "edit2", "b"},
-       {"x1<=1"}, {"a"}, "F=x1"},
-      {"markers_with_case", {"edit1", "1", "memo1", "MEMO2", "memo2 ", "memo2", "Edit2", "edit2", "F"},
-       {"MEMO2", "memo2 "}, {"Edit2"}, "F"},
+       {"x1<=1"},
+       {"a"},
+       "F=x1"},
+      {"markers_with_case",
+       {"edit1", "1", "memo1", "MEMO2", "memo2 ", "memo2", "Edit2", "edit2", "F"},
+       {"MEMO2", "memo2 "},
+       {"Edit2"},
+       "F"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -133,7 +135,9 @@ TEST(TaskFileTest, MalformedFileKeepsWhatWasReadBeforeItBrokeOff) {
       {"header_only", {"edit1", "1", "memo1"}, {}, {}},
       {"no_memo2", {"edit1", "1", "memo1", "x1<=1", "edit2", "F"}, {"x1<=1", "edit2", "F"}, {}},
       {"no_edit2", {"edit1", "1", "memo1", "x1<=1", "memo2", "opis"}, {"x1<=1"}, {"opis"}},
-      {"no_objective", {"edit1", "1", "memo1", "x1<=1", "memo2", "opis", "edit2"}, {"x1<=1"},
+      {"no_objective",
+       {"edit1", "1", "memo1", "x1<=1", "memo2", "opis", "edit2"},
+       {"x1<=1"},
        {"opis"}},
   };
   for (const Case& c : kCases) {
@@ -151,11 +155,11 @@ TEST(TaskFileTest, TheTwoWritersTreatMemoLinesDifferently) {
   const char* memo1 = " x1<=4 \r\n\r\n   \r\n\tx2>=1";
   const char* memo2 = "  prvi\r\n\r\n";  // the break at the very end starts no further line
   EXPECT_EQ(TaskFile::SaveCommandLines(" 12 ", memo1, memo2, "  F=x1+x2 \t"),
-            (Lines{"edit1", "12", "memo1", "x1<=4", "", "", "x2>=1", "memo2", "prvi", "",
-                   "edit2", "F=x1+x2"}));
-  EXPECT_EQ(TaskFile::ChangeCommandLines(" 12 ", memo1, memo2, "  F=x1+x2 \t"),
-            (Lines{"edit1", " 12 ", "memo1", "x1<=4", "", "x2>=1", "memo2", "prvi", "edit2",
+            (Lines{"edit1", "12", "memo1", "x1<=4", "", "", "x2>=1", "memo2", "prvi", "", "edit2",
                    "F=x1+x2"}));
+  EXPECT_EQ(
+      TaskFile::ChangeCommandLines(" 12 ", memo1, memo2, "  F=x1+x2 \t"),
+      (Lines{"edit1", " 12 ", "memo1", "x1<=4", "", "x2>=1", "memo2", "prvi", "edit2", "F=x1+x2"}));
   // Nothing in the description: "memo2" is followed by "edit2".
   EXPECT_EQ(TaskFile::SaveCommandLines("1", "x1<=1", "", ""),
             (Lines{"edit1", "1", "memo1", "x1<=1", "memo2", "edit2", ""}));

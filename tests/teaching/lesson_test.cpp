@@ -57,7 +57,8 @@ TEST(LessonTest, BothRunsOfTheWorkedExampleAsPages) {
 std::string KleeMintyConstraints(int rows) {
   std::string memo1;
   for (int i = 1; i <= rows; ++i) {
-    for (int j = 1; j < i; ++j) memo1 += std::to_string(1L << (i - j + 1)) + "x" + std::to_string(j) + "+";
+    for (int j = 1; j < i; ++j)
+      memo1 += std::to_string(1L << (i - j + 1)) + "x" + std::to_string(j) + "+";
     long rhs = 1;
     for (int k = 0; k < i; ++k) rhs *= 5;
     memo1 += "x" + std::to_string(i) + "<=" + std::to_string(rhs) + "\r\n";
@@ -134,10 +135,9 @@ TEST(LessonTest, TheTailOfALongRunIsThePagesTheRunWrote) {
   bool fraction_run = false;
   MemoryWindow again("1", KleeMintyConstraints(kRows), KleeMintyObjective(kRows));
   const Lesson streamed = RunLesson(again, {.write_page = [&](const StepPage& page) {
-                                              if (page.pass == 1 && !written.empty())
-                                                fraction_run = true;
-                                              written[{fraction_run, page.pass}] = PageLines(page);
-                                            }});
+                                      if (page.pass == 1 && !written.empty()) fraction_run = true;
+                                      written[{fraction_run, page.pass}] = PageLines(page);
+                                    }});
   EXPECT_EQ(kept.verdict, streamed.verdict);
   EXPECT_EQ(kept.extreme_value, streamed.extreme_value);
   for (const bool fractions : {false, true}) {
@@ -148,8 +148,8 @@ TEST(LessonTest, TheTailOfALongRunIsThePagesTheRunWrote) {
       if (page.pass == 0) continue;
       const auto found = written.find({fractions, page.pass});
       ASSERT_NE(found, written.end()) << page.pass;
-      EXPECT_EQ(PageLines(page), found->second) << (fractions ? "fractions " : "decimals ")
-                                                << page.pass;
+      EXPECT_EQ(PageLines(page), found->second)
+          << (fractions ? "fractions " : "decimals ") << page.pass;
     }
     EXPECT_EQ(run.pages.back().pass, 1024);
   }

@@ -39,17 +39,46 @@ TEST(PlanePictureTest, SmallTasks) {
     std::vector<bool> outside;     // first and last point
   };
   const Case kCases[] = {
-      {"bounded", "x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", PlaneShape::Bounded,
-       {{0, 0}, {4, 0}, {3, 1}, {0, 2}}, {5, 2.5}, {{0, 0}, {4, 0}}, {false, false}},
-      {"unbounded", "x1-x2<=1", "F=x1+x2", PlaneShape::Unbounded,
-       {{0, 0}, {1, 0}, {2, 1}, {0, 1}}, {2, 1}, {{0, 0}, {1, 0}}, {false, false}},
-      {"empty", "x1+x2<=1\r\nx1+x2>=2", "F=x1+x2", PlaneShape::Empty,
-       {}, {2.5, 2.5}, {{0, 0}, {1, 0}}, {true, true}},
-      {"degenerate_vertex", "x1-x2<=0\r\nx1<=3\r\nx2<=2\r\nx1+x2<=4", "F=2x1+x2",
-       PlaneShape::Bounded, {{0, 0}, {2, 2}, {0, 2}}, {2.5, 2.5}, {{0, 0}, {2, 2}},
+      {"bounded",
+       "x1+x2<=4\r\nx1+3x2<=6",
+       "F=3x1+2x2",
+       PlaneShape::Bounded,
+       {{0, 0}, {4, 0}, {3, 1}, {0, 2}},
+       {5, 2.5},
+       {{0, 0}, {4, 0}},
        {false, false}},
-      {"equality_row", "x1+x2=2\r\nx1<=1.5", "F=x1+2x2", PlaneShape::Bounded,
-       {{0, 2}, {1.5, 0.5}}, {2, 2.5}, {{0, 0}, {0, 2}}, {true, false}},
+      {"unbounded",
+       "x1-x2<=1",
+       "F=x1+x2",
+       PlaneShape::Unbounded,
+       {{0, 0}, {1, 0}, {2, 1}, {0, 1}},
+       {2, 1},
+       {{0, 0}, {1, 0}},
+       {false, false}},
+      {"empty",
+       "x1+x2<=1\r\nx1+x2>=2",
+       "F=x1+x2",
+       PlaneShape::Empty,
+       {},
+       {2.5, 2.5},
+       {{0, 0}, {1, 0}},
+       {true, true}},
+      {"degenerate_vertex",
+       "x1-x2<=0\r\nx1<=3\r\nx2<=2\r\nx1+x2<=4",
+       "F=2x1+x2",
+       PlaneShape::Bounded,
+       {{0, 0}, {2, 2}, {0, 2}},
+       {2.5, 2.5},
+       {{0, 0}, {2, 2}},
+       {false, false}},
+      {"equality_row",
+       "x1+x2=2\r\nx1<=1.5",
+       "F=x1+2x2",
+       PlaneShape::Bounded,
+       {{0, 2}, {1.5, 0.5}},
+       {2, 2.5},
+       {{0, 0}, {0, 2}},
+       {true, false}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +159,7 @@ TEST(PlanePictureTest, OnlyTasksWithTwoDecisionVariablesAreDrawn) {
 }
 
 TEST(PlanePictureTest, TicksAndLinesWithinTheAxes) {
-  const std::pair<double, double> kTicks[] = {{5, 1}, {2.5, 0.5}, {1, 0.2}, {1.875, 0.5},
+  const std::pair<double, double> kTicks[] = {{5, 1},  {2.5, 0.5},   {1, 0.2}, {1.875, 0.5},
                                               {12, 5}, {0.03, 0.01}, {0, 1}};
   for (auto [span, step] : kTicks) EXPECT_DOUBLE_EQ(TickStep(span), step) << span;
 

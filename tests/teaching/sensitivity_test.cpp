@@ -44,24 +44,60 @@ TEST(SensitivityTest, TextbookExamplesGiveThePublishedAnswers) {
   };
   const Case kCases[] = {
       // The glass factory of Hillier and Lieberman.
-      {"glass_factory", "x1<=4\r\n2x2<=12\r\n3x1+2x2<=18", "F=3x1+5x2", Sense::Max,
-       {"0", "3/2", "1"}, {"0", "0"}, {"0", "2"}, {"15/2", "+beskonacno"},
-       {"2", "6", "12"}, {"+beskonacno", "18", "24"}},
+      {"glass_factory",
+       "x1<=4\r\n2x2<=12\r\n3x1+2x2<=18",
+       "F=3x1+5x2",
+       Sense::Max,
+       {"0", "3/2", "1"},
+       {"0", "0"},
+       {"0", "2"},
+       {"15/2", "+beskonacno"},
+       {"2", "6", "12"},
+       {"+beskonacno", "18", "24"}},
       // Paints of Taha: the exterior and interior paint.
-      {"paints", "6x1+4x2<=24\r\nx1+2x2<=6\r\n-x1+x2<=1\r\nx2<=2", "F=5x1+4x2", Sense::Max,
-       {"3/4", "1/2", "0", "0"}, {"0", "0"}, {"2", "10/3"}, {"6", "10"},
-       {"20", "4", "-3/2", "3/2"}, {"36", "20/3", "+beskonacno", "+beskonacno"}},
+      {"paints",
+       "6x1+4x2<=24\r\nx1+2x2<=6\r\n-x1+x2<=1\r\nx2<=2",
+       "F=5x1+4x2",
+       Sense::Max,
+       {"3/4", "1/2", "0", "0"},
+       {"0", "0"},
+       {"2", "10/3"},
+       {"6", "10"},
+       {"20", "4", "-3/2", "3/2"},
+       {"36", "20/3", "+beskonacno", "+beskonacno"}},
       // Furniture of Winston: tables are not made, and must gain 5 to be.
-      {"furniture", "8x1+6x2+x3<=48\r\n4x1+2x2+1.5x3<=20\r\n2x1+1.5x2+0.5x3<=8\r\nx2<=5",
-       "F=60x1+30x2+20x3", Sense::Max, {"0", "10", "10", "0"}, {"0", "-5", "0"},
-       {"56", "-beskonacno", "15"}, {"80", "35", "45/2"},
-       {"24", "16", "20/3", "0"}, {"+beskonacno", "24", "10", "+beskonacno"}},
+      {"furniture",
+       "8x1+6x2+x3<=48\r\n4x1+2x2+1.5x3<=20\r\n2x1+1.5x2+0.5x3<=8\r\nx2<=5",
+       "F=60x1+30x2+20x3",
+       Sense::Max,
+       {"0", "10", "10", "0"},
+       {"0", "-5", "0"},
+       {"56", "-beskonacno", "15"},
+       {"80", "35", "45/2"},
+       {"24", "16", "20/3", "0"},
+       {"+beskonacno", "24", "10", "+beskonacno"}},
       // A diet: ">=" rows, a minimum, shadow prices at or above 0.
-      {"diet", "x1+x2>=4\r\nx1+3x2>=6", "F=2x1+3x2", Sense::Min, {"3/2", "1/2"}, {"0", "0"},
-       {"1", "2"}, {"3", "6"}, {"2", "4"}, {"6", "12"}},
+      {"diet",
+       "x1+x2>=4\r\nx1+3x2>=6",
+       "F=2x1+3x2",
+       Sense::Min,
+       {"3/2", "1/2"},
+       {"0", "0"},
+       {"1", "2"},
+       {"3", "6"},
+       {"2", "4"},
+       {"6", "12"}},
       // An "=" row: its dual variable is free, here below 0.
-      {"equality", "x1+x2=4\r\nx1<=3", "F=-x1-2x2", Sense::Max, {"-2", "1"}, {"0", "0"},
-       {"-2", "-beskonacno"}, {"+beskonacno", "-1"}, {"3", "0"}, {"+beskonacno", "4"}},
+      {"equality",
+       "x1+x2=4\r\nx1<=3",
+       "F=-x1-2x2",
+       Sense::Max,
+       {"-2", "1"},
+       {"0", "0"},
+       {"-2", "-beskonacno"},
+       {"+beskonacno", "-1"},
+       {"3", "0"},
+       {"+beskonacno", "4"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -103,19 +139,27 @@ TEST(SensitivityTest, WhenItCannotBeGivenItSaysWhyAndNotesDegenerateAndSeveralOp
     bool given;
     std::vector<std::string> notes;
   } kCases[] = {
-      {"-x1+x2<=2\r\nx1-2x2<=4", "F=x1+2x2", false,
+      {"-x1+x2<=2\r\nx1-2x2<=4",
+       "F=x1+2x2",
+       false,
        {"Analiza osjetljivosti se ne daje: funkcija cilja je neogranicena, pa nema optimuma "
         "(a dualni problem nema dopustivo rjesenje)."}},
-      {"x1+x2<=2\r\nx1+x2>=4", "F=3x1+2x2", false,
+      {"x1+x2<=2\r\nx1+x2>=4",
+       "F=3x1+2x2",
+       false,
        {"Analiza osjetljivosti se ne daje: zadatak nema dopustivo rjesenje (vjestacka "
         "promjenljiva je ostala iznad 0), pa nema ni optimuma."}},
       // Three lines through the optimum (2, 2).
-      {"x1<=2\r\nx2<=2\r\nx1+x2<=4", "F=x1+x2", true,
+      {"x1<=2\r\nx2<=2\r\nx1+x2<=4",
+       "F=x1+x2",
+       true,
        {"Optimum je degenerisan (bazna promjenljiva ima vrijednost 0: X5): cijene u sjeni tada "
         "zavise od izbora baze; date su za ovu bazu."}},
       // The objective runs along the edge x1+x2=4: the optimum (3, 1) can
       // move along it by letting the slack of x1<=3 in.
-      {"x1+x2<=4\r\nx1<=3", "F=2x1+2x2", true,
+      {"x1+x2<=4\r\nx1<=3",
+       "F=2x1+2x2",
+       true,
        {"Zadatak ima i druga optimalna rjesenja: nebazna promjenljiva s redukovanim troskom 0 "
         "(X4) moze uci u bazu bez promjene F."}},
   };

@@ -30,9 +30,15 @@ TEST(StepRecorderTest, MTermsAsATextbookWritesThem) {
     const char* text;
   };
   const Case kExact[] = {
-      {{2, -2}, "2-2M"},          {{-1, Rational(4, 3)}, "-1+(4/3)M"}, {{0, 1}, "M"},
-      {{0, -1}, "-M"},            {{2, 1}, "2+M"},                     {{0, Rational(7, 3)}, "(7/3)M"},
-      {{0, Rational(-5, 2)}, "-(5/2)M"}, {{Rational(1, 2), 2}, "1/2+2M"}, {{3, 0}, "3"},
+      {{2, -2}, "2-2M"},
+      {{-1, Rational(4, 3)}, "-1+(4/3)M"},
+      {{0, 1}, "M"},
+      {{0, -1}, "-M"},
+      {{2, 1}, "2+M"},
+      {{0, Rational(7, 3)}, "(7/3)M"},
+      {{0, Rational(-5, 2)}, "-(5/2)M"},
+      {{Rational(1, 2), 2}, "1/2+2M"},
+      {{3, 0}, "3"},
   };
   for (const Case& c : kExact) EXPECT_EQ(MNotation(c.value), c.text);
 
@@ -42,8 +48,12 @@ TEST(StepRecorderTest, MTermsAsATextbookWritesThem) {
     const char* text;
   };
   const DecimalCase kDecimal[] = {
-      {2, -2, "2.00000-2.00000M"}, {0, -2.5L, "-2.50000M"}, {2, 1, "2.00000+M"},
-      {-1, 4.0L / 3, "-1.00000+1.33333M"}, {0, 1, "M"}, {1.5L, 0, "1.50000"},
+      {2, -2, "2.00000-2.00000M"},
+      {0, -2.5L, "-2.50000M"},
+      {2, 1, "2.00000+M"},
+      {-1, 4.0L / 3, "-1.00000+1.33333M"},
+      {0, 1, "M"},
+      {1.5L, 0, "1.50000"},
   };
   for (const DecimalCase& c : kDecimal) EXPECT_EQ(MNotation(c.ordinary, c.m_share), c.text);
 }
@@ -63,13 +73,12 @@ TEST(StepRecorderTest, TheZRowAndFOfATaskWithThirds) {
 
   std::vector<std::string> titles;
   for (const StepPage& page : lesson.fractions.pages) titles.push_back(page.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"Pocetna simpleks tabela:",
-                                              "Simpleks tabela poslije koraka 1:",
-                                              "Zavrsna simpleks tabela:"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{
+                        "Pocetna simpleks tabela:", "Simpleks tabela poslije koraka 1:",
+                        "Zavrsna simpleks tabela:"}));
   // A z row with a share of M, split again from the 32-bit numbers.
   const Lesson big_m = Teach("x1+x2>=2\r\n3x1+x2<=7", "F=x1+2x2", Sense::Min);
-  EXPECT_EQ(big_m.fractions.pages[0].z_row,
-            (std::vector<std::string>{"M", "M", "-M", "M", "0"}));
+  EXPECT_EQ(big_m.fractions.pages[0].z_row, (std::vector<std::string>{"M", "M", "-M", "M", "0"}));
   EXPECT_EQ(big_m.fractions.pages[0].objective_value, "2M");
   EXPECT_EQ(big_m.decimal.pages[0].z_row,
             (std::vector<std::string>{"M", "M", "-M", "M", "0.00000"}));

@@ -84,8 +84,7 @@ void KeyFiltersTest::Decides_data() {
   row("main: point after plus", kMainMemo, '.', "2x1+", false, senseless);
   row("main: plus after point", kMainMemo, '+', "2.", false, senseless);
   row("main: minus after x", kMainMemo, '-', "2x1+x", true, kNone);
-  row("main: the last line decides, not the caret's", kMainMemo, '+', "x1+\r\nx2<=4", true,
-      kNone);
+  row("main: the last line decides, not the caret's", kMainMemo, '+', "x1+\r\nx2<=4", true, kNone);
   row("main: repeat across lines", kMainMemo, '+', "x1<=4\r\nx2+", false, repeated);
   row("main: after a final break", kMainMemo, '+', "x1<=4\r\n", true, kNone);
 

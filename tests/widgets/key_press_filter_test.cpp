@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/message_sink.h"
 #include "widgets/key_press_filter.h"
 #include "widgets/widget_text.h"
-#include "base/message_sink.h"
 
 using namespace simpleks;
 
@@ -100,8 +100,7 @@ void KeyPressFilterTest::PasteGoesThroughTheFilter_data() {
   row("constraints", "main memo", "keys", "", "x1+x2<=4\r\nx1<=3", "x1+x2<=4\r\nx1<=3");
   row("a line after one with a sign", "main memo", "menu", "x1<=4", "\nx1", "x1<=4\r\nx1");
   row("repeated sign", "main memo", "keys", "", "x1++x2<=4", "", msg::kRepeatedSign);
-  row("line without a sign", "main memo", "keys", "x2", "\nx1<=1", "x2",
-      msg::kMissingRelationSign);
+  row("line without a sign", "main memo", "keys", "x2", "\nx1<=1", "x2", msg::kMissingRelationSign);
   row("tab", "main memo", "drop", "x1", "\t<=1", "x1", msg::kMainMemoCharacters);
   row("decimal comma", "change memo", "keys", "", "x1<=1,5", "x1<=1,5");
   row("decimal point", "change memo", "menu", "x1", "<=1.5", "x1", msg::kChangeMemoCharacters);

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "widgets/widget_text.h"
 #include "base/text_box.h"
+#include "widgets/widget_text.h"
 
 using namespace simpleks;
 
@@ -25,8 +25,8 @@ void WidgetTextTest::AppendsLikeTheMemoryTextBox_data() {
 
   QTest::newRow("into an empty box") << QByteArray() << QByteArrayList{"a", "b"};
   QTest::newRow("empty lines count") << QByteArray() << QByteArrayList{"", "", "x"};
-  QTest::newRow("after a text without a final break") << QByteArray("a\r\nb")
-                                                      << QByteArrayList{"c"};
+  QTest::newRow("after a text without a final break")
+      << QByteArray("a\r\nb") << QByteArrayList{"c"};
   QTest::newRow("after a final break") << QByteArray("a\r\n") << QByteArrayList{"", "c"};
   QTest::newRow("an empty line last") << QByteArray("a") << QByteArrayList{""};
 }
@@ -51,13 +51,14 @@ void WidgetTextTest::AppendsLikeTheMemoryTextBox() {
 void WidgetTextTest::KeepsBytesThatAreNotUtf8() {
   // Latin-2 "c" with caron, a lone continuation byte, a cut sequence, an
   // overlong slash and a NUL, around valid UTF-8.
-  const std::string bytes("\xE8"
-                          "a\x80"
-                          "b\xC4"
-                          "\r\n\xC0\xAF"
-                          "\xC4\x8D"
-                          "c\0d",
-                          14);
+  const std::string bytes(
+      "\xE8"
+      "a\x80"
+      "b\xC4"
+      "\r\n\xC0\xAF"
+      "\xC4\x8D"
+      "c\0d",
+      14);
   QCOMPARE(ToBytes(ToQString(bytes)), bytes);
   QCOMPARE(ToQString("\xC4\x8D"), QString(QChar(0x010D)));
 
