@@ -77,7 +77,7 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
   const std::optional<SolveResult> solved = SolveAsTheProgramDoes(window);
   if (!solved) return;
   const SolveResult& result = *solved;
-  const Sensitivity analysis = AnalyseResult(window, result);
+  const Sensitivity analysis = AnalyseResult(result, sense, window.Lines(Field::Memo1));
   if (!analysis.given || !analysis.notes.empty()) return;
   const std::optional<ExactTask> task = ReadExactTask(window);
   const ExactState& start = task->start;

@@ -20,8 +20,8 @@
 
 #include "generated_task.h"
 #include "solver/float_kernels.h"
-#include "solver/iteration_observer.h"
 #include "solver/memory_window.h"
+#include "solver/pass_record.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 
@@ -30,8 +30,8 @@ namespace {
 
 std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
-// FNV-1a over the bits of Matrix and Rhs and the Basis entries.
-std::uint64_t Digest(const SolverState& state) {
+// FNV-1a over the bits of Matrix and Rhs and the entries of `basis`.
+std::uint64_t Digest(const SolverState& state, const std::vector<std::uint8_t>& basis) {
   std::uint64_t hash = 1469598103934665603ull;
   auto add = [&](std::uint32_t word) {
     for (int k = 0; k < 4; ++k) {
@@ -41,48 +41,45 @@ std::uint64_t Digest(const SolverState& state) {
   };
   for (int i = 0; i < state.RowCount; ++i) {
     if (static_cast<int>(state.Rhs.size()) > i) add(Bits(state.Rhs[i]));
-    add(state.Basis[i]);
+    add(basis[i]);
     for (int j = 0; j < state.ColumnCount; ++j) add(Bits(state.Matrix(i, j)));
   }
   return hash;
 }
 
-class Tracer : public IterationObserver {
- public:
-  void PassStarted(const SolverState&, int pass, PassRule rule) override {
-    std::printf(" P%d%s", pass, rule == PassRule::Bland ? "b" : "");
+void PrintPass(const FloatPassRecord& record) {
+  const SolverState& state = record.Tableau();
+  std::printf(" P%d%s", record.pass, record.rule == PassRule::Bland ? "b" : "");
+  for (const auto& [column, d] : record.reduced_costs) std::printf(" d%d:%08x", column, Bits(d));
+  if (record.entering >= 0) std::printf(" E%d:%08x", record.entering, Bits(record.best_delta));
+  for (const auto& row : record.rows) {
+    if (row.ratio) {
+      std::printf(" r%d:%08x", row.row, Bits(*row.ratio));
+    } else {
+      std::printf(" s%d:%d", row.row, static_cast<int>(row.skip));
+    }
   }
-  void ReducedCost(const SolverState&, int column, const float& d) override {
-    std::printf(" d%d:%08x", column, Bits(d));
+  if (record.leaving >= 0) {
+    // The digest of the tableau as the pivot finds it, the new basic
+    // variable in place.
+    std::vector<std::uint8_t> basis = state.Basis;
+    basis[record.leaving] = static_cast<std::uint8_t>(record.entering);
+    std::printf(" L%d p%08x:%016llx", record.leaving, Bits(record.pivot),
+                static_cast<unsigned long long>(Digest(state, basis)));
   }
-  void EnteringChosen(const SolverState& state) override {
-    std::printf(" E%d:%08x", state.EnteringColumn, Bits(state.BestDelta));
-  }
-  void RowSkipped(const SolverState&, int row, RowSkip why) override {
-    std::printf(" s%d:%d", row, static_cast<int>(why));
-  }
-  void RatioComputed(const SolverState&, int row, const float& ratio) override {
-    std::printf(" r%d:%08x", row, Bits(ratio));
-  }
-  void LeavingChosen(const SolverState& state) override { std::printf(" L%d", state.LeavingRow); }
-  void PivotStarting(const SolverState& state, const float& p) override {
-    std::printf(" p%08x:%016llx", Bits(p), static_cast<unsigned long long>(Digest(state)));
-  }
-  void Ended(const SolverState& state, IterationEnd how) override {
-    std::printf(" end%d:%016llx", static_cast<int>(how),
-                static_cast<unsigned long long>(Digest(state)));
-  }
-};
+  if (record.end)
+    std::printf(" end%d:%016llx", static_cast<int>(*record.end),
+                static_cast<unsigned long long>(Digest(state, state.Basis)));
+}
 
 void Trace(const std::string& name, const std::string& edit1, const std::string& memo1,
            const std::string& edit2, Sense sense) {
   std::printf("== %s\n", name.c_str());
   MemoryWindow window(edit1, memo1, edit2, sense);
-  Tracer tracer;
   std::printf("steps:");
   bool replaced = false;
   try {
-    replaced = RunSolveCommand(window, {.observer = &tracer}).exact_replaced;
+    replaced = RunSolveCommand(window, {.on_float_pass = PrintPass}).exact_replaced;
     std::printf("\n");
   } catch (const SolverFault& fault) {
     std::printf("\nfault: %s\n", fault.what());

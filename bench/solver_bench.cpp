@@ -37,8 +37,8 @@
 
 #include "generated_task.h"
 #include "solver/float_kernels.h"
-#include "solver/iteration_observer.h"
 #include "solver/memory_window.h"
+#include "solver/pass_record.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 
@@ -54,12 +54,6 @@ struct Size {
 // slack columns to 50 variables; 36 mixed rows add 48 columns to 51.
 constexpr Size kLessEqualSizes[] = {{5, 5}, {10, 10}, {20, 20}, {30, 30}, {40, 40}, {49, 50}};
 constexpr Size kMixedSizes[] = {{3, 3}, {6, 6}, {12, 12}, {18, 18}, {24, 24}, {30, 30}, {36, 51}};
-
-class PassCounter : public IterationObserver {
- public:
-  void PivotStarting(const SolverState&, const float&) override { ++passes; }
-  int passes = 0;
-};
 
 // The extreme value written after "maxF(X)=" or "minF(X)="; any big-M term
 // after it must carry the value 0, or the task was found infeasible.
@@ -91,15 +85,18 @@ struct Solution {
 
 Solution SolveOurs(const GeneratedTask& task) {
   MemoryWindow window("1", task.Memo1(), task.Edit2(), task.sense);
-  PassCounter counter;
   Solution solution;
+  int passes = 0;
+  const FloatPassFunction count_pivots = [&](const FloatPassRecord& record) {
+    if (record.leaving >= 0) ++passes;
+  };
   try {
-    RunSolveCommand(window, {.observer = &counter, .unchecked = true});
+    RunSolveCommand(window, {.on_float_pass = count_pivots, .unchecked = true});
   } catch (const SolverFault& fault) {
     solution.trouble = fault.what();
     return solution;
   }
-  solution.passes = counter.passes;
+  solution.passes = passes;
   if (!window.Messages().empty()) {
     solution.trouble = window.Messages().front().second;
     return solution;

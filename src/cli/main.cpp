@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
     status =
         simpleks::RunCli(args, std::cin, std::cout, std::cerr, progress ? &*progress : nullptr);
   } catch (const std::exception& fault) {  // out of memory, say: never an abort
+    // A fault, as --help says: the calculation stopped.
     std::cerr << "simpleks-cli: " << fault.what() << "\n";
-    status = simpleks::kExitUsage;
+    status = simpleks::kExitStopped;
   }
   return simpleks::FinishStandardOutput(status, std::cerr);
 }

@@ -1,14 +1,17 @@
-// The exact method beside the 32-bit one. The 32-bit run's
-// result stands when the exact method agrees with it; otherwise the exact
-// result is shown in its place. Two ways to tell: an exact certificate of
-// the 32-bit final basis (one exact solve of the basis, enough for most
+// The exact method beside the 32-bit one. The 32-bit run's result stands
+// when the exact method agrees with it; otherwise the exact result is shown
+// in its place. Two ways to tell: an exact certificate of the 32-bit final
+// basis (one exact solve of the basis, exact_basis.h: enough for most
 // reports), and the exact run of the same rules from the start.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "solver/exact_basis.h"
 #include "solver/exact_state.h"
-#include "solver/iteration_observer.h"
+#include "solver/pass_record.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
@@ -27,6 +30,7 @@ enum class SolveOutcome {
 
 // The outcome of an iteration that ended with `end` on `state`.
 SolveOutcome OutcomeOf(const SolverState& state, IterationEnd end);
+SolveOutcome OutcomeOf(const ExactState& state, IterationEnd end);
 
 // The exact method from the starting tableau to its end.
 struct ExactRun {
@@ -34,15 +38,33 @@ struct ExactRun {
   SolveOutcome outcome = SolveOutcome::Fault;
 };
 ExactRun RunExactMethod(const ExactState& start, Sense sense,
-                        ExactIterationObserver* observer = nullptr);
+                        const ExactPassFunction& on_pass = {});
 
-// Whether the 32-bit report of `final32` stands: its final basis, solved
-// exactly from the starting tableau `start`, is feasible and optimal, has
-// its artificial variables above 0 exactly where the 32-bit values are not
-// 0, and every number the report prints (each basic value, the extreme
-// value and each M-term's factor) has the text of its exact value, rounded
-// to 5 decimals as the report rounds (either text where the exact value
-// lies halfway between two).
-bool ReportStands(const ExactState& start, const SolverState& final32, Sense sense);
+// A final basis the check has certified: solved exactly from the task's own
+// numbers it is feasible and optimal. Both are facts of the basis alone, not
+// of the pivots that reached it, so the 32-bit rounding on the way cannot
+// have made them up, and the basis is an optimum the exact method could
+// have reported.
+struct CertifiedBasis {
+  BasisSolution solution;
+  // The final tableau as a report reads it: the basis, its exact values as
+  // the right-hand sides, the costs.
+  ExactState report;
+  SolveOutcome outcome = SolveOutcome::Optimum;  // or NoFeasibleSolution
+};
+// Nothing when the basis is not feasible and optimal, or not a basis.
+std::optional<CertifiedBasis> CertifyBasis(const ExactState& start,
+                                           const std::vector<std::uint8_t>& basis, Sense sense);
+
+// Whether the 32-bit report of `final32` stands beside the exact report of
+// its certified basis: the same outcome, and every text it prints (each
+// basic value, the extreme value, each M-term) that of the exact value,
+// rounded to 5 decimals as the report rounds. A student checks the result
+// digit by digit against the textbook, so a last digit off by one is a
+// wrong answer however small the error.
+bool ReportStands(const CertifiedBasis& certified, const SolverState& final32, Sense sense);
+
+// The report of each in `window`'s report fields.
+void WriteCertifiedReport(const CertifiedBasis& certified, SolverWindow& window);
 
 }  // namespace simpleks

@@ -49,7 +49,7 @@ mpz_class DenominatorLcm(const mpz_class& so_far, const Rational& value) {
 // A ratio Rhs[i] / Matrix(i, e) left unreduced: the minimum-ratio rule only
 // compares ratios, and two fractions with positive denominators compare by
 // cross-multiplication without the gcds that reducing them would cost on
-// long numbers. It is reduced only when an observer is shown it.
+// long numbers. It is reduced only when a pass record shows it.
 struct UnreducedRatio {
   mpz_class numerator;
   mpz_class denominator;  // a positive entry of the entering column
@@ -121,7 +121,6 @@ void CopyPassPosition(const FractionFreeTableau& from, ExactState& to) {
   to.EnteringColumn = from.EnteringColumn;
   to.LeavingRow = from.LeavingRow;
   to.BestDelta = from.BestDelta;
-  to.PivotFailed = from.PivotFailed;
 }
 
 // c_j - sum over the rows of c_B(i) * a(i, j).
@@ -202,21 +201,6 @@ void ToRationals(const FractionFreeTableau& t, ExactState& state) {
   CopyPassPosition(t, state);
 }
 
-void ChooseEnteringColumn(FractionFreeTableau& t, Sense sense, PassRule rule,
-                          BasicIterationObserver<FractionFreeTableau>* observer) {
-  t.BestDelta = BigMValue();
-  rules::SelectEnteringColumn(t, sense, rule, observer, [&](int j) { return t.ReducedCost(j); });
-}
-
-bool ChooseLeavingRow(FractionFreeTableau& t, PassRule rule,
-                      BasicIterationObserver<FractionFreeTableau>* observer) {
-  // Rhs[i] / Matrix(i, e) is the true ratio times L_b / L_e for every row.
-  return rules::SelectLeavingRow(t, rule, observer,
-                                 [](const mpz_class& rhs, const mpz_class& entry) {
-                                   return UnreducedRatio{rhs, entry};
-                                 });
-}
-
 // new = (p * cell - f * pivot_row_cell) / det, exactly. Where nothing is
 // subtracted the cell is only scaled by p / det, and a zero stays zero:
 // Klee-Minty's tableaux and every slack column are mostly zeros. The product
@@ -230,14 +214,10 @@ void Eliminate(mpz_class& cell, const mpz_class& p, const mpz_class& f, const mp
   mpz_divexact(cell.get_mpz_t(), scratch.get_mpz_t(), det.get_mpz_t());
 }
 
-void Pivot(FractionFreeTableau& t, MessageSink& sink,
-           BasicIterationObserver<FractionFreeTableau>* observer) {
-  t.PivotFailed = false;
+void PivotFractionFree(FractionFreeTableau& t) {
   const int r = t.LeavingRow;
   const int e = t.EnteringColumn;
   const mpz_class p = t.Matrix(r, e);
-  if (!rules::PivotEntryUsable(t, p, sink)) return;
-  if (observer) observer->PivotStarting(t, p);
   // Only a positive entry leaves, so the new determinant stays positive.
   std::span<const mpz_class> pivot_row = t.Matrix.Row(r);
   mpz_class scratch;
@@ -260,53 +240,35 @@ void Pivot(FractionFreeTableau& t, MessageSink& sink,
   ++t.pivots;
 }
 
-// Shows the fraction-free passes to an observer of rational tableaux.
-class RationalView : public BasicIterationObserver<FractionFreeTableau> {
+// Shows the fraction-free passes as rational tableaux: the records' numbers
+// are the true rationals, and a pass's tableau is written out as rationals
+// only when the record's reader asks for it.
+class RationalView {
  public:
-  RationalView(ExactIterationObserver& target, const ExactState& start)
-      : target_(target),
+  using Record = ExactPassRecord;
+
+  RationalView(const ExactPassFunction& on_pass, const ExactState& start)
+      : on_pass_(on_pass),
         snapshot_(start),
         costs_(std::make_shared<const ExactState>(CostsOf(start))) {}
 
-  TableauUse UseOfTableau(int pass) override {
-    use_ = target_.UseOfTableau(pass);
-    return use_;
+  bool Watching() const { return static_cast<bool>(on_pass_); }
+  const BigMValue& ShownCost(const BigMValue& cost) const { return cost; }
+  Rational ShownPivot(const FractionFreeTableau& t, const mpz_class& p) const {
+    return Fraction(p * t.row_scale[t.LeavingRow], t.det * t.column_scale[t.EnteringColumn]);
   }
-  // The fraction-free copy is written out as rationals only when the target
-  // reads it.
-  void KeepTableau(std::function<FractionFreeTableau()> tableau, std::size_t bytes) override {
-    target_.KeepTableau(
-        [tableau = std::move(tableau), costs = costs_] {
-          ExactState state = *costs;
-          ToRationals(tableau(), state);
-          return state;
-        },
-        bytes);
-  }
-  void PassStarted(const FractionFreeTableau& t, int pass, PassRule rule) override {
-    target_.PassStarted(Snapshot(t), pass, rule);
-  }
-  void ReducedCost(const FractionFreeTableau& t, int column, const BigMValue& d) override {
-    target_.ReducedCost(Snapshot(t), column, d);
-  }
-  void EnteringChosen(const FractionFreeTableau& t) override {
-    target_.EnteringChosen(Snapshot(t));
-  }
-  void RowSkipped(const FractionFreeTableau& t, int row, RowSkip why) override {
-    target_.RowSkipped(Snapshot(t), row, why);
-  }
-  void RatioComputed(const FractionFreeTableau& t, int row, const UnreducedRatio& ratio) override {
-    target_.RatioComputed(Snapshot(t), row, t.TrueRatio(ratio));
-  }
-  void LeavingChosen(const FractionFreeTableau& t) override { target_.LeavingChosen(Snapshot(t)); }
-  void PivotStarting(const FractionFreeTableau& t, const mpz_class& p) override {
-    const int r = t.LeavingRow;
-    target_.PivotStarting(Snapshot(t),
-                          Fraction(p * t.row_scale[r], t.det * t.column_scale[t.EnteringColumn]));
-  }
-  void Ended(const FractionFreeTableau& t, IterationEnd end) override {
-    use_ = TableauUse::Read;
-    target_.Ended(Snapshot(t), end);
+  void Hand(Record& record, const FractionFreeTableau& t) {
+    record.tableau_ = [this, &t]() -> const ExactState& { return Snapshot(t); };
+    record.keep_ = [this, &t] {
+      std::shared_ptr<const FractionFreeTableau> kept = rules::KeptCopy(kept_copies_, t);
+      return KeptTableau<ExactState>{[kept, costs = costs_] {
+                                       ExactState state = *costs;
+                                       ToRationals(*kept, state);
+                                       return state;
+                                     },
+                                     HeldBytes(t)};
+    };
+    on_pass_(record);
   }
 
  private:
@@ -319,10 +281,9 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
     return costs;
   }
 
-  // The rational tableau the observer would have seen; its cells are made
-  // afresh only after a pivot, and only for a pass that reads them.
+  // The rational tableau; its cells are made afresh only after a pivot.
   const ExactState& Snapshot(const FractionFreeTableau& t) {
-    if (use_ == TableauUse::Read && t.pivots != converted_pivots_) {
+    if (t.pivots != converted_pivots_) {
       ToRationals(t, snapshot_);
       converted_pivots_ = t.pivots;
     }
@@ -330,22 +291,46 @@ class RationalView : public BasicIterationObserver<FractionFreeTableau> {
     return snapshot_;
   }
 
-  ExactIterationObserver& target_;
+  const ExactPassFunction& on_pass_;
   ExactState snapshot_;
   std::shared_ptr<const ExactState> costs_;
-  TableauUse use_ = TableauUse::Read;
   int converted_pivots_ = 0;
+  std::vector<std::shared_ptr<FractionFreeTableau>> kept_copies_;
 };
+
+void ChooseEntering(FractionFreeTableau& t, Sense sense, PassRule rule, RationalView&,
+                    ExactPassRecord* record) {
+  t.BestDelta = BigMValue();
+  rules::SelectEnteringColumn(
+      t, sense, rule, [&](int j) { return t.ReducedCost(j); },
+      [record](int j, const BigMValue& d) {
+        if (record) record->reduced_costs.push_back({j, d});
+      });
+}
+
+void PivotTableau(FractionFreeTableau& t, RationalView&) { PivotFractionFree(t); }
+
+bool ChooseLeaving(FractionFreeTableau& t, PassRule rule, RationalView&, ExactPassRecord* record) {
+  // Rhs[i] / Matrix(i, e) is the true ratio times L_b / L_e for every row.
+  return rules::SelectLeavingRow(
+      t, rule,
+      [](const mpz_class& rhs, const mpz_class& entry) {
+        return UnreducedRatio{rhs, entry};
+      },
+      [record](int i, RowSkip why) {
+        if (record) record->rows.push_back({i, std::nullopt, why});
+      },
+      [record, &t](int i, const UnreducedRatio& ratio) {
+        if (record) record->rows.push_back({i, t.TrueRatio(ratio), RowSkip::EntryNotPositive});
+      });
+}
 
 }  // namespace
 
-IterationEnd Iterate(ExactState& state, Sense sense, MessageSink& sink,
-                     ExactIterationObserver* observer) {
+IterationEnd Iterate(ExactState& state, Sense sense, const ExactPassFunction& on_pass) {
   FractionFreeTableau t = FromRationals(state);
-  std::optional<RationalView> view;
-  if (observer) view.emplace(*observer, state);
-  const IterationEnd end =
-      rules::RunPasses(t, sense, sink, view ? &*view : nullptr, RunStage::Exact);
+  RationalView view(on_pass, state);
+  const IterationEnd end = rules::RunPasses(t, sense, view, RunStage::Exact);
   ToRationals(t, state);
   return end;
 }

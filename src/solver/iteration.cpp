@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -93,28 +95,34 @@ void EliminateRowWithZeroEntry(std::span<float> row, float& rhs, std::span<const
 
 }  // namespace
 
-void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule,
-                          IterationObserver* observer) {
+void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule, FloatPassRecord* record) {
   state.BestDelta = 0.0f;
   SolverState::PassBuffers& buffers = state.Buffers;
   BasicCosts(state, buffers.basic_costs);
   ColumnSums(state, buffers.basic_costs, buffers.sums);
-  rules::SelectEnteringColumn(state, sense, rule, observer, [&](int j) {
-    return StoredDifference(state.Costs[j], SettledColumnSum(state, buffers, j));
-  });
+  rules::SelectEnteringColumn(
+      state, sense, rule,
+      [&](int j) { return StoredDifference(state.Costs[j], SettledColumnSum(state, buffers, j)); },
+      [record](int j, float d) {
+        if (record) record->reduced_costs.push_back({j, d});
+      });
 }
 
-bool ChooseLeavingRow(SolverState& state, PassRule rule, IterationObserver* observer) {
-  return rules::SelectLeavingRow(state, rule, observer, StoredQuotient);
+bool ChooseLeavingRow(SolverState& state, PassRule rule, FloatPassRecord* record) {
+  return rules::SelectLeavingRow(
+      state, rule, StoredQuotient,
+      [record](int i, RowSkip why) {
+        if (record) record->rows.push_back({i, std::nullopt, why});
+      },
+      [record](int i, float ratio) {
+        if (record) record->rows.push_back({i, ratio, RowSkip::EntryNotPositive});
+      });
 }
 
-void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer) {
-  state.PivotFailed = false;
+void Pivot(SolverState& state) {
   const int r = state.LeavingRow;
   const int e = state.EnteringColumn;
   const float p = state.Matrix(r, e);
-  if (!rules::PivotEntryUsable(state, p, window)) return;
-  if (observer) observer->PivotStarting(state, p);
   std::span<float> pivot_row = state.Matrix.Row(r);
   // Quotient, then product, then difference: the order is part of the
   // result. The quotients are the same for every row, so they are worked
@@ -144,8 +152,45 @@ void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer
   if (overflow) ThrowFloatFault(std::numeric_limits<float>::infinity());
 }
 
-IterationEnd Iterate(SolverState& state, SolverWindow& window, IterationObserver* observer) {
-  return rules::RunPasses(state, window.SelectedSense(), window, observer, RunStage::Float32);
+namespace {
+
+// Shows the 32-bit passes as they are: the record reads the state itself.
+class FloatView {
+ public:
+  using Record = FloatPassRecord;
+
+  explicit FloatView(const FloatPassFunction& on_pass) : on_pass_(on_pass) {}
+  bool Watching() const { return static_cast<bool>(on_pass_); }
+  float ShownCost(float cost) const { return cost; }
+  float ShownPivot(const SolverState&, float pivot) const { return pivot; }
+  void Hand(Record& record, const SolverState& state) {
+    record.tableau_ = [&state]() -> const SolverState& { return state; };
+    record.keep_ = [this, &state] {
+      std::shared_ptr<const SolverState> kept = rules::KeptCopy(kept_copies_, state);
+      return KeptTableau<SolverState>{[kept] { return *kept; }, HeldBytes(state)};
+    };
+    on_pass_(record);
+  }
+
+ private:
+  const FloatPassFunction& on_pass_;
+  std::vector<std::shared_ptr<SolverState>> kept_copies_;
+};
+
+void ChooseEntering(SolverState& state, Sense sense, PassRule rule, FloatView&,
+                    FloatPassRecord* record) {
+  ChooseEnteringColumn(state, sense, rule, record);
+}
+bool ChooseLeaving(SolverState& state, PassRule rule, FloatView&, FloatPassRecord* record) {
+  return ChooseLeavingRow(state, rule, record);
+}
+void PivotTableau(SolverState& state, FloatView&) { Pivot(state); }
+
+}  // namespace
+
+IterationEnd Iterate(SolverState& state, Sense sense, const FloatPassFunction& on_pass) {
+  FloatView view(on_pass);
+  return rules::RunPasses(state, sense, view, RunStage::Float32);
 }
 
 const char* EndMessage(IterationEnd end) {
@@ -153,8 +198,7 @@ const char* EndMessage(IterationEnd end) {
     case IterationEnd::Unbounded: return msg::kUnbounded;
     case IterationEnd::InfeasibleOrUnbounded: return msg::kInfeasibleOrUnbounded;
     case IterationEnd::PassLimit: return msg::kPassLimit.c_str();
-    case IterationEnd::Optimal:
-    case IterationEnd::PivotFailed: break;
+    case IterationEnd::Optimal: break;
   }
   return nullptr;
 }

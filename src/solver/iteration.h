@@ -7,36 +7,34 @@
 
 #include <vector>
 
-#include "solver/iteration_observer.h"
+#include "solver/pass_record.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
 
 // Sets BestDelta (0 when no column qualifies) and, when one does,
-// EnteringColumn.
+// EnteringColumn; notes every reduced cost compared in `record`, if given.
 void ChooseEnteringColumn(SolverState& state, Sense sense, PassRule rule = PassRule::Normal,
-                          IterationObserver* observer = nullptr);
+                          FloatPassRecord* record = nullptr);
 // Sets LeavingRow by the minimum-ratio rule and returns true, or returns
-// false when no row qualifies.
+// false when no row qualifies; notes every row in `record`, if given.
 bool ChooseLeavingRow(SolverState& state, PassRule rule = PassRule::Normal,
-                      IterationObserver* observer = nullptr);
+                      FloatPassRecord* record = nullptr);
 // Eliminates the entering column from every other row, then normalises the
-// pivot row. Shows the zero-pivot message and sets PivotFailed on a zero
-// pivot element.
-void Pivot(SolverState& state, SolverWindow& window, IterationObserver* observer = nullptr);
+// pivot row. The pivot element is positive: only a row with a positive
+// entry in the entering column leaves.
+void Pivot(SolverState& state);
 
-// The loop. The exact one works on a fraction-free copy of the tableau and
-// leaves the final tableau in `state`. Returns how it ended; the caller
-// shows the message of an end other than Optimal (EndMessage), except the
-// zero-pivot one, which Pivot has shown.
-IterationEnd Iterate(SolverState& state, SolverWindow& window,
-                     IterationObserver* observer = nullptr);
-IterationEnd Iterate(ExactState& state, Sense sense, MessageSink& sink,
-                     ExactIterationObserver* observer = nullptr);
+// The loop, handing every pass to `on_pass` when given. The exact one works
+// on a fraction-free copy of the tableau and leaves the final tableau in
+// `state`. Returns how it ended; the caller shows the message of an end
+// other than Optimal (EndMessage).
+IterationEnd Iterate(SolverState& state, Sense sense, const FloatPassFunction& on_pass = {});
+IterationEnd Iterate(ExactState& state, Sense sense, const ExactPassFunction& on_pass = {});
 
 // The message that tells the user how a run without a report ended; null for
-// Optimal and PivotFailed.
+// Optimal.
 const char* EndMessage(IterationEnd end);
 
 // +1 for a cost that carries +M (an artificial column of a min task), -1 for

@@ -10,22 +10,15 @@ MemoryWindow::MemoryWindow(std::string_view edit1, std::string_view memo1, std::
   SetText(Field::Edit2, edit2);
 }
 
-namespace {
-
-constexpr Field kFields[] = {Field::Edit1, Field::Memo1, Field::Edit2,
-                             Field::Memo3, Field::Memo4, Field::Edit4};
-
-}  // namespace
-
 MemoryWindow MemoryWindow::CopyOf(const SolverWindow& window) {
   MemoryWindow copy;
-  for (Field field : kFields) copy.SetText(field, window.Text(field));
+  for (Field field : kAllFields) copy.SetText(field, window.Text(field));
   copy.SetSense(window.SelectedSense());
   return copy;
 }
 
 void MemoryWindow::WriteFieldsTo(SolverWindow& window) const {
-  for (Field field : kFields) {
+  for (Field field : kAllFields) {
     const std::string text = Text(field);
     if (window.Text(field) != text) window.SetText(field, text);
   }

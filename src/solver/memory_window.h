@@ -44,7 +44,7 @@ class MemoryWindow : public SolverWindow {
   TextBox& Box(Field field) { return boxes_[static_cast<int>(field)]; }
   const TextBox& Box(Field field) const { return boxes_[static_cast<int>(field)]; }
 
-  std::array<TextBox, 6> boxes_;
+  std::array<TextBox, kFieldCount> boxes_;
   Sense sense_ = Sense::Max;
   MessageRecord record_;
 };

@@ -24,8 +24,6 @@ inline constexpr const char* kUnknownObjectiveVariable =
 inline constexpr const char* kNegativeRhs =
     "Desna strana ogranicenja ne smije biti negativna!\r"
     "Pomnozite nejednacinu sa -1 i okrenite relacijski znak.";
-inline constexpr const char* kZeroPivot =
-    "Nemoguc nastavak racunanja zbog dijeljenja sa 0 .\rProvjerite uslovne jednacine!";
 inline constexpr const char* kInfeasibleOrUnbounded =
     "Problem nema dopustivo rjesenje ili je funkcija cilja neogranicena!";
 inline constexpr const char* kUnbounded =

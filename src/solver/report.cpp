@@ -122,15 +122,10 @@ typename State::Number OrdinaryValue(const State& state) {
 template <typename State>
 void WriteReport(const State& state, SolverWindow& window) {
   window.Clear(Field::Memo4);
-  window.AppendLine(Field::Memo4, "Bazne promjenljive su:");
-  for (int i = 0; i < state.RowCount; ++i) {
-    window.AppendLine(Field::Memo4,
-                      VariableName(state.Basis[i]) + "=" + TrimmedNumberText(state.Rhs[i]));
-  }
-  window.AppendLine(Field::Memo4, "dok su nebazne:");
-  const std::vector<bool> basic = BasicColumnFlags(state);
-  for (int j = 0; j < state.ColumnCount; ++j)
-    if (!basic[j]) window.AppendLine(Field::Memo4, VariableName(j) + "=0");
+  std::vector<std::string> values;
+  for (int i = 0; i < state.RowCount; ++i) values.push_back(TrimmedNumberText(state.Rhs[i]));
+  for (const std::string& line : ReportLines(state.Basis, values, state.ColumnCount))
+    window.AppendLine(Field::Memo4, line);
 
   window.Clear(Field::Edit4);
   const typename State::Number value = OrdinaryValue(state);
@@ -139,11 +134,28 @@ void WriteReport(const State& state, SolverWindow& window) {
     if (const int m = MSign(CostOf(state.Costs, state.Basis[i])); m != 0)
       m_terms += (m > 0 ? "+M*" : "-M*") + TrimmedNumberText(state.Rhs[i]);
   }
-  const char* label = window.SelectedSense() == Sense::Max ? "maxF(X)=" : "minF(X)=";
-  window.SetText(Field::Edit4, label + NumberText(value) + m_terms);
+  window.SetText(Field::Edit4,
+                 ExtremeValueLabel(window.SelectedSense()) + NumberText(value) + m_terms);
 }
 
 }  // namespace
+
+std::vector<std::string> ReportLines(const std::vector<std::uint8_t>& basis,
+                                     const std::vector<std::string>& basic_values,
+                                     int column_count) {
+  std::vector<std::string> lines = {"Bazne promjenljive su:"};
+  std::vector<bool> basic(column_count, false);
+  for (std::size_t i = 0; i < basis.size(); ++i) {
+    lines.push_back(VariableName(basis[i]) + "=" + basic_values[i]);
+    if (basis[i] < column_count) basic[basis[i]] = true;
+  }
+  lines.push_back("dok su nebazne:");
+  for (int j = 0; j < column_count; ++j)
+    if (!basic[j]) lines.push_back(VariableName(j) + "=0");
+  return lines;
+}
+
+const char* ExtremeValueLabel(Sense sense) { return sense == Sense::Max ? "maxF(X)=" : "minF(X)="; }
 
 std::string VariableName(int column) { return "X" + std::to_string(column + 1); }
 

@@ -2,7 +2,9 @@
 // extreme value, with its big-M terms, in Edit4.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "solver/exact_state.h"
 #include "solver/solver_state.h"
@@ -25,6 +27,14 @@ std::string TrimmedNumberText(const Rational& value);
 
 // The extreme value that the report prints before its M-terms.
 float ExtremeValue(const SolverState& state);
+
+// The report's lines for a basis, given the text of each basic value:
+// "Bazne promjenljive su:", "X1=4.00000", ..., "dok su nebazne:", "X2=0", ...
+std::vector<std::string> ReportLines(const std::vector<std::uint8_t>& basis,
+                                     const std::vector<std::string>& basic_values,
+                                     int column_count);
+// What the extreme value is written after: "maxF(X)=" or "minF(X)=".
+const char* ExtremeValueLabel(Sense sense);
 
 // The name of column `column` (from 0): "X1", "X2", ...
 std::string VariableName(int column);

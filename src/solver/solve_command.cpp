@@ -1,7 +1,10 @@
 #include "solver/solve_command.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text_box.h"
 #include "solver/coefficients.h"
@@ -93,22 +96,40 @@ std::optional<ExactTask> ReadExactTask(const SolverWindow& window) {
 
 namespace {
 
-// The result of a run that ended in `outcome` on `state`: its final basis
-// when it wrote a report.
-template <typename State>
-SolveResult ResultOf(const State& state, SolveOutcome outcome, bool exact_replaced) {
-  return {outcome, exact_replaced, IsReport(outcome) ? state.Basis : BasisList()};
+using TaskPointer = std::shared_ptr<const ExactTask>;
+
+// The task's exact start, read once per run; nothing when a number is too
+// long to work with exactly (its text then goes to `uncomputable`).
+TaskPointer ReadExactStart(const SolverState& state, const BasisList& starting_basis,
+                           SolverWindow& window, std::string* uncomputable = nullptr) {
+  std::optional<ExactState> start = ExactStart(state, starting_basis, window, uncomputable);
+  if (!start) return nullptr;
+  return std::make_shared<const ExactTask>(ExactTask{std::move(*start), state.DecisionCount()});
+}
+
+// The result of a run that ended in `outcome` on a final basis: with the
+// exact solution of the basis when it wrote a report and the task was read
+// exactly.
+SolveResult ResultOf(const BasisList& basis, SolveOutcome outcome, bool exact_replaced,
+                     TaskPointer task) {
+  SolveResult result{outcome, exact_replaced, IsReport(outcome) ? basis : BasisList()};
+  if (task && IsReport(outcome)) {
+    if (std::optional<BasisSolution> solution = SolveFinalBasis(task->start, basis))
+      result.exact_basis = std::make_shared<const BasisSolution>(std::move(*solution));
+  }
+  result.exact_task = std::move(task);
+  return result;
 }
 
 // The exact method alone, from the task's starting tableau.
-SolveResult SolveExactly(const SolverState& state, const std::vector<std::uint8_t>& starting_basis,
+SolveResult SolveExactly(const SolverState& state, const BasisList& starting_basis,
                          SolverWindow& window, const SolveOptions& options) {
   std::string uncomputable;
-  std::optional<ExactState> start = ExactStart(state, starting_basis, window, &uncomputable);
-  if (!start) throw SolverFault(msg::ExactlyUncomputable(uncomputable));
-  ExactRun run = RunExactMethod(*start, window.SelectedSense(), options.exact_observer);
+  TaskPointer task = ReadExactStart(state, starting_basis, window, &uncomputable);
+  if (!task) throw SolverFault(msg::ExactlyUncomputable(uncomputable));
+  ExactRun run = RunExactMethod(task->start, window.SelectedSense(), options.on_exact_pass);
   ShowResult(run.state, run.outcome, window);
-  return ResultOf(run.state, run.outcome, false);
+  return ResultOf(run.state.Basis, run.outcome, false, std::move(task));
 }
 
 // The 32-bit run: its report is written, its message not yet, since the
@@ -116,16 +137,12 @@ SolveResult SolveExactly(const SolverState& state, const std::vector<std::uint8_
 struct FloatRun {
   SolveOutcome outcome = SolveOutcome::Fault;
   std::optional<SolverFault> fault;
-  bool pivot_failed = false;  // Pivot has shown its message
 };
-FloatRun RunFloatMethod(SolverState& state, SolverWindow& window, IterationObserver* observer) {
+FloatRun RunFloatMethod(SolverState& state, SolverWindow& window,
+                        const FloatPassFunction& on_pass) {
   FloatRun run;
   try {
-    const IterationEnd end = Iterate(state, window, observer);
-    if (end == IterationEnd::PivotFailed) {
-      run.pivot_failed = true;
-      return run;
-    }
+    const IterationEnd end = Iterate(state, window.SelectedSense(), on_pass);
     run.outcome = OutcomeOf(state, end);
     if (IsReport(run.outcome)) WriteResultReport(state, window);
   } catch (const SolverFault& thrown) {
@@ -136,16 +153,37 @@ FloatRun RunFloatMethod(SolverState& state, SolverWindow& window, IterationObser
 }
 
 // The 32-bit result stands, and its message, if it has one, is shown.
-SolveResult Stand(const SolverState& state, SolveOutcome outcome, SolverWindow& window) {
+SolveResult Stand(const SolverState& state, SolveOutcome outcome, SolverWindow& window,
+                  TaskPointer task) {
   if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
-  return ResultOf(state, outcome, false);
+  return ResultOf(state.Basis, outcome, false, std::move(task));
+}
+
+// The check of a 32-bit report by its final basis (exact_check.h): when the
+// basis is certified, the report stands if every text is that of the exact
+// value, and is written from the exact values otherwise, with the note.
+// Nothing when the basis is not certified.
+std::optional<SolveResult> CheckByBasis(const SolverState& state, SolveOutcome outcome,
+                                        SolverWindow& window, TaskPointer task) {
+  std::optional<CertifiedBasis> certified =
+      CertifyBasis(task->start, state.Basis, window.SelectedSense());
+  if (!certified) return std::nullopt;
+  const bool stands = ReportStands(*certified, state, window.SelectedSense());
+  if (!stands) {
+    WriteCertifiedReport(*certified, window);
+    window.ShowMessage(MessageKind::Information, kExactResultNote);
+  }
+  SolveResult result{stands ? outcome : certified->outcome, !stands, state.Basis};
+  result.exact_basis = std::make_shared<const BasisSolution>(std::move(certified->solution));
+  result.exact_task = std::move(task);
+  return result;
 }
 
 // The solve run on a task read into `state`: the 32-bit method and the
 // exact check of its result, or the exact method alone.
 SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveOptions& options) {
   // Reading the coefficients leaves the basis as the extension set it.
-  const std::vector<std::uint8_t> starting_basis = state.Basis;
+  const BasisList starting_basis = state.Basis;
   // A negative right-hand side makes the starting basis infeasible, and
   // nothing in the iteration would repair it.
   if (AnyRhsNegative(state)) {
@@ -157,34 +195,32 @@ SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveO
 
   // The 32-bit run. Its result is shown only once the exact
   // method has agreed with it.
-  const FloatRun float_run = RunFloatMethod(state, window, options.observer);
-  if (float_run.pivot_failed) return {};
+  const FloatRun float_run = RunFloatMethod(state, window, options.on_float_pass);
   const SolveOutcome outcome = float_run.outcome;
 
-  std::optional<ExactState> start;
-  if (!options.unchecked) start = ExactStart(state, starting_basis, window);
-  if (!start) {
+  TaskPointer task;
+  if (!options.unchecked) task = ReadExactStart(state, starting_basis, window);
+  if (!task) {
     // Unchecked, or a number too long to work with exactly: nothing to
     // check against.
     if (float_run.fault) throw *float_run.fault;
-    return Stand(state, outcome, window);
+    return Stand(state, outcome, window, nullptr);
   }
   std::optional<ExactRun> run;
-  if (options.exact_observer) run = RunExactMethod(*start, sense, options.exact_observer);
-  bool stands;
+  if (options.exact_pages) run = RunExactMethod(task->start, sense, options.on_exact_pass);
   if (IsReport(outcome)) {
-    stands = ReportStands(*start, state, sense);
-  } else {
-    if (!run) run = RunExactMethod(*start, sense);
-    stands = outcome != SolveOutcome::Fault && run->outcome == outcome;
+    if (std::optional<SolveResult> certified = CheckByBasis(state, outcome, window, task))
+      return *certified;
+  } else if (outcome != SolveOutcome::Fault) {
+    if (!run) run = RunExactMethod(task->start, sense, options.on_exact_pass);
+    if (run->outcome == outcome) return Stand(state, outcome, window, std::move(task));
   }
-  if (stands) return Stand(state, outcome, window);
-  if (!run) run = RunExactMethod(*start, sense);
+  if (!run) run = RunExactMethod(task->start, sense, options.on_exact_pass);
   window.Clear(Field::Memo4);
   window.Clear(Field::Edit4);
   ShowResult(run->state, run->outcome, window);
   window.ShowMessage(MessageKind::Information, kExactResultNote);
-  return ResultOf(run->state, run->outcome, true);
+  return ResultOf(run->state.Basis, run->outcome, true, std::move(task));
 }
 
 }  // namespace

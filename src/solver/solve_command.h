@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "solver/exact_check.h"
-#include "solver/iteration_observer.h"
+#include "solver/pass_record.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
@@ -18,21 +19,29 @@ inline constexpr const char* kExactResultNote =
     "prikazan je tacan rezultat.";
 
 struct SolveOptions {
-  // Watches every pass of the 32-bit run.
-  IterationObserver* observer = nullptr;
-  // Watches every pass of the exact run; when given, the exact method runs
-  // from the start on every task that reaches the iteration, whatever the
-  // check needs.
-  ExactIterationObserver* exact_observer = nullptr;
+  // Is handed every pass of the 32-bit run.
+  FloatPassFunction on_float_pass = nullptr;
+  // Is handed every pass of the exact run, whenever the exact method runs.
+  ExactPassFunction on_exact_pass = nullptr;
+  // The exact method runs from the start on every task that reaches the
+  // iteration, whatever the check needs: for a view that shows its pages.
+  bool exact_pages = false;
   // The exact method alone, in place of the 32-bit run and its check.
   bool exact_only = false;
   // The 32-bit run alone, with no check: for measuring what the check costs.
   bool unchecked = false;
 };
 
+// The task on the window's fields as the exact method starts from it.
+struct ExactTask {
+  ExactState start;  // the starting tableau, the task's numbers as written
+  int decision_variables = 0;
+};
+
 struct SolveResult {
   SolveOutcome outcome = SolveOutcome::Stopped;
-  // The exact run's result replaced a wrong 32-bit one.
+  // The result shown is not the 32-bit run's: its texts are those of exact
+  // values.
   bool exact_replaced = false;
   // The final basis of the report shown, one column per row; empty when a
   // message was shown instead. Solved exactly it gives every printed value.
@@ -40,6 +49,12 @@ struct SolveResult {
   // The task's decision variables, as the extension counted them; 0 when
   // the task was not read.
   int decision_variables = 0;
+  // The task as the exact method read it, once in the run; null when the
+  // run did not read it (unchecked, or a number too long to work with).
+  std::shared_ptr<const ExactTask> exact_task = nullptr;
+  // The exact solution of `basis` (its values, prices and reduced costs),
+  // when a report was shown and the task was read exactly.
+  std::shared_ptr<const BasisSolution> exact_basis = nullptr;
 };
 
 // Reads the task on the window's fields into `state`, as every run reads
@@ -55,13 +70,10 @@ std::optional<ExactState> ExactStart(const SolverState& state,
                                      const std::vector<std::uint8_t>& starting_basis,
                                      SolverWindow& window, std::string* uncomputable = nullptr);
 
-// The task on the window's fields as the exact method starts from it.
-struct ExactTask {
-  ExactState start;  // the starting tableau, the task's numbers as written
-  int decision_variables = 0;
-};
-// Reads it as a solve run reads the task, on a copy of the fields, so that
-// nothing is shown or written; nothing when the task does not read.
+// The task on the window's fields as the exact method starts from it, read
+// as a solve run reads the task, on a copy of the fields, so that nothing is
+// shown or written; nothing when the task does not read. For tools that
+// check a run from outside; a run carries its own in SolveResult.
 std::optional<ExactTask> ReadExactTask(const SolverWindow& window);
 
 // One solve run on the window's fields: the 32-bit method, then

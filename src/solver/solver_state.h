@@ -107,7 +107,6 @@ struct SimplexTableau {
   std::int32_t EnteringColumn = 0;
   std::int32_t LeavingRow = 0;
   Cost BestDelta{};
-  bool PivotFailed = false;
   std::vector<RelationKind> Relations;
 };
 

@@ -2,6 +2,8 @@
 // command-line host and the tests each provide them; the solver never sees Qt.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,9 @@ namespace simpleks {
 
 // The main window's fields that a solve run reads or writes.
 enum class Field { Edit1, Memo1, Edit2, Memo3, Memo4, Edit4 };
+inline constexpr Field kAllFields[] = {Field::Edit1, Field::Memo1, Field::Edit2,
+                                       Field::Memo3, Field::Memo4, Field::Edit4};
+inline constexpr std::size_t kFieldCount = std::size(kAllFields);
 
 // The captions of the result fields, in the window and wherever a result is
 // written out.

@@ -30,6 +30,22 @@ class MessageLog : public SolverWindow {
   MessageRecord record_;
 };
 
+// Whether the main window shows the exact values of an optimal basis the
+// check certified (the 32-bit run's) while the exact run went on to
+// another optimal basis of the same value.
+bool ShowsAnotherBasis(const Lesson& lesson, const FractionStepRecorder& fractions) {
+  const auto& final = fractions.Final();
+  return lesson.result.exact_replaced && lesson.result.exact_basis && final &&
+         final->end == IterationEnd::Optimal && final->basis != lesson.result.basis &&
+         !lesson.fractions.pages.empty();
+}
+
+void NoteAnotherBasis(StepModel& fractions) {
+  StepPage& last = fractions.pages.back();
+  last.lines.push_back(kAnotherBasisNote);
+  last.reasons.push_back(kAnotherBasisNote);
+}
+
 }  // namespace
 
 bool Lesson::PathsDiffer() const {
@@ -45,9 +61,13 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   const bool watch_exact = options.fraction_steps || options.explain;
   DecimalKeptPasses decimal_passes(decimal);
   FractionKeptPasses fraction_passes(fractions);
-  const SolveOptions solve{.observer = watch_decimal ? &decimal_passes : nullptr,
-                           .exact_observer = watch_exact ? &fraction_passes : nullptr,
-                           .exact_only = options.exact_only};
+  SolveOptions solve;
+  solve.exact_only = options.exact_only;
+  solve.exact_pages = options.fraction_steps;
+  if (watch_decimal)
+    solve.on_float_pass = [&](const FloatPassRecord& record) { decimal_passes.Take(record); };
+  if (watch_exact)
+    solve.on_exact_pass = [&](const ExactPassRecord& record) { fraction_passes.Take(record); };
   MessageLog log(window);
   lesson.finished = RunCommand(log, [&] { lesson.result = RunSolveCommand(log, solve); });
 
@@ -66,13 +86,22 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   lesson.decimal = decimal.TakeModel();
   lesson.fractions = fractions.TakeModel();
 
-  // The explanation is that of the run whose result is shown.
+  if (ShowsAnotherBasis(lesson, fractions)) NoteAnotherBasis(lesson.fractions);
+
+  // The explanation is that of the result shown.
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
   if (options.explain) {
     const bool faulted = !lesson.finished;
-    lesson.verdict = exact_shown
-                         ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
-                         : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
+    if (exact_shown && !options.exact_only && lesson.result.exact_basis) {
+      // The basis shown, in its exact values.
+      lesson.verdict = Explanation(
+          std::optional(FinalOfBasis(lesson.result.exact_task->start, *lesson.result.exact_basis)),
+          lesson.sense, lesson.messages, lesson.extreme_value, faulted, VerdictNumbers::Decimals);
+    } else {
+      lesson.verdict = exact_shown
+                           ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
+                           : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
+    }
     if (fractions.Finished()) {
       lesson.fraction_verdict = fractions.Explanation(lesson.messages, lesson.extreme_value,
                                                       faulted, VerdictNumbers::Fractions);
@@ -84,7 +113,8 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
       if (!lesson.fraction_verdict.empty()) lesson.fraction_verdict.push_back(note);
     }
   }
-  if (options.analysis) lesson.analysis = AnalyseResult(window, lesson.result);
+  if (options.analysis)
+    lesson.analysis = AnalyseResult(lesson.result, lesson.sense, lesson.constraints);
   return lesson;
 }
 

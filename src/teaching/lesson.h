@@ -26,6 +26,11 @@ inline constexpr const char* kPathsDifferNote =
     "Racunanje s 32-bitnim brojevima i tacno racunanje s razlomcima islo je razlicitim "
     "koracima: decimalni brojevi pokazuju 32-bitno racunanje, razlomci tacno.";
 
+// On the last fraction page when the main window shows another optimal basis.
+inline constexpr const char* kAnotherBasisNote =
+    "Glavni prozor prikazuje drugu optimalnu bazu iste vrijednosti funkcije cilja: bazu do "
+    "koje je doslo racunanje s 32-bitnim brojevima, s tacnim vrijednostima.";
+
 struct LessonOptions {
   bool exact_only = false;     // the exact method alone
   bool decimal_steps = true;   // record the 32-bit run's pages

@@ -5,6 +5,7 @@
 
 #include "solver/iteration.h"
 #include "solver/report.h"
+#include "teaching/verdict.h"
 
 namespace simpleks {
 namespace {
@@ -65,13 +66,6 @@ std::string LinearText(const std::vector<Rational>& coefficients, const std::str
   return text.empty() ? "0" : text;
 }
 
-// The inverse of a square matrix; nothing when it is singular.
-std::optional<Matrix> Inverse(Matrix a) {
-  Matrix identity(a.size(), std::vector<Rational>(a.size()));
-  for (std::size_t i = 0; i < a.size(); ++i) identity[i][i] = 1;
-  return SolveSquare(std::move(a), std::move(identity));
-}
-
 Sensitivity NotGiven(const std::string& why) {
   Sensitivity analysis;
   analysis.notes.push_back(kNotGiven + why);
@@ -113,11 +107,12 @@ void Tighten(StepRange& range, bool upper, const Rational& limit, int at) {
 // read from it.
 class Analysis {
  public:
-  Analysis(const ExactTask& task, std::vector<std::uint8_t> basis, Sense sense,
+  Analysis(const ExactTask& task, const BasisSolution& solution, Sense sense,
            const std::vector<std::string>& constraints)
       : start_(task.start),
         relations_(task.start.Relations),
-        basis_(std::move(basis)),
+        solution_(&solution),
+        basis_(solution.basis.Basis()),
         sense_(sense),
         constraints_(constraints),
         m_(start_.RowCount),
@@ -129,12 +124,12 @@ class Analysis {
         n_ <= 0)
       return NotGiven("zadatak se ne moze procitati.");
     if (std::optional<std::string> why = UseSurplusColumns()) return NotGiven(*why);
-    Matrix b(m_, std::vector<Rational>(m_));
-    for (int i = 0; i < m_; ++i)
-      for (int r = 0; r < m_; ++r) b[i][r] = start_.Matrix(i, basis_[r]);
-    std::optional<Matrix> inverse = Inverse(std::move(b));
-    if (!inverse) return NotGiven("bazna matrica nije regularna.");
-    inverse_ = std::move(*inverse);
+    std::optional<BasisSolution> swapped;
+    if (basis_ != solution_->basis.Basis()) {
+      swapped = SolveFinalBasis(start_, basis_);
+      if (!swapped) return NotGiven("bazna matrica nije regularna.");
+      solution_ = &*swapped;
+    }
     SolveBasis();
     if (!Optimal())
       return NotGiven("baza prikazanog rjesenja nije optimalna bez vjestackih promjenljivih.");
@@ -185,20 +180,24 @@ class Analysis {
     return sum;
   }
 
+  // Everything read from the basis solved: its values, the prices and the
+  // reduced costs without the artificial columns' M (an artificial variable
+  // at 0 costs nothing), and the inverse, column by column.
   void SolveBasis() {
     basic_.assign(columns_, false);
     for (std::uint8_t column : basis_) basic_[column] = true;
-    values_.assign(m_, Rational(0));
-    for (int r = 0; r < m_; ++r)
-      for (int i = 0; i < m_; ++i) values_[r] += inverse_[r][i] * start_.Rhs[i];
+    values_ = solution_->values;
     prices_.assign(m_, Rational(0));
-    for (int i = 0; i < m_; ++i)
-      for (int r = 0; r < m_; ++r) prices_[i] += Cost(basis_[r]) * inverse_[r][i];
+    for (int i = 0; i < m_; ++i) prices_[i] = solution_->prices[i].real;
     reduced_.assign(columns_, Rational(0));
-    for (int j = 0; j < columns_; ++j) {
-      if (basic_[j] || Artificial(j)) continue;
-      reduced_[j] = Cost(j);
-      for (int i = 0; i < m_; ++i) reduced_[j] -= prices_[i] * start_.Matrix(i, j);
+    for (int j = 0; j < columns_; ++j)
+      if (!basic_[j] && !Artificial(j)) reduced_[j] = solution_->reduced_costs[j].real;
+    inverse_.assign(m_, std::vector<Rational>(m_));
+    for (int i = 0; i < m_; ++i) {
+      std::vector<Rational> unit(m_, Rational(0));
+      unit[i] = 1;
+      const std::vector<Rational> column = solution_->basis.Solve(unit);
+      for (int r = 0; r < m_; ++r) inverse_[r][i] = column[r];
     }
     optimum_ = 0;
     for (int r = 0; r < m_; ++r) optimum_ += Cost(basis_[r]) * values_[r];
@@ -229,16 +228,12 @@ class Analysis {
     for (int r = 0; r < m_; ++r)
       if (sgn(values_[r]) == 0) zero_basic.push_back(VariableName(basis_[r]));
     if (!zero_basic.empty())
-      analysis.notes.push_back(
-          "Optimum je degenerisan (bazna promjenljiva ima vrijednost 0: " + JoinNames(zero_basic) +
-          "): cijene u sjeni tada zavise od izbora baze; date su za ovu bazu.");
+      analysis.notes.push_back(DegenerateRemark(zero_basic) +
+                               " Cijene u sjeni tada zavise od izbora baze; date su za ovu bazu.");
     std::vector<std::string> zero_reduced;
     for (int j : NonbasicColumns())
       if (sgn(reduced_[j]) == 0) zero_reduced.push_back(VariableName(j));
-    if (!zero_reduced.empty())
-      analysis.notes.push_back(
-          "Zadatak ima i druga optimalna rjesenja: nebazna promjenljiva s redukovanim troskom 0 (" +
-          JoinNames(zero_reduced) + ") moze uci u bazu bez promjene F.");
+    if (!zero_reduced.empty()) analysis.notes.push_back(SeveralOptimaRemark(zero_reduced));
   }
 
   std::vector<std::string> DualProblem() const {
@@ -457,6 +452,7 @@ class Analysis {
 
   const ExactState& start_;
   const std::vector<RelationKind>& relations_;
+  const BasisSolution* solution_;  // of basis_
   std::vector<std::uint8_t> basis_;
   const Sense sense_;
   const std::vector<std::string>& constraints_;
@@ -516,16 +512,17 @@ std::vector<std::string> AlignedRows(const AnalysisTable& table) {
 
 }  // namespace
 
-Sensitivity AnalyseOptimum(const ExactTask& task, const std::vector<std::uint8_t>& basis,
-                           Sense sense, const std::vector<std::string>& constraints) {
-  return Analysis(task, basis, sense, constraints).Run();
+Sensitivity AnalyseOptimum(const ExactTask& task, const BasisSolution& solution, Sense sense,
+                           const std::vector<std::string>& constraints) {
+  return Analysis(task, solution, sense, constraints).Run();
 }
 
-Sensitivity AnalyseResult(const SolverWindow& window, const SolveResult& result) {
+Sensitivity AnalyseResult(const SolveResult& result, Sense sense,
+                          const std::vector<std::string>& constraints) {
   if (const char* why = WhyNoOptimum(result.outcome)) return NotGiven(why);
-  std::optional<ExactTask> task = ReadExactTask(window);
-  if (!task) return NotGiven("brojevi zadatka ne mogu se tacno procitati.");
-  return AnalyseOptimum(*task, result.basis, window.SelectedSense(), window.Lines(Field::Memo1));
+  if (!result.exact_task) return NotGiven("brojevi zadatka ne mogu se tacno procitati.");
+  if (!result.exact_basis) return NotGiven("bazna matrica nije regularna.");
+  return AnalyseOptimum(*result.exact_task, *result.exact_basis, sense, constraints);
 }
 
 std::vector<std::string> SensitivityLines(const Sensitivity& analysis) {

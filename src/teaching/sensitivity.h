@@ -35,14 +35,16 @@ struct Sensitivity {
   std::vector<AnalysisTable> tables;      // dual solution, reduced costs, ranges of c, ranges of b
 };
 
-// The analysis of the result that `result`, the solve run on the window's
-// fields, shows.
-Sensitivity AnalyseResult(const SolverWindow& window, const SolveResult& result);
+// The analysis of the result that `result`, a solve run, shows: from the
+// task and the exact solution of its basis that the run carries.
+// `constraints` are Memo1's lines, to name the rows.
+Sensitivity AnalyseResult(const SolveResult& result, Sense sense,
+                          const std::vector<std::string>& constraints);
 
-// The same analysis from the task's exact starting tableau and an optimal
-// final basis; `constraints` are Memo1's lines, to name the rows.
-Sensitivity AnalyseOptimum(const ExactTask& task, const std::vector<std::uint8_t>& basis,
-                           Sense sense, const std::vector<std::string>& constraints);
+// The same analysis from the task's exact starting tableau and the exact
+// solution of an optimal final basis.
+Sensitivity AnalyseOptimum(const ExactTask& task, const BasisSolution& solution, Sense sense,
+                           const std::vector<std::string>& constraints);
 
 // Every part as the command line prints it: headings, the dual problem, each
 // table with its columns aligned and its sentences after it.

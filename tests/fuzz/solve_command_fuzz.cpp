@@ -5,9 +5,9 @@
 // Every run must end in exactly one of: a report, one Information message
 // with empty result fields, or a SolverFault with no message before it; a
 // result the exact method put in place of the 32-bit one is followed by its
-// note. Nothing else may escape. A second run of the same texts, watched by
-// an observer of both methods, must leave every field exactly as the first
-// did.
+// note. Nothing else may escape. A second run of the same texts, with the
+// passes of both methods checked as they are handed over, must leave every
+// field exactly as the first did.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,9 +16,9 @@
 
 #include "base/text_box.h"
 #include "fuzz_check.h"
-#include "solver/iteration_observer.h"
 #include "solver/memory_window.h"
 #include "solver/messages.h"
+#include "solver/pass_record.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
 
@@ -57,86 +57,68 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// Checks that the iteration reports its steps in order and within the
+// Checks that the iteration hands its passes over in order and within the
 // tableau; it never changes anything.
-class CheckingObserver : public IterationObserver {
+class PassChecker {
  public:
-  explicit CheckingObserver(Sense sense) : sense_(sense) {}
+  explicit PassChecker(Sense sense) : sense_(sense) {}
 
-  void PassStarted(const SolverState& state, int pass, PassRule) override {
-    FUZZ_CHECK(pass == passes_ + 1);
-    FUZZ_CHECK(pass <= kPassLimit + 1);
+  void operator()(const FloatPassRecord& record) {
+    const SolverState& state = record.Tableau();
+    FUZZ_CHECK(record.pass == passes_ + 1);
+    FUZZ_CHECK(record.pass <= kPassLimit + 1);
     FUZZ_CHECK(!ended_);
-    passes_ = pass;
-    last_column_ = -1;
-    last_row_ = -1;
+    passes_ = record.pass;
     FUZZ_CHECK(static_cast<int>(state.Costs.size()) >= state.ColumnCount);
-  }
-  void ReducedCost(const SolverState& state, int column, const float&) override {
-    FUZZ_CHECK(column > last_column_ && column < state.ColumnCount);
-    for (std::uint8_t basic : state.Basis) FUZZ_CHECK(basic != column);
-    last_column_ = column;
-  }
-  void EnteringChosen(const SolverState& state) override {
-    FUZZ_CHECK(state.EnteringColumn >= 0 && state.EnteringColumn < state.ColumnCount);
-    FUZZ_CHECK(sense_ == Sense::Max ? state.BestDelta > 0.0f : state.BestDelta < 0.0f);
-  }
-  void RowSkipped(const SolverState& state, int row, RowSkip) override { Row(state, row); }
-  void RatioComputed(const SolverState& state, int row, const float& ratio) override {
-    Row(state, row);
-    FUZZ_CHECK(ratio >= 0.0f);
-  }
-  void LeavingChosen(const SolverState& state) override {
-    FUZZ_CHECK(state.LeavingRow >= 0 && state.LeavingRow < state.RowCount);
-  }
-  void PivotStarting(const SolverState&, const float& pivot_element) override {
-    FUZZ_CHECK(pivot_element > 0.0f);
-  }
-  void Ended(const SolverState&, IterationEnd) override {
-    FUZZ_CHECK(!ended_);
-    ended_ = true;
+    int last_column = -1;
+    for (const auto& [column, d] : record.reduced_costs) {
+      FUZZ_CHECK(column > last_column && column < state.ColumnCount);
+      for (std::uint8_t basic : state.Basis) FUZZ_CHECK(basic != column);
+      last_column = column;
+    }
+    if (record.entering >= 0) {
+      FUZZ_CHECK(record.entering < state.ColumnCount);
+      FUZZ_CHECK(sense_ == Sense::Max ? record.best_delta > 0.0f : record.best_delta < 0.0f);
+    }
+    int last_row = -1;
+    for (const auto& row : record.rows) {
+      FUZZ_CHECK(row.row > last_row && row.row < state.RowCount);
+      FUZZ_CHECK(!row.ratio || *row.ratio >= 0.0f);
+      last_row = row.row;
+    }
+    if (record.leaving >= 0) {
+      FUZZ_CHECK(record.leaving < state.RowCount);
+      FUZZ_CHECK(record.pivot > 0.0f);
+    }
+    ended_ = record.end.has_value();
   }
 
  private:
-  void Row(const SolverState& state, int row) {
-    FUZZ_CHECK(row > last_row_ && row < state.RowCount);
-    last_row_ = row;
-  }
-
   Sense sense_;
   int passes_ = 0;
-  int last_column_ = -1;
-  int last_row_ = -1;
   bool ended_ = false;
 };
 
 // Checks that the exact run shows tableaux of the right shape, ratios that
 // are not negative and pivot elements above 0.
-class CheckingExactObserver : public ExactIterationObserver {
- public:
-  void PassStarted(const ExactState& state, int, PassRule) override { Shape(state); }
-  void RatioComputed(const ExactState& state, int row, const Rational& ratio) override {
-    FUZZ_CHECK(row >= 0 && row < state.RowCount && sgn(ratio) >= 0);
+void CheckExactPass(const ExactPassRecord& record) {
+  const ExactState& state = record.Tableau();
+  FUZZ_CHECK(static_cast<int>(state.Rhs.size()) == state.RowCount);
+  FUZZ_CHECK(static_cast<int>(state.Basis.size()) == state.RowCount);
+  for (const auto& row : record.rows)
+    FUZZ_CHECK(row.row >= 0 && row.row < state.RowCount && (!row.ratio || sgn(*row.ratio) >= 0));
+  if (record.leaving >= 0) {
+    FUZZ_CHECK(sgn(record.pivot) > 0);
+    FUZZ_CHECK(record.pivot == state.Matrix(record.leaving, record.entering));
   }
-  void PivotStarting(const ExactState& state, const Rational& pivot_element) override {
-    Shape(state);
-    FUZZ_CHECK(sgn(pivot_element) > 0);
-    FUZZ_CHECK(pivot_element == state.Matrix(state.LeavingRow, state.EnteringColumn));
-  }
+}
 
- private:
-  static void Shape(const ExactState& state) {
-    FUZZ_CHECK(static_cast<int>(state.Rhs.size()) == state.RowCount);
-    FUZZ_CHECK(static_cast<int>(state.Basis.size()) == state.RowCount);
-  }
-};
-
-Outcome Run(const Input& input, IterationObserver* observer,
-            ExactIterationObserver* exact_observer = nullptr) {
+Outcome Run(const Input& input, const FloatPassFunction& on_pass,
+            const ExactPassFunction& on_exact_pass = {}) {
   MemoryWindow window(input.edit1, input.memo1, input.edit2, input.sense);
   Outcome outcome;
   try {
-    RunSolveCommand(window, {.observer = observer, .exact_observer = exact_observer});
+    RunSolveCommand(window, {.on_float_pass = on_pass, .on_exact_pass = on_exact_pass});
   } catch (const SolverFault& fault) {
     outcome.faulted = true;
     outcome.fault = fault.what();
@@ -155,7 +137,7 @@ bool IsSolverMessage(std::string_view text) {
        {msg::kBadInequality, msg::kMissingRelation, msg::kBadMaxColumn, msg::kVariableOrder,
         msg::kTooManyColumns, msg::kBadCoefficient, msg::kBadColumnNumber,
         msg::kMissingObjectiveEquals, msg::kUnknownObjectiveVariable, msg::kNegativeRhs,
-        msg::kZeroPivot, msg::kInfeasibleOrUnbounded, msg::kUnbounded, msg::kPassLimit.c_str()})
+        msg::kInfeasibleOrUnbounded, msg::kUnbounded, msg::kPassLimit.c_str()})
     if (text == known) return true;
   return false;
 }
@@ -238,9 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Input input = Split(data, size);
   const Outcome first = Run(input, nullptr);
   Check(input, first);
-  CheckingObserver observer(input.sense);
-  CheckingExactObserver exact_observer;
-  const Outcome watched = Run(input, &observer, &exact_observer);
+  const Outcome watched = Run(input, PassChecker(input.sense), CheckExactPass);
   FUZZ_CHECK(watched == first);
   return 0;
 }

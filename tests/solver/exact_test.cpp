@@ -124,6 +124,13 @@ SolverState FinalTableau(std::vector<std::uint8_t> basis, std::vector<float> rhs
   return state;
 }
 
+// Whether the 32-bit report of `final32` stands: its basis certified, and
+// every text it prints the exact value's.
+bool ReportStands(const ExactState& start, const SolverState& final32, Sense sense) {
+  const std::optional<CertifiedBasis> certified = CertifyBasis(start, final32.Basis, sense);
+  return certified && ReportStands(*certified, final32, sense);
+}
+
 TEST(ExactIterationTest, RunsTheSameRulesInRationals) {
   // max 3x1+2x2 under x1+x2<=4 and x1+3x2<=6.
   ExactState worked = StartingTableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {3, 2, 0, 0});
@@ -180,16 +187,17 @@ TEST(ExactCheckTest, ANegativeZeroForAnExactZeroDoesNotStand) {
   EXPECT_FALSE(ReportStands(start, final32, Sense::Max));
 }
 
-TEST(ExactCheckTest, AValueHalfwayBetweenTwoTextsMayPrintEither) {
+TEST(ExactCheckTest, AValueHalfwayBetweenTwoTextsPrintsTheHalfAwayFromZero) {
   // max x1 under 200000x1 <= 1: x1 = F = 0.000005, halfway between 0.00000
-  // and 0.00001, which no float holds exactly.
+  // and 0.00001, which no float holds exactly. The exact text rounds the
+  // half away from zero, and only that text stands.
   const ExactState start = StartingTableau({{200000, 1}}, {1}, {1, 0});
   SolverState final32 = FinalTableau({0}, {0.0f}, {1, 0});
   const struct {
     float value;
     bool stands;
   } kCases[] = {
-      {5e-6f, true},      // the nearest float, just below: 0.00000
+      {5e-6f, false},     // the nearest float, just below: 0.00000
       {5.001e-6f, true},  // just above: 0.00001
       {1.6e-5f, false},   // 0.00002
       {-5e-6f, false},    // -0.00001

@@ -10,8 +10,6 @@
 namespace simpleks {
 namespace {
 
-using testing::MessageTexts;
-
 SolverState Tableau(const std::vector<std::vector<float>>& rows, std::vector<float> rhs,
                     std::vector<float> costs, std::vector<std::uint8_t> basis) {
   SolverState state;
@@ -29,20 +27,18 @@ SolverState Tableau(const std::vector<std::vector<float>>& rows, std::vector<flo
 TEST(IterationTest, WorkedExamplePivotsOnceToTheOptimum) {
   // Maximise 3x1+2x2 under x1+x2<=4 and x1+3x2<=6.
   SolverState state = Tableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {3, 2, 0, 0}, {2, 3});
-  MemoryWindow window;
   ChooseEnteringColumn(state, Sense::Max);
   EXPECT_EQ(state.EnteringColumn, 0);
   EXPECT_EQ(state.BestDelta, 3.0f);
   ASSERT_TRUE(ChooseLeavingRow(state));
   EXPECT_EQ(state.LeavingRow, 0);
 
-  EXPECT_EQ(Iterate(state, window), IterationEnd::Optimal);
+  EXPECT_EQ(Iterate(state, Sense::Max), IterationEnd::Optimal);
   EXPECT_EQ(state.Basis, (std::vector<std::uint8_t>{0, 3}));
   EXPECT_EQ(state.Rhs, (std::vector<float>{4, 2}));
   EXPECT_EQ(state.Matrix(0, 0), 1.0f);
   EXPECT_EQ(state.Matrix(1, 0), 0.0f);
   EXPECT_EQ(state.BestDelta, 0.0f);
-  EXPECT_TRUE(window.Messages().empty());
 }
 
 TEST(IterationTest, EnteringColumnTiesGoToTheLowestColumn) {
@@ -73,8 +69,7 @@ TEST(IterationTest, EnteringColumnTiesGoToTheLowestColumn) {
 
 TEST(IterationTest, NoImprovingColumnLeavesTheStartingBasis) {
   SolverState state = Tableau({{1, 1, 1}}, {4}, {-1, -2, 0}, {2});
-  MemoryWindow window;
-  EXPECT_EQ(Iterate(state, window), IterationEnd::Optimal);
+  EXPECT_EQ(Iterate(state, Sense::Max), IterationEnd::Optimal);
   EXPECT_EQ(state.Basis, (std::vector<std::uint8_t>{2}));
   EXPECT_EQ(state.Rhs, (std::vector<float>{4}));
 }
@@ -127,24 +122,16 @@ TEST(IterationTest, BlandsRuleEntersTheLowestImprovingColumn) {
   EXPECT_EQ(state.BestDelta, 1.0f);
 }
 
-TEST(IterationTest, PivotLeavesAUnitColumnAndAZeroPivotFails) {
+TEST(IterationTest, PivotLeavesAUnitColumn) {
   SolverState state = Tableau({{2, 1, 1, 0}, {4, 3, 0, 1}}, {8, 20}, {1, 1, 0, 0}, {2, 3});
-  MemoryWindow window;
   state.EnteringColumn = 0;
   state.LeavingRow = 1;
   state.Basis[1] = 0;
-  Pivot(state, window);
-  EXPECT_FALSE(state.PivotFailed);
+  Pivot(state);
   EXPECT_EQ(state.Matrix(1, 0), 1.0f);
   EXPECT_EQ(state.Matrix(0, 0), 0.0f);
   EXPECT_EQ(state.Rhs, (std::vector<float>{-2, 5}));
   EXPECT_EQ(state.Matrix(0, 1), -0.5f);
-
-  state.EnteringColumn = 2;  // row 1 holds 0 there
-  Pivot(state, window);
-  EXPECT_TRUE(state.PivotFailed);
-  EXPECT_EQ(MessageTexts(window), std::vector<std::string>{msg::kZeroPivot});
-  EXPECT_EQ(state.Rhs, (std::vector<float>{-2, 5}));
 }
 
 TEST(IterationTest, AColumnWithNoRowToLeaveEndsWithTheFittingMessage) {
@@ -165,9 +152,7 @@ TEST(IterationTest, AColumnWithNoRowToLeaveEndsWithTheFittingMessage) {
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MemoryWindow window;
-    EXPECT_EQ(Iterate(c.state, window), c.end);
-    EXPECT_TRUE(window.Messages().empty());  // the command shows it
+    EXPECT_EQ(Iterate(c.state, Sense::Max), c.end);  // the command shows the message
     EXPECT_EQ(EndMessage(c.end), std::string(c.message));
   }
 }
@@ -183,46 +168,42 @@ TEST(IterationTest, AStoredResultBeyondTheFloatRangeIsAFault) {
 namespace simpleks {
 namespace {
 
-// Writes every call as one short line, so a test can read the order.
-class TraceObserver : public IterationObserver {
- public:
-  std::vector<std::string> trace;
-  void PassStarted(const SolverState&, int pass, PassRule rule) override {
-    trace.push_back("pass " + std::to_string(pass) + (rule == PassRule::Bland ? " bland" : ""));
+// Writes every pass record as short lines, so a test can read the order.
+std::vector<std::string> Lines(const FloatPassRecord& record) {
+  std::vector<std::string> lines = {"pass " + std::to_string(record.pass) +
+                                    (record.rule == PassRule::Bland ? " bland" : "")};
+  for (const auto& [column, d] : record.reduced_costs)
+    lines.push_back("d" + std::to_string(column) + "=" + std::to_string(d));
+  if (record.entering >= 0) lines.push_back("enter " + std::to_string(record.entering));
+  for (const auto& row : record.rows)
+    lines.push_back(row.ratio
+                        ? "ratio " + std::to_string(row.row) + "=" + std::to_string(*row.ratio)
+                        : "skip " + std::to_string(row.row) +
+                              (row.skip == RowSkip::RhsNegative ? " rhs" : " entry"));
+  if (record.leaving >= 0) {
+    lines.push_back("leave " + std::to_string(record.leaving));
+    lines.push_back("pivot " + std::to_string(record.pivot));
   }
-  void ReducedCost(const SolverState&, int column, const float& d) override {
-    trace.push_back("d" + std::to_string(column) + "=" + std::to_string(d));
-  }
-  void EnteringChosen(const SolverState& s) override {
-    trace.push_back("enter " + std::to_string(s.EnteringColumn));
-  }
-  void RowSkipped(const SolverState&, int row, RowSkip why) override {
-    trace.push_back("skip " + std::to_string(row) +
-                    (why == RowSkip::RhsNegative ? " rhs" : " entry"));
-  }
-  void RatioComputed(const SolverState&, int row, const float& ratio) override {
-    trace.push_back("ratio " + std::to_string(row) + "=" + std::to_string(ratio));
-  }
-  void LeavingChosen(const SolverState& s) override {
-    trace.push_back("leave " + std::to_string(s.LeavingRow));
-  }
-  void PivotStarting(const SolverState&, const float& p) override {
-    trace.push_back("pivot " + std::to_string(p));
-  }
-  void Ended(const SolverState&, IterationEnd end) override {
-    trace.push_back(end == IterationEnd::Optimal ? "optimal" : "stopped");
-  }
-};
+  if (record.end) lines.push_back(*record.end == IterationEnd::Optimal ? "optimal" : "stopped");
+  return lines;
+}
 
-TEST(IterationObserverTest, SeesEveryStepTheIterationTakes) {
+TEST(PassRecordTest, HoldsEveryStepTheIterationTakes) {
   SolverState state = Tableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {3, 2, 0, 0}, {2, 3});
-  MemoryWindow window;
-  TraceObserver observer;
-  EXPECT_EQ(Iterate(state, window, &observer), IterationEnd::Optimal);
-  EXPECT_EQ(observer.trace, (std::vector<std::string>{
-                                "pass 1", "d0=3.000000", "d1=2.000000", "enter 0",
-                                "ratio 0=4.000000", "ratio 1=6.000000", "leave 0", "pivot 1.000000",
-                                "pass 2", "d1=-1.000000", "d2=-3.000000", "optimal"}));
+  std::vector<std::string> trace;
+  std::vector<std::vector<std::uint8_t>> bases;
+  EXPECT_EQ(Iterate(state, Sense::Max,
+                    [&](const FloatPassRecord& record) {
+                      for (std::string& line : Lines(record)) trace.push_back(std::move(line));
+                      bases.push_back(record.Tableau().Basis);
+                    }),
+            IterationEnd::Optimal);
+  EXPECT_EQ(trace, (std::vector<std::string>{"pass 1", "d0=3.000000", "d1=2.000000", "enter 0",
+                                             "ratio 0=4.000000", "ratio 1=6.000000", "leave 0",
+                                             "pivot 1.000000", "pass 2", "d1=-1.000000",
+                                             "d2=-3.000000", "optimal"}));
+  // Each record reads the tableau its pass starts from.
+  EXPECT_EQ(bases, (std::vector<std::vector<std::uint8_t>>{{2, 3}, {0, 3}}));
 }
 
 }  // namespace

@@ -243,11 +243,9 @@ TEST(SolveCommandTest, AControlStopsTheRunAtAPassOfEitherRun) {
     window.SetText(Field::Memo4, "rezultat prije");
     StopAt control(stage, 3, 1);
     ScopedRunControl scope(control);
-    EXPECT_THROW(RunSolveCommand(window, {.observer = nullptr,
-                                          .exact_observer = nullptr,
-                                          .exact_only = stage == RunStage::Exact,
-                                          .unchecked = false}),
-                 RunCancelled);
+    EXPECT_THROW(
+        RunSolveCommand(window, {.exact_only = stage == RunStage::Exact, .unchecked = false}),
+        RunCancelled);
     EXPECT_EQ(window.Text(Field::Memo4), "");  // cleared at the start, as the window's copy is
     EXPECT_TRUE(window.Messages().empty());
     EXPECT_EQ(control.stages, std::vector<RunStage>{stage});
@@ -258,11 +256,7 @@ TEST(SolveCommandTest, AControlStopsTheRunAtAPassOfEitherRun) {
   StopAt within(RunStage::Exact, 2, 3);
   {
     ScopedRunControl scope(within);
-    EXPECT_THROW(RunSolveCommand(window, {.observer = nullptr,
-                                          .exact_observer = nullptr,
-                                          .exact_only = true,
-                                          .unchecked = false}),
-                 RunCancelled);
+    EXPECT_THROW(RunSolveCommand(window, {.exact_only = true, .unchecked = false}), RunCancelled);
   }
   EXPECT_EQ(within.stopped_at, 2);
   EXPECT_EQ(ProgressText(RunStage::Float32, 412), "Racunanje s 32-bitnim brojevima: korak 412");

@@ -16,7 +16,7 @@ namespace {
 Sensitivity Analyse(const char* memo1, const char* edit2, Sense sense) {
   MemoryWindow window("1", memo1, edit2, sense);
   const SolveResult result = RunSolveCommand(window, {});
-  return AnalyseResult(window, result);
+  return AnalyseResult(result, sense, window.Lines(Field::Memo1));
 }
 
 // The fraction of a cell "7/3 (2.33333)", or the whole cell ("+beskonacno", "ulazi X4").
@@ -153,15 +153,15 @@ TEST(SensitivityTest, WhenItCannotBeGivenItSaysWhyAndNotesDegenerateAndSeveralOp
       {"x1<=2\r\nx2<=2\r\nx1+x2<=4",
        "F=x1+x2",
        true,
-       {"Optimum je degenerisan (bazna promjenljiva ima vrijednost 0: X5): cijene u sjeni tada "
+       {"Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (X5). Cijene u sjeni tada "
         "zavise od izbora baze; date su za ovu bazu."}},
       // The objective runs along the edge x1+x2=4: the optimum (3, 1) can
       // move along it by letting the slack of x1<=3 in.
       {"x1+x2<=4\r\nx1<=3",
        "F=2x1+2x2",
        true,
-       {"Zadatak ima i druga optimalna rjesenja: nebazna promjenljiva s redukovanim troskom 0 "
-        "(X4) moze uci u bazu bez promjene F."}},
+       {"Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 (X4), "
+        "pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.memo1);
@@ -203,7 +203,9 @@ TEST(SensitivityTest, StrongDualityAndComplementarySlacknessHoldOnRandomTasks) {
     if (!task) continue;
     const ExactRun run = RunExactMethod(task->start, sense);
     if (run.outcome != SolveOutcome::Optimum) continue;
-    const Sensitivity analysis = AnalyseOptimum(*task, run.state.Basis, sense, {});
+    const std::optional<BasisSolution> solution = SolveFinalBasis(task->start, run.state.Basis);
+    ASSERT_TRUE(solution);
+    const Sensitivity analysis = AnalyseOptimum(*task, *solution, sense, {});
     if (!analysis.given) continue;  // an "=" row's artificial variable left basic at 0
     ++analysed;
 

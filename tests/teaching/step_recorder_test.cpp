@@ -7,6 +7,7 @@
 
 #include "solver/memory_window.h"
 #include "teaching/lesson.h"
+#include "teaching/step_texts.h"
 
 namespace simpleks {
 namespace {
