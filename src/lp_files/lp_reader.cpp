@@ -256,8 +256,8 @@ bool LpReader::ColumnLimit(ModelColumn& column, int line, std::string_view relat
   const std::string_view r = Turned(relation, on_left);
   if (value.infinity != 0) {
     if (!NeverBinds(r, value))
-      return failure_.At(line, "promjenljiva '" + column.name + "' ne moze biti " +
-                                   InfiniteLimit(r, value));
+      return failure_.At(
+          line, "promjenljiva '" + column.name + "' ne moze biti " + InfiniteLimit(r, value));
     (r == "<=" ? column.upper : column.lower) = kNoLimit;
     return true;
   }

@@ -45,8 +45,7 @@ bool TokenizeLpLine(const ModelLine& line, std::vector<Token>& tokens, ReadFailu
       while (i < text.size() && IsNameChar(text[i])) ++i;
       token.kind = TokenKind::Name;
       if (i - start > kMaxModelName)
-        return failure.At(line.number,
-                           "ime duze od " + std::to_string(kMaxModelName) + " znakova");
+        return failure.At(line.number, "ime duze od " + std::to_string(kMaxModelName) + " znakova");
     } else if (c == '<' || c == '>' || c == '=') {
       ++i;
       if (i < text.size() && (text[i] == '<' || text[i] == '>' || text[i] == '=')) ++i;

@@ -147,8 +147,7 @@ std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path, M
   // have become a FIFO in between, and the read would block for ever.
   if (!Lowercase(path).ends_with(".gz")) {
     const FileRead read = ReadRegularFile(path, kMaxModelBytes);
-    if (std::optional<ModelRefusal> refusal = FileRefusal(read.status, read.error))
-      return *refusal;
+    if (std::optional<ModelRefusal> refusal = FileRefusal(read.status, read.error)) return *refusal;
     return ReadModelText(read.bytes, format);
   }
   int fd = -1;

@@ -40,11 +40,9 @@ class MpsReader {
   bool RhsLine(int line, const std::vector<std::string_view>& f, bool ranges);
   bool BoundLine(int line, const std::vector<std::string_view>& f);
   // A bound of 1e30 or more, which the format takes for infinity.
-  bool InfiniteBound(int line, const std::string& type, const Decimal& value,
-                     ModelColumn& column);
+  bool InfiniteBound(int line, const std::string& type, const Decimal& value, ModelColumn& column);
   // Only one set of right-hand sides, ranges or bounds is read.
-  bool SameSet(int line, std::optional<std::string>& set, std::string_view name,
-               const char* what);
+  bool SameSet(int line, std::optional<std::string>& set, std::string_view name, const char* what);
   bool Finish(LinearModel& model);
 
   ReadFailure& failure_;
@@ -277,7 +275,9 @@ bool MpsReader::InfiniteBound(int line, const std::string& type, const Decimal& 
   // the other infinite bounds no value can meet.
   if (type == "FX" || positive != (type == "UP"))
     return failure_.At(line, "promjenljiva '" + column.name + "' ne moze biti " +
-                                 (type == "FX" ? "=" : type == "UP" ? "<=" : ">=") +
+                                 (type == "FX"   ? "="
+                                  : type == "UP" ? "<="
+                                                 : ">=") +
                                  (positive ? " inf" : " -inf") + " (" + type + " " +
                                  value.Text().substr(0, 40) + ")");
   (positive ? column.upper : column.lower) = kNoLimit;
@@ -303,8 +303,7 @@ bool MpsReader::Read(const std::vector<ModelLine>& lines, LinearModel& model) {
       if (part_ == MpsPart::End) break;
       continue;
     }
-    std::optional<std::vector<std::string_view>> f =
-        DataFields(line, part_, fixed_form_, failure_);
+    std::optional<std::vector<std::string_view>> f = DataFields(line, part_, fixed_form_, failure_);
     if (!f) return false;
     bool read = false;
     switch (part_) {

@@ -93,7 +93,7 @@ std::string Joined(const std::vector<std::string>& texts) {
 TEST(ModelReaderTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
   struct Case {
     const char* file;
-    const char* expected;  // the optimum, or the refusal's reason
+    const char* expected;   // the optimum, or the refusal's reason
     const char* note = "";  // a part of a reader's note, or of the solver's message
   };
   const Case kCases[] = {
@@ -120,8 +120,7 @@ TEST(ModelReaderTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
       {"big_rhs.mps", "-9"},
       {"inf_rhs.lp", "6.5",
        "linija 6: ogranicenje c1 ima beskonacnu desnu stranu i uvijek vazi, pa je izostavljeno"},
-      {"infinite_bounds.mps", "-4",
-       "linija 15: granice od 1e30 i vece u BOUNDS znace beskonacno"},
+      {"infinite_bounds.mps", "-4", "linija 15: granice od 1e30 i vece u BOUNDS znace beskonacno"},
       {"bom.lp", "11"},
       {"bom.mps", "-4"},
       {"blank_names.mps", "-9"},
@@ -365,7 +364,9 @@ TEST(ModelReaderTest, ANameSwappedForAFifoNeverBlocks) {
     while (!stop) {
       const int plain = static_cast<int>(random() % 2);
       on_fifo[plain] = !on_fifo[plain];
-      flip(on_fifo[plain] ? "fifo" : plain ? "model.lp" : "model.lp.gz",
+      flip(on_fifo[plain] ? "fifo"
+           : plain        ? "model.lp"
+                          : "model.lp.gz",
            plain ? "swap.lp" : "swap.lp.gz");
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 200));
     }
