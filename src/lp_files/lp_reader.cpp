@@ -7,26 +7,40 @@
 #include <variant>
 #include <vector>
 
+#include "lp_files/lp_tokens.h"
 #include "lp_files/model_text.h"
 
 namespace simpleks {
 namespace {
 
-enum class TokenKind { Number, Name, Relation, Plus, Minus, Colon, End };
-
-struct Token {
-  TokenKind kind = TokenKind::End;
-  std::string_view text;  // a relation as "<=", ">=" or "="
-  int line = 0;
-  bool starts_line = false;
+// A right-hand side or a bound: a number, however large, or the word "inf"
+// or "infinity" with its sign.
+struct Value {
+  Decimal number;
+  int infinity = 0;  // +1 or -1 for the word, 0 for a number
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsInfinityWord(const Token& token) {
+  if (token.kind != TokenKind::Name) return false;
+  const std::string word = Lowercase(token.text);
+  return word == "inf" || word == "infinity";
+}
 
-// The characters of a name; it does not begin with a digit or a ".".
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) ||
-         std::string_view("!\"#$%&()/,.;?@_`'{}|~").find(c) != std::string_view::npos;
+// The relation of "terms r value" once a value written on the left is moved
+// to the right.
+std::string_view Turned(std::string_view relation, bool on_left) {
+  if (!on_left || relation == "=") return relation;
+  return relation == "<=" ? ">=" : "<=";
+}
+
+// "<= inf" and ">= -inf" never bind; every other use of an infinite value
+// ("<= -inf", ">= inf", "= inf") can never hold.
+bool NeverBinds(std::string_view relation, const Value& value) {
+  return (relation == "<=" && value.infinity > 0) || (relation == ">=" && value.infinity < 0);
+}
+
+std::string InfiniteLimit(std::string_view relation, const Value& value) {
+  return std::string(relation) + (value.infinity > 0 ? " inf" : " -inf");
 }
 
 enum class Section { Objective, Constraints, Bounds, Integers, Binaries, SemiContinuous, End };
@@ -38,13 +52,14 @@ class LpReader {
   bool Read(const std::vector<ModelLine>& lines, LinearModel& model);
 
  private:
-  bool Tokenize(const ModelLine& line);
   const Token& Peek(std::size_t ahead = 0) const {
     return at_ + ahead < tokens_.size() ? tokens_[at_ + ahead] : end_;
   }
   const Token& Next() { return at_ < tokens_.size() ? tokens_[at_++] : end_; }
   // The section a keyword at the current token opens, consuming it.
-  std::optional<Section> SectionKeyword();
+  // A keyword followed on its line by a sign, a relation or a number is
+  // refused, but at the `opening`, where the objective must start.
+  std::optional<Section> SectionKeyword(bool opening = false);
   bool Expected(const Token& token, const std::string& what) {
     return failure_.At(token.line, "ocekuje se " + what + ", a stoji " + Shown(token));
   }
@@ -62,7 +77,17 @@ class LpReader {
   // Terms up to a relation or a section: coefficient per column, plus the
   // constants summed.
   bool Terms(std::map<int, Decimal>& terms, Decimal& constant, bool in_objective);
-  bool SignedNumber(Limit& value, bool& is_number);
+  bool SignedNumber(Value& value, bool& is_number);
+  // Sets the row's limit of "terms relation value"; `left_out` when it is
+  // infinite and never binds.
+  bool RowLimit(ModelRow& row, int line, std::string_view relation, const Value& value,
+                bool on_left, bool& left_out);
+  bool ColumnLimit(ModelColumn& column, int line, std::string_view relation, const Value& value,
+                   bool on_left);
+  bool NothingAfterEnd() {
+    if (Peek().kind == TokenKind::End) return true;
+    return failure_.At(Peek().line, "iza End ne smije biti nista, a stoji " + Shown(Peek()));
+  }
   bool Objective();
   bool Constraint();
   bool Bound();
@@ -77,68 +102,7 @@ class LpReader {
   std::map<std::string, int, std::less<>> row_names_;
 };
 
-bool LpReader::Tokenize(const ModelLine& line) {
-  std::string_view text = line.text;
-  bool first = true;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == ' ' || c == '\t') {
-      ++i;
-      continue;
-    }
-    if (c == '\\') break;
-    Token token;
-    token.line = line.number;
-    token.starts_line = first;
-    std::size_t start = i;
-    if (IsDigit(c) || (c == '.' && i + 1 < text.size() && IsDigit(text[i + 1]))) {
-      while (i < text.size() && (IsDigit(text[i]) || text[i] == '.')) ++i;
-      if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && IsDigit(text[j])) {
-          while (j < text.size() && IsDigit(text[j])) ++j;
-          i = j;
-        }
-      }
-      token.kind = TokenKind::Number;
-    } else if (IsNameChar(c) && c != '.') {
-      while (i < text.size() && IsNameChar(text[i])) ++i;
-      token.kind = TokenKind::Name;
-      if (i - start > kMaxModelName)
-        return failure_.At(line.number,
-                           "ime duze od " + std::to_string(kMaxModelName) + " znakova");
-    } else if (c == '<' || c == '>' || c == '=') {
-      ++i;
-      if (i < text.size() && (text[i] == '<' || text[i] == '>' || text[i] == '=')) ++i;
-      std::string_view op = text.substr(start, i - start);
-      token.kind = TokenKind::Relation;
-      if (op == "<" || op == "<=" || op == "=<") {
-        token.text = "<=";
-      } else if (op == ">" || op == ">=" || op == "=>") {
-        token.text = ">=";
-      } else if (op == "=" || op == "==") {
-        token.text = "=";
-      } else {
-        return failure_.At(line.number, "nepoznata relacija '" + std::string(op) + "'");
-      }
-    } else if (c == '+' || c == '-' || c == ':') {
-      ++i;
-      token.kind = c == '+' ? TokenKind::Plus : c == '-' ? TokenKind::Minus : TokenKind::Colon;
-    } else if (c == '[') {
-      return failure_.Refuse(line.number, kQuadratic);
-    } else {
-      return failure_.At(line.number, "nedozvoljen znak '" + std::string(1, c) + "'");
-    }
-    if (token.text.empty()) token.text = text.substr(start, i - start);
-    tokens_.push_back(token);
-    first = false;
-  }
-  return true;
-}
-
-std::optional<Section> LpReader::SectionKeyword() {
+std::optional<Section> LpReader::SectionKeyword(bool opening) {
   const Token& token = Peek();
   if (token.kind != TokenKind::Name || !token.starts_line) return std::nullopt;
   // A keyword followed by ":" is the label of a row.
@@ -173,7 +137,17 @@ std::optional<Section> LpReader::SectionKeyword() {
              first == "minimize" || first == "minimise" || first == "minimum" || first == "min") {
     section = Section::Objective;
   }
-  if (!section || Peek(length).kind == TokenKind::Colon) return std::nullopt;
+  const Token& after = Peek(length);
+  if (!section || after.kind == TokenKind::Colon) return std::nullopt;
+  // "end + x <= 1", "st + x <= 1": a row whose first variable has a
+  // keyword's name, or a keyword out of place; neither is guessed.
+  const bool term_follows = after.kind == TokenKind::Plus || after.kind == TokenKind::Minus ||
+                            after.kind == TokenKind::Relation || after.kind == TokenKind::Number;
+  if (!opening && term_follows && after.line == token.line)
+    failure_.At(token.line, "kljucna rijec '" + std::string(token.text) +
+                                "' ne moze zapoceti odjeljak ni biti ime promjenljive, a iza nje "
+                                "stoji " +
+                                Shown(after));
   at_ += length;
   return section;
 }
@@ -221,6 +195,9 @@ bool LpReader::Terms(std::map<int, Decimal>& terms, Decimal& constant, bool in_o
       coefficient = *value;
       has_number = true;
     }
+    if (IsInfinityWord(Peek()))
+      return failure_.At(Peek().line, "beskonacnost '" + std::string(Peek().text) +
+                                          "' moze biti samo desna strana ili granica");
     if (Peek().kind == TokenKind::Name && !AtSectionEnd()) {
       const Token& name = Next();
       terms[Column(name.text)] += sign * coefficient;
@@ -233,19 +210,18 @@ bool LpReader::Terms(std::map<int, Decimal>& terms, Decimal& constant, bool in_o
   return true;
 }
 
-// A number with its sign, or "inf"/"infinity" with one; nothing for an
-// infinite value. is_number tells whether one was there at all.
-bool LpReader::SignedNumber(Limit& value, bool& is_number) {
+// A number with its sign, or "inf"/"infinity" with one. is_number tells
+// whether one was there at all.
+bool LpReader::SignedNumber(Value& value, bool& is_number) {
   std::size_t saved = at_;
-  Decimal sign = 1;
+  int sign = 1;
   if (Peek().kind == TokenKind::Plus || Peek().kind == TokenKind::Minus)
     if (Next().kind == TokenKind::Minus) sign = -1;
   const Token& token = Peek();
-  const std::string word = token.kind == TokenKind::Name ? Lowercase(token.text) : "";
   is_number = true;
-  if (word == "inf" || word == "infinity") {
+  if (IsInfinityWord(token)) {
     Next();
-    value = kNoLimit;
+    value = {Decimal(), sign};
     return true;
   }
   if (token.kind != TokenKind::Number) {
@@ -256,7 +232,37 @@ bool LpReader::SignedNumber(Limit& value, bool& is_number) {
   Next();
   std::optional<Decimal> number = Decimal::Parse(token.text);
   if (!number) return failure_.At(token.line, "neispravan broj '" + std::string(token.text) + "'");
-  value = FileLimit(sign * *number);
+  value = {Decimal(sign) * *number, 0};
+  return true;
+}
+
+bool LpReader::RowLimit(ModelRow& row, int line, std::string_view relation, const Value& value,
+                        bool on_left, bool& left_out) {
+  const std::string_view r = Turned(relation, on_left);
+  if (value.infinity != 0) {
+    if (!NeverBinds(r, value))
+      return failure_.At(line, "ogranicenje '" + row.name + "' nikad ne moze vaziti (" +
+                                   InfiniteLimit(r, value) + ")");
+    left_out = true;
+    return true;
+  }
+  if (r != ">=") row.upper = value.number;
+  if (r != "<=") row.lower = value.number;
+  return true;
+}
+
+bool LpReader::ColumnLimit(ModelColumn& column, int line, std::string_view relation,
+                           const Value& value, bool on_left) {
+  const std::string_view r = Turned(relation, on_left);
+  if (value.infinity != 0) {
+    if (!NeverBinds(r, value))
+      return failure_.At(
+          line, "promjenljiva '" + column.name + "' ne moze biti " + InfiniteLimit(r, value));
+    (r == "<=" ? column.upper : column.lower) = kNoLimit;
+    return true;
+  }
+  if (r != ">=") column.upper = value.number;
+  if (r != "<=") column.lower = value.number;
   return true;
 }
 
@@ -278,14 +284,7 @@ bool LpReader::Constraint() {
   row.name = label ? std::string(*label) : "R" + std::to_string(model_->rows.size() + 1);
   if (label && !row_names_.emplace(row.name, line).second)
     return failure_.At(line, "ogranicenje '" + row.name + "' se javlja drugi put");
-  auto apply = [&](std::string_view relation, const Limit& value, bool number_on_left) {
-    std::string_view r = relation;
-    if (number_on_left && r != "=") r = r == "<=" ? ">=" : "<=";
-    if (r != ">=") row.upper = value;
-    if (r != "<=") row.lower = value;
-  };
-
-  Limit left;
+  Value left;
   bool has_left = false;
   std::string_view left_relation;
   {
@@ -301,19 +300,23 @@ bool LpReader::Constraint() {
   std::map<int, Decimal> terms;
   Decimal constant;
   if (!Terms(terms, constant, false)) return false;
+  bool left_out = false;
   if (Peek().kind != TokenKind::Relation) {
     if (!has_left) return Expected(Peek(), "relacija (<=, >= ili =)");
   } else {
     const Token& relation = Next();
     if (has_left && (left_relation == "=" || relation.text != left_relation))
       return failure_.At(relation.line, "obje strane raspona moraju imati istu relaciju <= ili >=");
-    Limit right;
+    Value right;
     bool has_right = false;
     if (!SignedNumber(right, has_right)) return false;
     if (!has_right) return Expected(Peek(), "broj desne strane");
-    apply(relation.text, right, false);
+    if (!RowLimit(row, line, relation.text, right, false, left_out)) return false;
   }
-  if (has_left) apply(left_relation, left, true);
+  if (has_left && !RowLimit(row, line, left_relation, left, true, left_out)) return false;
+  if (left_out && !row.lower && !row.upper)
+    model_->notes.push_back("linija " + std::to_string(line) + ": ogranicenje " + row.name +
+                            " ima beskonacnu desnu stranu i uvijek vazi, pa je izostavljeno");
   if (!constant.IsZero()) {
     if (row.lower) row.lower = *row.lower - constant;
     if (row.upper) row.upper = *row.upper - constant;
@@ -325,7 +328,7 @@ bool LpReader::Constraint() {
 
 // "x free", "x <= 4", "x >= -3", "x = 4", "-inf <= x <= 2", "2 >= x".
 bool LpReader::Bound() {
-  Limit left;
+  Value left;
   bool has_left = false;
   if (!SignedNumber(left, has_left)) return false;
   std::string_view left_relation;
@@ -336,29 +339,22 @@ bool LpReader::Bound() {
   if (Peek().kind != TokenKind::Name) return Expected(Peek(), "ime promjenljive");
   const Token& name = Next();
   ModelColumn& column = model_->columns[Column(name.text)];
-  auto apply = [&](std::string_view relation, const Limit& value, bool number_on_left) {
-    std::string_view r = relation;
-    if (number_on_left && r != "=") r = r == "<=" ? ">=" : "<=";
-    if (r != ">=") column.upper = value;
-    if (r != "<=") column.lower = value;
-  };
   if (!has_left && Peek().kind == TokenKind::Name && Lowercase(Peek().text) == "free" &&
       !AtSectionEnd()) {
     Next();
     column.lower = column.upper = kNoLimit;
     return true;
   }
-  if (has_left) apply(left_relation, left, true);
+  if (has_left && !ColumnLimit(column, name.line, left_relation, left, true)) return false;
   if (Peek().kind == TokenKind::Relation && !(has_left && Peek().starts_line)) {
     const Token& relation = Next();
-    Limit right;
+    Value right;
     bool has_right = false;
     if (!SignedNumber(right, has_right)) return false;
     if (!has_right) return Expected(Peek(), "broj granice");
-    apply(relation.text, right, false);
-  } else if (!has_left) {
-    return Expected(Peek(), "relacija ili 'free'");
+    return ColumnLimit(column, name.line, relation.text, right, false);
   }
+  if (!has_left) return Expected(Peek(), "relacija ili 'free'");
   return true;
 }
 
@@ -373,12 +369,14 @@ bool LpReader::ListedColumn(NonContinuous& kind) {
 bool LpReader::Read(const std::vector<ModelLine>& lines, LinearModel& model) {
   model_ = &model;
   for (const ModelLine& line : lines)
-    if (!Tokenize(line)) return false;
+    if (!TokenizeLpLine(line, tokens_, failure_)) return false;
+  // The end of the file is named by its last line.
+  end_.line = lines.empty() ? 0 : lines.back().number;
   const Token& first = Peek();
   const std::string word = first.kind == TokenKind::Name ? Lowercase(first.text) : "";
-  const std::optional<Section> opening = SectionKeyword();
+  const std::optional<Section> opening = SectionKeyword(true);
   // A model without rows or columns is written as "End" alone.
-  if (opening == Section::End && !failure_.Failed()) return true;
+  if (opening == Section::End) return !failure_.Failed() && NothingAfterEnd();
   if (opening != Section::Objective) return Expected(first, "Maximize ili Minimize");
   model.sense = word.starts_with("max") ? Sense::Max : Sense::Min;
   if (!Objective()) return false;
@@ -406,7 +404,7 @@ bool LpReader::Read(const std::vector<ModelLine>& lines, LinearModel& model) {
     }
     if (!read) return false;
   }
-  if (failure_.Failed()) return false;
+  if (failure_.Failed() || (section == Section::End && !NothingAfterEnd())) return false;
   for (const NonContinuous* kind : {&integers, &binaries, &semis})
     if (!kind->names.empty()) return RefuseNonContinuous(*kind, failure_);
   return true;

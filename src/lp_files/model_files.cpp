@@ -19,7 +19,7 @@ std::variant<ImportedTask, ModelRefusal> ImportModelFile(const std::string& path
 std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path) {
   if (ModelFormatOf(path)) return ImportModelFile(path);
   const FileRead read = ReadRegularFile(path, kMaxStoreFileBytes);
-  if (std::optional<ModelRefusal> refusal = FileRefusal(read.status)) return *refusal;
+  if (std::optional<ModelRefusal> refusal = FileRefusal(read.status, read.error)) return *refusal;
   const std::optional<TaskFields> fields = ReadWellFormedTaskFile(SplitLines(read.bytes));
   if (!fields) return ModelRefusal{"nije fajl zadatka ni LP ili MPS model"};
   ImportedTask task;

@@ -2,10 +2,12 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
 #include "lp_files/model_text.h"
 
@@ -14,36 +16,42 @@ namespace simpleks {
 namespace {
 
 const char* const kTooLarge = "veci je od 16 MiB";
+// A compressed file whose stream stops before its own end or fails its
+// check: never read as the part that was there.
+const char* const kDamaged = "fajl je ostecen ili nepotpun";
+
+ModelRefusal Unreadable(int error) {
+  return ModelRefusal{std::string("fajl nije moguce procitati: ") + std::strerror(error)};
+}
 
 // zlib reads a file that is not compressed as it stands, so a ".gz" name on
-// plain text does no harm. Reading stops one byte past the limit.
-std::optional<std::string> ReadCompressed(const std::string& path, bool& too_large) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
+// plain text does no harm. It reads from the descriptor that was checked,
+// and closes it. Reading stops one byte past the limit.
+std::variant<std::string, ModelRefusal> ReadCompressed(int fd) {
+  gzFile file = gzdopen(fd, "rb");
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    return Unreadable(error != 0 ? error : ENOMEM);
+  }
   std::string text;
   char buffer[1 << 16];
   int count = 0;
   while ((count = gzread(file, buffer, sizeof buffer)) > 0) {
     text.append(buffer, static_cast<std::size_t>(count));
     if (text.size() > kMaxModelBytes) {
-      too_large = true;
-      break;
+      gzclose(file);
+      return ModelRefusal{std::string(kTooLarge) + " kad se raspakuje"};
     }
   }
-  const bool failed = count < 0;
+  // The end of the data is the end of the file only when the stream itself
+  // said so: zlib reports a stream cut short or a failed check as an error.
+  int status = Z_OK;
+  gzerror(file, &status);
+  const int error = errno;
   gzclose(file);
-  if (failed && !too_large) return std::nullopt;
-  return text;
-}
-
-std::optional<std::string> ReadPlain(const std::string& path, bool& too_large) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text(kMaxModelBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  too_large = text.size() > kMaxModelBytes;
+  if (status == Z_ERRNO) return Unreadable(error);
+  if (count < 0 || status != Z_OK) return ModelRefusal{kDamaged};
   return text;
 }
 
@@ -105,19 +113,9 @@ bool RefuseNonContinuous(const NonContinuous& columns, ReadFailure& failure) {
                                           "promjenljivim");
 }
 
-bool IsInfiniteValue(const Decimal& value) {
-  static const Decimal kFileInfinity = *Decimal::Parse("1e30");
-  return value >= kFileInfinity || value <= -kFileInfinity;
-}
-
-Limit FileLimit(const Decimal& value) {
-  if (IsInfiniteValue(value)) return kNoLimit;
-  return value;
-}
-
-std::optional<ModelRefusal> FileRefusal(FileRead::Status kind) {
+std::optional<ModelRefusal> FileRefusal(FileRead::Status kind, int error) {
   if (kind == FileRead::Status::kRead) return std::nullopt;
-  if (kind == FileRead::Status::kUnreadable) return ModelRefusal{"fajl nije moguce procitati"};
+  if (kind == FileRead::Status::kUnreadable) return Unreadable(error);
   return ModelRefusal{RefusalReason(kind, kMaxModelBytes)};
 }
 
@@ -130,6 +128,9 @@ std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
 }
 
 std::variant<LinearModel, ModelRefusal> ReadModelText(std::string_view text, ModelFormat format) {
+  // Editors on Windows often begin a UTF-8 file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (text.empty()) return ModelRefusal{"fajl je prazan"};
   ReadFailure failure(format == ModelFormat::Lp ? "LP" : "MPS");
   std::optional<std::vector<ModelLine>> lines = SplitModelLines(text, failure);
   if (!lines) return failure.Refusal();
@@ -141,18 +142,21 @@ std::variant<LinearModel, ModelRefusal> ReadModelText(std::string_view text, Mod
 }
 
 std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path, ModelFormat format) {
-  // Only a regular file of a bounded size is opened: a FIFO would block the
-  // open, and a device would be read without end.
-  if (std::optional<ModelRefusal> refusal = FileRefusal(CheckRegularFile(path, kMaxModelBytes)))
-    return *refusal;
-  bool too_large = false;
-  const bool compressed = Lowercase(path).ends_with(".gz");
-  std::optional<std::string> text =
-      compressed ? ReadCompressed(path, too_large) : ReadPlain(path, too_large);
-  if (!text) return ModelRefusal{"fajl nije moguce procitati"};
-  if (too_large)
-    return ModelRefusal{std::string(kTooLarge) + (compressed ? " kad se raspakuje" : "")};
-  return ReadModelText(*text, format);
+  // Only a regular file of a bounded size is read, and from the descriptor
+  // whose kind and size were checked: a file opened again by its name could
+  // have become a FIFO in between, and the read would block for ever.
+  if (!Lowercase(path).ends_with(".gz")) {
+    const FileRead read = ReadRegularFile(path, kMaxModelBytes);
+    if (std::optional<ModelRefusal> refusal = FileRefusal(read.status, read.error)) return *refusal;
+    return ReadModelText(read.bytes, format);
+  }
+  int fd = -1;
+  int error = 0;
+  const FileRead::Status status = OpenRegularFile(path, kMaxModelBytes, fd, error);
+  if (std::optional<ModelRefusal> refusal = FileRefusal(status, error)) return *refusal;
+  std::variant<std::string, ModelRefusal> text = ReadCompressed(fd);
+  if (auto* refusal = std::get_if<ModelRefusal>(&text)) return *refusal;
+  return ReadModelText(std::get<std::string>(text), format);
 }
 
 }  // namespace simpleks

@@ -30,9 +30,10 @@ inline constexpr std::size_t kMaxModelBytes = 16u << 20;
 inline constexpr std::size_t kMaxModelLine = 64u << 10;
 inline constexpr std::size_t kMaxModelName = 255;
 
-// Why a file the user named is not read: nothing when ReadRegularFile or
-// CheckRegularFile said kRead.
-std::optional<ModelRefusal> FileRefusal(FileRead::Status kind);
+// Why a file the user named is not read, the system's reason (`error`, an
+// errno) when it could not be opened: nothing when ReadRegularFile or
+// OpenRegularFile said kRead.
+std::optional<ModelRefusal> FileRefusal(FileRead::Status kind, int error);
 
 // ".lp" or ".mps", either followed by ".gz", in any case; nothing otherwise.
 std::optional<ModelFormat> ModelFormatOf(const std::string& path);

@@ -54,11 +54,6 @@ struct NonContinuous {
 // "model ima cjelobrojne promjenljive (n, k), a simpleks metoda ...".
 bool RefuseNonContinuous(const NonContinuous& columns, ReadFailure& failure);
 
-// A number of a bound or a right-hand side: 1e30 and beyond mean infinity,
-// as in most files that write one.
-Limit FileLimit(const Decimal& value);
-bool IsInfiniteValue(const Decimal& value);
-
 std::string Lowercase(std::string_view text);
 
 // The two formats' readers; each returns false with the failure set.

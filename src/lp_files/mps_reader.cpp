@@ -1,8 +1,6 @@
 // The MPS format, fixed or free: sections by keywords in the first column,
-// data lines below them. Fields are read as words separated by blanks, which
-// is what both forms give for names without blanks; a line whose words do not
-// fit its section (a name holding a blank, a blank name field) is read by
-// the fixed form's columns instead.
+// data lines below them, their fields read in the file's form
+// (mps_fields.h).
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -12,50 +10,11 @@
 #include <vector>
 
 #include "lp_files/model_text.h"
+#include "lp_files/mps_fields.h"
 #include "lp_files/task_from_model.h"
 
 namespace simpleks {
 namespace {
-
-enum class Part { None, Name, Sense, Rows, Columns, Rhs, Ranges, Bounds, End };
-
-std::string Uppercase(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (true) {
-    i = text.find_first_not_of(" \t", i);
-    if (i == std::string_view::npos) break;
-    std::size_t end = std::min(text.find_first_of(" \t", i), text.size());
-    words.push_back(text.substr(i, end - i));
-    i = end;
-  }
-  return words;
-}
-
-// The fields of the fixed form: columns 2-3, 5-12, 15-22, 25-36, 40-47,
-// 50-61, each without its blanks.
-std::vector<std::string_view> FixedFields(std::string_view text) {
-  static constexpr std::size_t kStart[] = {1, 4, 14, 24, 39, 49};
-  static constexpr std::size_t kEnd[] = {3, 12, 22, 36, 47, 61};
-  std::vector<std::string_view> fields;
-  for (std::size_t f = 0; f < 6; ++f) {
-    std::string_view field =
-        kStart[f] < text.size() ? text.substr(kStart[f], kEnd[f] - kStart[f]) : std::string_view();
-    const std::size_t first = field.find_first_not_of(" \t");
-    field = first == std::string_view::npos
-                ? std::string_view()
-                : field.substr(first, field.find_last_not_of(" \t") - first + 1);
-    fields.push_back(field);
-  }
-  return fields;
-}
 
 struct RowEntry {
   std::string name;
@@ -73,8 +32,6 @@ class MpsReader {
  private:
   bool Header(int line, std::string_view text);
   bool SetSense(int line, std::string_view word);
-  // The data line's fields in the order of its section's definition.
-  std::optional<std::vector<std::string_view>> Fields(int line, std::string_view text);
   bool Number(int line, std::string_view text, Decimal& value);
   bool Name(int line, std::string_view name);
   std::optional<int> RowOf(int line, std::string_view name);
@@ -82,10 +39,15 @@ class MpsReader {
   bool ColumnLine(int line, const std::vector<std::string_view>& f);
   bool RhsLine(int line, const std::vector<std::string_view>& f, bool ranges);
   bool BoundLine(int line, const std::vector<std::string_view>& f);
+  // A bound of 1e30 or more, which the format takes for infinity.
+  bool InfiniteBound(int line, const std::string& type, const Decimal& value, ModelColumn& column);
+  // Only one set of right-hand sides, ranges or bounds is read.
+  bool SameSet(int line, std::optional<std::string>& set, std::string_view name, const char* what);
   bool Finish(LinearModel& model);
 
   ReadFailure& failure_;
-  Part part_ = Part::None;
+  MpsPart part_ = MpsPart::None;
+  bool fixed_form_ = false;
   Sense sense_ = Sense::Min;
   std::vector<RowEntry> rows_;
   std::map<std::string, int, std::less<>> row_index_;
@@ -98,6 +60,7 @@ class MpsReader {
   std::set<int> rhs_rows_, range_rows_;
   Decimal objective_constant_;
   std::vector<std::string> notes_;
+  bool infinite_bound_noted_ = false;
   NonContinuous integers_{"cjelobrojne", 0, {}}, binaries_{"binarne", 0, {}},
       semis_{"poluneprekidne", 0, {}};
 };
@@ -134,93 +97,22 @@ bool MpsReader::SetSense(int line, std::string_view word) {
   } else {
     return failure_.At(line, "ocekuje se MAX ili MIN, a stoji '" + std::string(word) + "'");
   }
-  part_ = Part::Name;
+  part_ = MpsPart::Name;
   return true;
 }
 
 bool MpsReader::Header(int line, std::string_view text) {
   std::vector<std::string_view> words = Words(text);
   const std::string keyword = Uppercase(words[0]);
-  if (keyword == "NAME") {
-    part_ = Part::Name;
-  } else if (keyword == "OBJSENSE") {
-    if (words.size() > 1) return SetSense(line, words[1]);
-    part_ = Part::Sense;
-  } else if (keyword == "ROWS") {
-    part_ = Part::Rows;
-  } else if (keyword == "COLUMNS") {
-    part_ = Part::Columns;
-  } else if (keyword == "RHS") {
-    part_ = Part::Rhs;
-  } else if (keyword == "RANGES") {
-    part_ = Part::Ranges;
-  } else if (keyword == "BOUNDS") {
-    part_ = Part::Bounds;
-  } else if (keyword == "ENDATA") {
-    part_ = Part::End;
-  } else if (keyword == "QUADOBJ" || keyword == "QMATRIX" || keyword == "QSECTION" ||
-             keyword == "QCMATRIX") {
+  if (keyword == "QUADOBJ" || keyword == "QMATRIX" || keyword == "QSECTION" ||
+      keyword == "QCMATRIX")
     return failure_.Refuse(line, kQuadratic);
-  } else if (keyword == "SOS") {
-    return failure_.Refuse(line, kSpecialSets);
-  } else {
+  if (keyword == "SOS") return failure_.Refuse(line, kSpecialSets);
+  part_ = PartOfKeyword(keyword);
+  if (part_ == MpsPart::Unknown)
     return failure_.At(line, "nepoznat odjeljak '" + std::string(words[0]) + "'");
-  }
+  if (part_ == MpsPart::Sense && words.size() > 1) return SetSense(line, words[1]);
   return true;
-}
-
-std::optional<std::vector<std::string_view>> MpsReader::Fields(int line, std::string_view text) {
-  std::vector<std::string_view> words = Words(text);
-  // A word from the second on that begins with "$" starts a comment.
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    if (words[i].front() == '$') {
-      words.resize(i);
-      break;
-    }
-  }
-  const std::size_t n = words.size();
-  std::vector<std::string_view> fixed = FixedFields(text);
-  auto without_trailing_blanks = [](std::vector<std::string_view> fields) {
-    while (!fields.empty() && fields.back().empty()) fields.pop_back();
-    return fields;
-  };
-  switch (part_) {
-    case Part::Sense:
-      if (n == 1) return words;
-      break;
-    case Part::Rows:
-      if (n == 2) return words;
-      return std::vector<std::string_view>{fixed[0], fixed[1]};
-    case Part::Columns:
-      if (n == 3 || n == 5) return words;
-      if (n == 2 || n == 4) {  // the column of the line before
-        words.insert(words.begin(), std::string_view());
-        return words;
-      }
-      return without_trailing_blanks({fixed[1], fixed[2], fixed[3], fixed[4], fixed[5]});
-    case Part::Rhs:
-    case Part::Ranges:
-      if (n == 3 || n == 5) return words;
-      if (n == 2 || n == 4) {
-        words.insert(words.begin(), std::string_view());
-        return words;
-      }
-      return without_trailing_blanks({fixed[1], fixed[2], fixed[3], fixed[4], fixed[5]});
-    case Part::Bounds: {
-      const std::string type = n > 0 ? Uppercase(words[0]) : "";
-      const bool has_value = !(type == "FR" || type == "MI" || type == "PL" || type == "BV");
-      if (n == 3u + has_value) return words;
-      if (n == 2u + has_value) {
-        words.insert(words.begin() + 1, std::string_view());
-        return words;
-      }
-      if (type == "BV" && (n == 3 || n == 4)) return words;
-      return without_trailing_blanks({fixed[0], fixed[1], fixed[2], fixed[3]});
-    }
-    default: break;
-  }
-  failure_.At(line, "podaci izvan odjeljka koji ih moze imati");
-  return std::nullopt;
 }
 
 bool MpsReader::RowLine(int line, const std::vector<std::string_view>& f) {
@@ -288,14 +180,21 @@ bool MpsReader::ColumnLine(int line, const std::vector<std::string_view>& f) {
   return true;
 }
 
-// Only the first set of right-hand sides (or ranges) counts; another set's
-// lines are left out, as the format defines.
+// A second set would be left out by the format's rule; leaving out part of
+// the file without a word is never done, so it is refused.
+bool MpsReader::SameSet(int line, std::optional<std::string>& set, std::string_view name,
+                        const char* what) {
+  if (!set) set = std::string(name);
+  if (*set == name) return true;
+  return failure_.At(line, std::string("drugi skup ") + what + " '" + std::string(name) +
+                               "' (prvi je '" + *set + "'); cita se samo jedan skup");
+}
+
 bool MpsReader::RhsLine(int line, const std::vector<std::string_view>& f, bool ranges) {
   if (f.size() != 3 && f.size() != 5)
     return failure_.At(line, "ocekuje se ogranicenje i broj (i jos jedno ogranicenje i broj)");
-  std::optional<std::string>& set = ranges ? range_set_ : rhs_set_;
-  if (!set) set = std::string(f[0]);
-  if (*set != f[0]) return true;
+  if (!SameSet(line, ranges ? range_set_ : rhs_set_, f[0], ranges ? "raspona" : "desnih strana"))
+    return false;
   for (std::size_t k = 1; k + 1 < f.size(); k += 2) {
     std::optional<int> row = RowOf(line, f[k]);
     Decimal value;
@@ -320,8 +219,7 @@ bool MpsReader::RhsLine(int line, const std::vector<std::string_view>& f, bool r
 
 bool MpsReader::BoundLine(int line, const std::vector<std::string_view>& f) {
   if (f.size() < 3) return failure_.At(line, "ocekuje se tip granice, promjenljiva i broj");
-  if (!bound_set_) bound_set_ = std::string(f[1]);
-  if (*bound_set_ != f[1]) return true;
+  if (!SameSet(line, bound_set_, f[1], "granica")) return false;
   auto found = column_index_.find(f[2]);
   if (found == column_index_.end())
     return failure_.At(line, "nepoznata promjenljiva '" + std::string(f[2]) + "'");
@@ -345,8 +243,10 @@ bool MpsReader::BoundLine(int line, const std::vector<std::string_view>& f) {
   if (f.size() != 4) return failure_.At(line, "ocekuje se broj granice");
   Decimal value;
   if (!Number(line, f[3], value)) return false;
+  static const Decimal kInfinity = *Decimal::Parse("1e30");
+  if (value >= kInfinity || value <= -kInfinity) return InfiniteBound(line, type, value, column);
   if (type == "UP") {
-    column.upper = FileLimit(value);
+    column.upper = value;
     // The format's rule: a negative upper bound on a column whose lower
     // bound is 0 makes the lower bound minus infinity.
     if (value.Sign() < 0 && column.lower && column.lower->IsZero()) {
@@ -357,7 +257,7 @@ bool MpsReader::BoundLine(int line, const std::vector<std::string_view>& f) {
                        "pa joj je donja granica minus beskonacno, kako format MPS propisuje");
     }
   } else if (type == "LO") {
-    column.lower = FileLimit(value);
+    column.lower = value;
   } else if (type == "FX") {
     column.lower = column.upper = value;
   } else {
@@ -366,7 +266,32 @@ bool MpsReader::BoundLine(int line, const std::vector<std::string_view>& f) {
   return true;
 }
 
+bool MpsReader::InfiniteBound(int line, const std::string& type, const Decimal& value,
+                              ModelColumn& column) {
+  const bool positive = value.Sign() > 0;
+  if (type != "UP" && type != "LO" && type != "FX")
+    return failure_.At(line, "nepoznat tip granice '" + type + "'");
+  // An upper bound of +infinity and a lower one of -infinity are no bounds;
+  // the other infinite bounds no value can meet.
+  if (type == "FX" || positive != (type == "UP"))
+    return failure_.At(line, "promjenljiva '" + column.name + "' ne moze biti " +
+                                 (type == "FX"   ? "="
+                                  : type == "UP" ? "<="
+                                                 : ">=") +
+                                 (positive ? " inf" : " -inf") + " (" + type + " " +
+                                 value.Text().substr(0, 40) + ")");
+  (positive ? column.upper : column.lower) = kNoLimit;
+  if (!infinite_bound_noted_) {
+    infinite_bound_noted_ = true;
+    notes_.push_back("linija " + std::to_string(line) +
+                     ": granice od 1e30 i vece u BOUNDS znace beskonacno, kako format MPS "
+                     "propisuje");
+  }
+  return true;
+}
+
 bool MpsReader::Read(const std::vector<ModelLine>& lines, LinearModel& model) {
+  fixed_form_ = IsFixedForm(lines);
   int last_line = 0;
   for (const ModelLine& line : lines) {
     last_line = line.number;
@@ -375,24 +300,24 @@ bool MpsReader::Read(const std::vector<ModelLine>& lines, LinearModel& model) {
     if (first == std::string_view::npos || text[0] == '*' || text[first] == '$') continue;
     if (first == 0) {
       if (!Header(line.number, text)) return false;
-      if (part_ == Part::End) break;
+      if (part_ == MpsPart::End) break;
       continue;
     }
-    std::optional<std::vector<std::string_view>> f = Fields(line.number, text);
+    std::optional<std::vector<std::string_view>> f = DataFields(line, part_, fixed_form_, failure_);
     if (!f) return false;
     bool read = false;
     switch (part_) {
-      case Part::Sense: read = SetSense(line.number, (*f)[0]); break;
-      case Part::Rows: read = RowLine(line.number, *f); break;
-      case Part::Columns: read = ColumnLine(line.number, *f); break;
-      case Part::Rhs: read = RhsLine(line.number, *f, false); break;
-      case Part::Ranges: read = RhsLine(line.number, *f, true); break;
-      case Part::Bounds: read = BoundLine(line.number, *f); break;
+      case MpsPart::Sense: read = SetSense(line.number, (*f)[0]); break;
+      case MpsPart::Rows: read = RowLine(line.number, *f); break;
+      case MpsPart::Columns: read = ColumnLine(line.number, *f); break;
+      case MpsPart::Rhs: read = RhsLine(line.number, *f, false); break;
+      case MpsPart::Ranges: read = RhsLine(line.number, *f, true); break;
+      case MpsPart::Bounds: read = BoundLine(line.number, *f); break;
       default: break;
     }
     if (!read) return false;
   }
-  if (part_ != Part::End) return failure_.At(last_line, "nedostaje ENDATA");
+  if (part_ != MpsPart::End) return failure_.At(last_line, "nedostaje ENDATA");
   for (const NonContinuous* kind : {&integers_, &binaries_, &semis_})
     if (!kind->names.empty()) return RefuseNonContinuous(*kind, failure_);
   return Finish(model);

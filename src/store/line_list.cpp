@@ -35,8 +35,8 @@ namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
-// Opens without waiting and checks the kind and size; the descriptor is left
-// open in `fd` only when the file may be read.
+}  // namespace
+
 FileRead::Status OpenRegularFile(const std::filesystem::path& path, std::size_t limit, int& fd,
                                  int& error) {
   do {
@@ -65,8 +65,6 @@ FileRead::Status OpenRegularFile(const std::filesystem::path& path, std::size_t 
   }
   return status;
 }
-
-}  // namespace
 
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
   FileRead read;

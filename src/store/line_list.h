@@ -40,6 +40,13 @@ struct FileRead {
   int error = 0;      // errno, when unreadable
 };
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+// The descriptor ReadRegularFile reads from, for a reader that reads the file
+// itself (a decompressor): opened without waiting and checked by fstat on
+// that descriptor, so that the file checked is the file read. The descriptor
+// is left open in `fd` (for the caller to close) only when the status is
+// kRead; `error` is the errno of a kUnreadable file.
+FileRead::Status OpenRegularFile(const std::filesystem::path& path, std::size_t limit, int& fd,
+                                 int& error);
 // What ReadRegularFile would refuse, without reading: for a reader that
 // opens the file itself once it is known to be safe. kRead when it is not
 // refused.

@@ -22,13 +22,6 @@ using testing::RunWith;
 const std::string kModels = SIMPLEKS_MODELS_DIR;
 const std::string kExamples = SIMPLEKS_EXAMPLES_DIR;
 
-std::string FirstLine(const std::string& path) {
-  std::ifstream file(path);
-  std::string line;
-  std::getline(file, line);
-  return line;
-}
-
 double NumberAfter(const std::string& text, const std::string& marker) {
   std::size_t at = text.find(marker);
   if (at == std::string::npos) return 0.0;
@@ -42,116 +35,6 @@ double NumberAfter(const std::string& text, const std::string& marker) {
 double ExtremeValue(const std::string& report) { return NumberAfter(report, "F(X)="); }
 
 class ModelCommandsTest : public TempWorkDirTest {};
-
-// What importing `model` gives: the model's optimum (the task solved in
-// the direction the import names, plus the offset it reports), or the
-// refusal with exit status 2 and nothing written.
-struct Outcome {
-  bool imported = false;
-  double optimum = 0.0;
-  std::string err;
-};
-
-Outcome ImportAndSolve(const std::string& model) {
-  std::filesystem::remove("zad1.txt");
-  CliRun imported = RunWith({"--import", model, "-o", "zad1.txt"}, "");
-  Outcome outcome;
-  outcome.err = imported.err;
-  if (imported.status != kExitReport) {
-    EXPECT_EQ(imported.status, kExitUsage);
-    EXPECT_FALSE(std::filesystem::exists("zad1.txt"));
-    return outcome;
-  }
-  EXPECT_EQ(imported.out, "");
-  const bool min = imported.err.find("model trazi minimum") != std::string::npos;
-  const double offset = NumberAfter(imported.err, "ekstremna vrijednost zadatka + ") -
-                        NumberAfter(imported.err, "ekstremna vrijednost zadatka - ");
-  CliRun solved = RunWith({min ? "--min" : "--max", "zad1.txt"}, "");
-  EXPECT_EQ(solved.status, kExitReport) << solved.err << solved.out;
-  outcome.imported = true;
-  outcome.optimum = ExtremeValue(solved.out) + offset;
-  return outcome;
-}
-
-// Every model of ../lp_files/models: each one's first line says what it
-// must give, the optimum another solver gave on the same model (or what the
-// format's rules make it) or why it is refused.
-TEST_F(ModelCommandsTest, ModelFilesGiveTheirOptimumOrANamedRefusal) {
-  struct Case {
-    const char* file;
-    const char* optimum;  // or, when it is refused, the reason
-  };
-  const Case kCases[] = {
-      {"bounds.lp", "24"},
-      {"free.lp", "0.6666666667"},
-      {"negative_rhs.lp", "22"},
-      {"constant.lp", "28"},
-      {"range.mps", "12"},
-      {"equality.mps", "54"},
-      {"long_name.mps", "-7"},
-      {"long_name.lp", "6"},
-      {"long_comment.lp", "10"},
-      {"leading_point.lp", "11"},
-      {"objsense_max.mps", "12"},
-      {"objsense_max.mps.gz", "12"},
-      {"objsense_lower.mps", "12"},
-      {"free_bounds.mps", "-11.5"},
-      {"point_three.mps", "0.01"},
-      {"bracket.lp.gz", "9"},
-      {"lp_forms.lp", "23.5"},
-      {"ranges.mps", "4"},
-      {"negative_upper.mps", "-10"},
-      {"split_columns.mps",
-       "nije ispravan MPS fajl (linija 10: promjenljiva 'x' se javlja u dva odvojena bloka)"},
-      {"duplicate_row.mps",
-       "nije ispravan MPS fajl (linija 6: ogranicenje 'c1' se javlja drugi put)"},
-      {"duplicate_entry.mps",
-       "nije ispravan MPS fajl (linija 8: promjenljiva 'x' drugi put u ogranicenju 'c1')"},
-      {"kinds.lp",
-       "model ima cjelobrojne promjenljive (x, y), a simpleks metoda rjesava samo zadatke s "
-       "realnim promjenljivim (linija 9)"},
-      {"binary.lp",
-       "model ima binarne promjenljive (a, b), a simpleks metoda rjesava samo "
-       "zadatke s realnim promjenljivim (linija 7)"},
-      {"kinds.mps",
-       "model ima cjelobrojne promjenljive (n, k), a simpleks metoda rjesava samo "
-       "zadatke s realnim promjenljivim (linija 8)"},
-      {"semi.mps",
-       "model ima poluneprekidne promjenljive (s), a simpleks metoda rjesava samo "
-       "zadatke s realnim promjenljivim (linija 11)"},
-      {"quadratic.lp",
-       "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 3)"},
-      {"sos.lp", "model ima SOS skupove (linija 6)"},
-      {"not_a_model.lp",
-       "nije ispravan LP fajl (linija 1: ocekuje se Maximize ili Minimize, a stoji 'edit1')"},
-  };
-  std::size_t listed = 0;
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.file);
-    const std::string model = kModels + "/" + c.file;
-    ASSERT_TRUE(Exists(model));
-    ++listed;
-    const Outcome outcome = ImportAndSolve(model);
-    double optimum = 0.0;
-    const char* end = c.optimum + std::strlen(c.optimum);
-    if (std::from_chars(c.optimum, end, optimum).ptr == end) {
-      ASSERT_TRUE(outcome.imported) << outcome.err;
-      EXPECT_NEAR(outcome.optimum, optimum, 1e-4 * std::max(1.0, std::abs(optimum)));
-      // The first line of a plain model file says the same.
-      if (!model.ends_with(".gz")) {
-        EXPECT_NE(FirstLine(model).find(std::string("optimum: ") + c.optimum), std::string::npos);
-      }
-    } else {
-      EXPECT_FALSE(outcome.imported);
-      EXPECT_EQ(outcome.err, "simpleks-cli: '" + model + "': " + c.optimum + "\n");
-    }
-  }
-  // No model in the folder is left out of the table.
-  std::size_t files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kModels))
-    files += entry.is_regular_file();
-  EXPECT_EQ(listed, files);
-}
 
 // The file's decimals reach the task as written (no 0.30000000000000004),
 // and so do the notes of the reader.
@@ -212,67 +95,25 @@ TEST_F(ModelCommandsTest, ImportWritesATaskFileAndItsNotes) {
   EXPECT_EQ(ReadBytes("zadabc.txt").substr(0, 12), "edit1\r\n1\r\nme");
 }
 
-TEST_F(ModelCommandsTest, RefusalsNameTheReasonAndExitWith2) {
-  WriteBytes("integer.lp",
-             "Maximize\n obj: x + y\nSubject To\n c: x + y <= 4\nGenerals\n x\nEnd\n");
-  WriteBytes("quadratic.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c: x >= 1\nEnd\n");
-  WriteBytes("quadratic.mps",
-             "NAME Q\nROWS\n N OBJ\n G C\nCOLUMNS\n X OBJ 1 C 1\nRHS\n RHS C 1\n"
-             "QUADOBJ\n X X 2\nENDATA\n");
-  WriteBytes("broken.lp", "Maximize\n obj: x +\nSubject To\n c: x <= 4 +\nEnd\n");
+// A refusal of the reader (its reasons are the readers' tests) is a bad
+// argument: exit status 2, the file named, nothing written.
+TEST_F(ModelCommandsTest, RefusalsNameTheFileAndExitWith2) {
   WriteBytes("broken.mps", "NAME B\nROWS\n N OBJ\nCOLUMNS\n X NOROW 1\nENDATA\n");
   WriteBytes("model.txt", "Maximize\n obj: x\nEnd\n");
-  WriteBytes("mixed.lp", "Maximize\n obj: x\nSubject To\n r: -2 <= x - y >= 8\nEnd\n");
-  WriteBytes("sense.mps", "NAME S\nOBJSENSE\n    MAXIMAL\nROWS\n N OBJ\nENDATA\n");
-  WriteBytes("no_end.mps", "NAME S\nROWS\n N OBJ\nCOLUMNS\n X OBJ 1\n");
-  WriteBytes("control.lp", "Maximize\n obj: x\nSubject To\n c: x <= 4\x01\nEnd\n");
-  WriteBytes("number.mps", "NAME S\nROWS\n N OBJ\nCOLUMNS\n X OBJ 1.2.3\nENDATA\n");
-  WriteBytes("long_name.lp", "Maximize\n obj: " + std::string(256, 'n') + "\nEnd\n");
-  WriteBytes("long_line.lp",
-             "Maximize\n obj: x\nSubject To\n c: x" + std::string(65536, ' ') + "<= 4\nEnd\n");
-  // 50 free columns take 100 variables.
-  std::string wide = "Maximize\n obj: x1\nSubject To\n";
-  for (int j = 1; j <= 50; ++j)
-    wide += " c" + std::to_string(j) + ": x" + std::to_string(j) + " <= 1\n";
-  wide += "Bounds\n";
-  for (int j = 1; j <= 50; ++j) wide += " x" + std::to_string(j) + " free\n";
-  WriteBytes("wide.lp", wide + "End\n");
-  // Too large before reading (a hole, never read), and once decompressed.
-  std::filesystem::resize_file((WriteBytes("huge.lp", ""), "huge.lp"), (16u << 20) + 1);
-  ASSERT_EQ(std::system("head -c 17000000 /dev/zero | gzip -c > huge.mps.gz"), 0);
   struct Case {
     const char* file;
     const char* reason;
   };
   const Case kCases[] = {
-      {"integer.lp", "model ima cjelobrojne promjenljive (x)"},
-      {"quadratic.lp", "model ima kvadratne clanove"},
-      {"quadratic.mps",
-       "model ima kvadratne clanove, a zadatak moze imati samo linearne (linija 9)"},
-      {"broken.lp",
-       "nije ispravan LP fajl (linija 3: ocekuje se broj ili ime promjenljive, a stoji 'Subject')"},
       {"broken.mps", "nije ispravan MPS fajl (linija 5: nepoznato ogranicenje 'NOROW')"},
-      {"missing.mps", "fajl nije moguce procitati"},
-      {"model.txt", "nepoznata vrsta fajla"},
-      {"mixed.lp",
-       "nije ispravan LP fajl (linija 4: obje strane raspona moraju imati istu relaciju"},
-      {"sense.mps", "nije ispravan MPS fajl (linija 3: ocekuje se MAX ili MIN, a stoji 'MAXIMAL')"},
-      {"no_end.mps", "nije ispravan MPS fajl (linija 5: nedostaje ENDATA)"},
-      {"control.lp", "nije ispravan LP fajl (linija 4: nedozvoljen kontrolni znak (kod 1))"},
-      {"number.mps", "nije ispravan MPS fajl (linija 5: neispravan broj '1.2.3')"},
-      {"long_name.lp", "nije ispravan LP fajl (linija 2: ime duze od 255 znakova)"},
-      {"long_line.lp", "nije ispravan LP fajl (linija 4: linija ima vise od 65536 znakova)"},
-      {"wide.lp", "prosireni model bi imao 150 promjenljivih, a zadatak ih moze imati najvise 99"},
-      {"huge.lp", "veci je od 16 MiB"},
-      {"huge.mps.gz", "veci je od 16 MiB kad se raspakuje"},
+      {"missing.lp", "fajl nije moguce procitati: No such file or directory"},
+      {"model.txt", "nepoznata vrsta fajla (ocekuje se .lp ili .mps)"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.file);
     CliRun run = RunWith({"--import", c.file, "-o", "zad1.txt"}, "");
     EXPECT_EQ(run.status, kExitUsage);
-    EXPECT_NE(run.err.find(std::string("simpleks-cli: '") + c.file + "': " + c.reason),
-              std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, std::string("simpleks-cli: '") + c.file + "': " + c.reason + "\n");
     EXPECT_FALSE(Exists("zad1.txt"));
   }
   for (std::vector<std::string_view> args : {std::vector<std::string_view>{"--import"},

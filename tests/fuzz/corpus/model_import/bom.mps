@@ -1,0 +1,14 @@
+M﻿* optimum: -4 (glpsol --freemps on the file without its byte-order mark, which it refuses)
+NAME T
+ROWS
+ N obj
+ L c1
+ L c2
+COLUMNS
+ x obj -1 c1 1
+ x c2 1
+ y obj -1 c1 1
+ y c2 2
+RHS
+ RHS c1 4 c2 9
+ENDATA

@@ -1,0 +1,16 @@
+M* refused: an UP bound without its value (glpsol: "missing numeric value in field 4").
+NAME T
+ROWS
+ N obj
+ L c1
+ L c2
+COLUMNS
+ x obj -1 c1 1
+ x c2 1
+ y obj -1 c1 1
+ y c2 2
+RHS
+ RHS c1 4 c2 9
+BOUNDS
+ UP BND x
+ENDATA

@@ -1,0 +1,17 @@
+* refused: a second BOUNDS set (glpsol: "multiple BOUNDS vectors not supported").
+NAME T
+ROWS
+ N obj
+ L c1
+ L c2
+COLUMNS
+ x obj -1 c1 1
+ x c2 1
+ y obj -1 c1 1
+ y c2 2
+RHS
+ RHS c1 4 c2 9
+BOUNDS
+ UP B1 x 1
+ UP B2 y 1
+ENDATA
