@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/file_limits.h"
 #include "lp_files/model_text.h"
 
 namespace simpleks {
 
 namespace {
-
-const char* const kTooLarge = "veci je od 16 MiB";
 
 // zlib reads a file that is not compressed as it stands, so a ".gz" name on
 // plain text does no harm. Reading stops one byte past the limit.
@@ -25,7 +24,7 @@ std::optional<std::string> ReadCompressed(const std::string& path, bool& too_lar
   int count = 0;
   while ((count = gzread(file, buffer, sizeof buffer)) > 0) {
     text.append(buffer, static_cast<std::size_t>(count));
-    if (text.size() > kMaxModelBytes) {
+    if (text.size() > kMaxFileBytes) {
       too_large = true;
       break;
     }
@@ -39,11 +38,11 @@ std::optional<std::string> ReadCompressed(const std::string& path, bool& too_lar
 std::optional<std::string> ReadPlain(const std::string& path, bool& too_large) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::string text(kMaxModelBytes + 1, '\0');
+  std::string text(kMaxFileBytes + 1, '\0');
   file.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (file.bad()) return std::nullopt;
   text.resize(static_cast<std::size_t>(file.gcount()));
-  too_large = text.size() > kMaxModelBytes;
+  too_large = text.size() > kMaxFileBytes;
   return text;
 }
 
@@ -118,7 +117,7 @@ Limit FileLimit(const Decimal& value) {
 std::optional<ModelRefusal> FileRefusal(FileRead::Status kind) {
   if (kind == FileRead::Status::kRead) return std::nullopt;
   if (kind == FileRead::Status::kUnreadable) return ModelRefusal{"fajl nije moguce procitati"};
-  return ModelRefusal{RefusalReason(kind, kMaxModelBytes)};
+  return ModelRefusal{RefusalReason(kind)};
 }
 
 std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
@@ -143,7 +142,7 @@ std::variant<LinearModel, ModelRefusal> ReadModelText(std::string_view text, Mod
 std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path, ModelFormat format) {
   // Only a regular file of a bounded size is opened: a FIFO would block the
   // open, and a device would be read without end.
-  if (std::optional<ModelRefusal> refusal = FileRefusal(CheckRegularFile(path, kMaxModelBytes)))
+  if (std::optional<ModelRefusal> refusal = FileRefusal(CheckRegularFile(path, kMaxFileBytes)))
     return *refusal;
   bool too_large = false;
   const bool compressed = Lowercase(path).ends_with(".gz");
@@ -151,7 +150,7 @@ std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path, M
       compressed ? ReadCompressed(path, too_large) : ReadPlain(path, too_large);
   if (!text) return ModelRefusal{"fajl nije moguce procitati"};
   if (too_large)
-    return ModelRefusal{std::string(kTooLarge) + (compressed ? " kad se raspakuje" : "")};
+    return ModelRefusal{std::string(kTooLargeReason) + (compressed ? " kad se raspakuje" : "")};
   return ReadModelText(*text, format);
 }
 

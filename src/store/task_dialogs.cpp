@@ -34,16 +34,15 @@ std::optional<std::string> SelectedNumber(const TaskList& list, int selected) {
 TaskFields PreviewTask(const TaskList& list, int selected, const char* not_found,
                        MessageSink& sink) {
   if (SelectedName(list.entries, selected).empty()) return {};
-  std::optional<std::vector<std::string>> lines;
+  std::optional<TaskFileRead> read;
   if (std::optional<std::string> number = SelectedNumber(list, selected))
-    lines = LoadLines(TaskFile::NameFor(*number));
-  if (!lines) {
+    read = TaskFile::Load(TaskFile::NameFor(*number));
+  if (!read) {
     sink.ShowMessage(MessageKind::Information, not_found);
     return {};
   }
-  TaskFileRead read = TaskFile::Read(*lines);
-  if (!read.well_formed) sink.ShowMessage(MessageKind::Information, msg::kMalformedTaskFile);
-  return read.fields;
+  if (!read->well_formed) sink.ShowMessage(MessageKind::Information, msg::kMalformedTaskFile);
+  return std::move(read->fields);
 }
 
 // The index without the first line equal to `removed`, in one pass. The
