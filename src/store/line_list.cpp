@@ -120,8 +120,8 @@ std::string TooManyLinesReason(std::size_t limit, std::string_view field) {
 }
 
 FileFault NotReadFault(const std::filesystem::path& path, std::string_view reason) {
-  return FileFault("Fajl \"" + path.filename().string() + "\" nije procitan: " +
-                   std::string(reason) + "!");
+  return FileFault("Fajl \"" + path.filename().string() +
+                   "\" nije procitan: " + std::string(reason) + "!");
 }
 
 std::optional<std::string> LoadBytes(const std::filesystem::path& path) {

@@ -19,6 +19,7 @@ TaskList FillList(std::string (*entry_of)(std::string_view), MessageSink& sink) 
     return {};
   }
   TaskList list;
+  list.entries.reserve(index->size());
   for (const std::string& line : *index) list.entries.push_back(entry_of(line));
   list.lines = std::move(*index);
   return list;

@@ -131,7 +131,8 @@ std::string IndexFile::IzmjenaEntryOf(std::string_view line) {
 TaskFileRead ReadWholeTaskFile(std::string_view bytes) {
   TaskFileRead read = TaskFile::Read(bytes);
   LineReader reader(bytes);
-  const bool marked = reader.Next() == kEdit1Marker && reader.Next() && reader.Next() == kMemo1Marker;
+  const bool marked =
+      reader.Next() == kEdit1Marker && reader.Next() && reader.Next() == kMemo1Marker;
   if (!marked) read.well_formed = false;
   return read;
 }

@@ -250,7 +250,8 @@ TEST_F(TaskDialogsTest, LinesOfAFieldAndOfTheIndexAreBounded) {
   EXPECT_EQ(ListTasksToLoad(sink_).entries.size(), 1'000'000u);
   WriteBytes("imenaZad.txt", index + "\n");
   EXPECT_FALSE(RunCommand(sink_, [&] { ListTasksToChange(sink_); }));
-  EXPECT_EQ(sink_.Take(), Names{"Fajl \"imenaZad.txt\" nije procitan: ima vise od 1000000 linija!"});
+  EXPECT_EQ(sink_.Take(),
+            Names{"Fajl \"imenaZad.txt\" nije procitan: ima vise od 1000000 linija!"});
 }
 
 TEST_F(TaskDialogsTest, LoadCopiesThePreviewTextsLineByLine) {
