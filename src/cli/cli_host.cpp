@@ -15,7 +15,6 @@
 #include "cli/terminal_progress.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
-#include "store/line_list.h"
 #include "store/task_file.h"
 #include "teaching/lesson.h"
 

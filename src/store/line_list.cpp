@@ -29,9 +29,13 @@ std::optional<std::string_view> LineReader::Next() {
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
+  // Counted first, so that the lines are held once, in a list of their size.
+  std::size_t count = 0;
+  for (LineReader reader(bytes); reader.Next();) ++count;
   std::vector<std::string> lines;
-  LineReader reader(bytes);
-  while (std::optional<std::string_view> line = reader.Next()) lines.emplace_back(*line);
+  lines.reserve(count);
+  for (LineReader reader(bytes); std::optional<std::string_view> line = reader.Next();)
+    lines.emplace_back(*line);
   return lines;
 }
 
@@ -139,16 +143,11 @@ std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& p
                                                   std::size_t max_lines) {
   const std::optional<std::string> bytes = LoadBytes(path);
   if (!bytes) return std::nullopt;
-  // Counted first, so that the lines are held once, in a list of their size.
   std::size_t count = 0;
   for (LineReader reader(*bytes); reader.Next();) {
     if (++count > max_lines) throw NotReadFault(path, TooManyLinesReason(max_lines));
   }
-  std::vector<std::string> lines;
-  lines.reserve(count);
-  for (LineReader reader(*bytes); std::optional<std::string_view> line = reader.Next();)
-    lines.emplace_back(*line);
-  return lines;
+  return SplitLines(*bytes);
 }
 
 namespace {
