@@ -140,6 +140,8 @@ bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
     sink.ShowMessage(MessageKind::Information, msg::kNoTaskChosen);
     return false;
   }
+  const std::vector<std::string> lines = TaskFile::ChangeCommandLines(*number, memo1, memo2, edit1);
+  if (!ReadableOnceSaved(lines, sink)) return false;
   std::optional<StoreLock> lock = LockStore(sink);
   if (!lock) return false;
   // A task deleted in another window is not brought back as a stray file.
@@ -149,7 +151,7 @@ bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
     sink.ShowMessage(MessageKind::Information, msg::kIzmjenaTaskMissing);
     return false;
   }
-  SaveLines(TaskFile::NameFor(*number), TaskFile::ChangeCommandLines(*number, memo1, memo2, edit1));
+  SaveLines(TaskFile::NameFor(*number), lines);
   return true;
 }
 

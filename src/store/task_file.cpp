@@ -90,6 +90,10 @@ std::optional<TaskFileRead> TaskFile::Load(const std::string& name) {
   return read;
 }
 
+std::string TaskFile::RefusalOf(const std::vector<std::string>& lines) {
+  return Read(BytesOfLines(lines)).refusal;
+}
+
 std::vector<std::string> TaskFile::SaveCommandLines(std::string_view edit1, std::string_view memo1,
                                                     std::string_view memo2,
                                                     std::string_view edit2) {

@@ -60,6 +60,10 @@ struct TaskFile {
   // naming it when it is no regular file, is too large, or is refused.
   static std::optional<TaskFileRead> Load(const std::string& name);
 
+  // Why Read would refuse a file of these lines; empty when it would not.
+  // The store never writes a task file that it would refuse to read.
+  static std::string RefusalOf(const std::vector<std::string>& lines);
+
   // The save command's lines: task number and objective trimmed; every memo
   // line trimmed, empty lines kept. Memo texts are whole texts (CR LF joined).
   static std::vector<std::string> SaveCommandLines(std::string_view edit1, std::string_view memo1,

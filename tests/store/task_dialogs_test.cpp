@@ -377,6 +377,8 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
     const char* memo2;
     const char* message;
   };
+  std::string many;  // the change command drops empty lines: these are not
+  for (int i = 0; i < 10'001; ++i) many += "opis\r\n";
   const Case kCases[] = {
       {"no_description", "zad12.txt", 0, "F=x1", "x1<=1", "", "Ne smije biti praznih polja!"},
       {"no_objective", "zad12.txt", 0, "", "x1<=1", "opis", "Ne smije biti praznih polja!"},
@@ -387,6 +389,9 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
       {"not_digits", "zad1.5.txt", 0, "F=x1", "x1<=1", "opis", "Ni jedan zadatak nije odabran!"},
       // Deleted in another window since the list was filled.
       {"no_longer_listed", "zad13.txt", 0, "F=x1", "x1<=1", "opis", "Zadatak ne postoji!"},
+      // A file the dialogs would refuse to preview is not written.
+      {"description_past_the_bound", "zad12.txt", 0, "F=x1", "x1<=1", many.c_str(),
+       "Zadatak nije snimljen: ima vise od 10000 linija opisa zadatka!"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
