@@ -15,7 +15,6 @@
 #include "cli/terminal_progress.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
-#include "store/line_list.h"
 #include "store/task_file.h"
 #include "teaching/lesson.h"
 
@@ -174,14 +173,18 @@ std::optional<TaskFields> ReadTaskFields(std::optional<std::string_view> file, s
                                          std::ostream& err) {
   std::optional<std::string> bytes = ReadTaskInput(file, in, err);
   if (!bytes) return std::nullopt;
-  const std::vector<std::string> lines = SplitLines(*bytes);
-  const std::string name = ReadsStandardInput(file) ? kStandardInputName : std::string(*file);
-  std::optional<TaskFields> task = ReadWellFormedTaskFile(lines);
-  if (!task) {
+  TaskFileRead read = ReadWholeTaskFile(*bytes);
+  if (!read.refusal.empty()) {
+    err << "simpleks-cli: " << InputName(file) << " nije procitan: " << read.refusal << "\n";
+    return std::nullopt;
+  }
+  if (!read.well_formed) {
+    const std::string name = ReadsStandardInput(file) ? kStandardInputName : std::string(*file);
     err << "simpleks-cli: '" << name
         << "' nije fajl zadatka (fale redovi edit1, memo1, memo2, edit2 ili funkcija cilja)\n";
+    return std::nullopt;
   }
-  return task;
+  return std::move(read.fields);
 }
 
 // Solves the task on the window and prints the three fields, with the steps,

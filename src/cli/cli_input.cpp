@@ -54,6 +54,8 @@ InputRead ReadFileAtMost(const std::string& path, std::size_t limit) {
     return Unreadable(error);
   }
   InputRead read;
+  if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= limit)
+    read.bytes.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[kChunk];
   for (;;) {
     ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -74,16 +76,19 @@ InputRead ReadFileAtMost(const std::string& path, std::size_t limit) {
   return read;
 }
 
+std::string InputName(std::optional<std::string_view> file) {
+  return ReadsStandardInput(file) ? kStandardInputName : "fajl '" + std::string(*file) + "'";
+}
+
 std::optional<std::string> ReadTaskInput(std::optional<std::string_view> file, std::istream& in,
-                                         std::ostream& err, std::size_t limit) {
-  const bool from_stdin = ReadsStandardInput(file);
-  const std::string name = from_stdin ? kStandardInputName : "fajl '" + std::string(*file) + "'";
-  InputRead read = from_stdin ? ReadAtMost(in, limit) : ReadFileAtMost(std::string(*file), limit);
+                                         std::ostream& err) {
+  const std::string name = InputName(file);
+  InputRead read = ReadsStandardInput(file) ? ReadAtMost(in, kMaxFileBytes)
+                                            : ReadFileAtMost(std::string(*file), kMaxFileBytes);
   switch (read.status) {
     case InputRead::Status::kRead: return std::move(read.bytes);
     case InputRead::Status::kTooLarge:
-      err << "simpleks-cli: " << name << " ima vise od " << (limit >> 20)
-          << " MiB; fajl zadatka ima nekoliko kilobajta\n";
+      err << "simpleks-cli: " << name << " nije procitan: " << kTooLargeReason << "\n";
       return std::nullopt;
     case InputRead::Status::kUnreadable:
       err << "simpleks-cli: " << name << " nije moguce procitati: " << read.error << "\n";

@@ -1,5 +1,5 @@
 // The command-line host's input and output, bounded and checked: a task file
-// is a few kilobytes, so more than kMaxTaskBytes is refused rather than read
+// is a few kilobytes, so more than kMaxFileBytes is refused rather than read
 // until memory runs out, and every read or write error is reported rather
 // than thrown through main() or ignored.
 #pragma once
@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace simpleks {
+#include "base/file_limits.h"
 
-inline constexpr std::size_t kMaxTaskBytes = std::size_t{16} << 20;  // 16 MiB
+namespace simpleks {
 
 struct InputRead {
   enum class Status { kRead, kTooLarge, kUnreadable };
@@ -32,12 +32,14 @@ inline bool ReadsStandardInput(std::optional<std::string_view> file) {
   return !file || *file == "-";
 }
 inline constexpr const char* kStandardInputName = "standardni ulaz";
+// "fajl 'zad1.txt'" or "standardni ulaz": the input named in a message.
+std::string InputName(std::optional<std::string_view> file);
 
 // The task's bytes from the file named on the command line, or from `in` when
-// there is none or it is "-". Nothing after telling `err` why (the caller
-// exits with kExitUsage).
+// there is none or it is "-", at most kMaxFileBytes. Nothing after telling
+// `err` why (the caller exits with kExitUsage).
 std::optional<std::string> ReadTaskInput(std::optional<std::string_view> file, std::istream& in,
-                                         std::ostream& err, std::size_t limit = kMaxTaskBytes);
+                                         std::ostream& err);
 
 // Flushes standard output and returns `status`, or kExitStopped after telling
 // `err` when the output could not be written (closed, a full disk).

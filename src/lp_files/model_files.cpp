@@ -1,6 +1,7 @@
 #include "lp_files/model_files.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "lp_files/number_text.h"
 #include "store/line_list.h"
@@ -18,12 +19,13 @@ std::variant<ImportedTask, ModelRefusal> ImportModelFile(const std::string& path
 
 std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path) {
   if (ModelFormatOf(path)) return ImportModelFile(path);
-  const FileRead read = ReadRegularFile(path, kMaxStoreFileBytes);
+  const FileRead read = ReadRegularFile(path, kMaxFileBytes);
   if (std::optional<ModelRefusal> refusal = FileRefusal(read.status, read.error)) return *refusal;
-  const std::optional<TaskFields> fields = ReadWellFormedTaskFile(SplitLines(read.bytes));
-  if (!fields) return ModelRefusal{"nije fajl zadatka ni LP ili MPS model"};
+  TaskFileRead task_file = ReadWholeTaskFile(read.bytes);
+  if (!task_file.refusal.empty()) return ModelRefusal{task_file.refusal};
+  if (!task_file.well_formed) return ModelRefusal{"nije fajl zadatka ni LP ili MPS model"};
   ImportedTask task;
-  task.fields = *fields;
+  task.fields = std::move(task_file.fields);
   return task;
 }
 

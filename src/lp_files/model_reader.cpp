@@ -9,13 +9,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/file_limits.h"
 #include "lp_files/model_text.h"
 
 namespace simpleks {
 
 namespace {
 
-const char* const kTooLarge = "veci je od 16 MiB";
 // A compressed file whose stream stops before its own end or fails its
 // check: never read as the part that was there.
 const char* const kDamaged = "fajl je ostecen ili nepotpun";
@@ -39,9 +39,9 @@ std::variant<std::string, ModelRefusal> ReadCompressed(int fd) {
   int count = 0;
   while ((count = gzread(file, buffer, sizeof buffer)) > 0) {
     text.append(buffer, static_cast<std::size_t>(count));
-    if (text.size() > kMaxModelBytes) {
+    if (text.size() > kMaxFileBytes) {
       gzclose(file);
-      return ModelRefusal{std::string(kTooLarge) + " kad se raspakuje"};
+      return ModelRefusal{std::string(kTooLargeReason) + " kad se raspakuje"};
     }
   }
   // The end of the data is the end of the file only when the stream itself
@@ -116,7 +116,7 @@ bool RefuseNonContinuous(const NonContinuous& columns, ReadFailure& failure) {
 std::optional<ModelRefusal> FileRefusal(FileRead::Status kind, int error) {
   if (kind == FileRead::Status::kRead) return std::nullopt;
   if (kind == FileRead::Status::kUnreadable) return Unreadable(error);
-  return ModelRefusal{RefusalReason(kind, kMaxModelBytes)};
+  return ModelRefusal{RefusalReason(kind)};
 }
 
 std::optional<ModelFormat> ModelFormatOf(const std::string& path) {
@@ -146,13 +146,13 @@ std::variant<LinearModel, ModelRefusal> ReadModelFile(const std::string& path, M
   // whose kind and size were checked: a file opened again by its name could
   // have become a FIFO in between, and the read would block for ever.
   if (!Lowercase(path).ends_with(".gz")) {
-    const FileRead read = ReadRegularFile(path, kMaxModelBytes);
+    const FileRead read = ReadRegularFile(path, kMaxFileBytes);
     if (std::optional<ModelRefusal> refusal = FileRefusal(read.status, read.error)) return *refusal;
     return ReadModelText(read.bytes, format);
   }
   int fd = -1;
   int error = 0;
-  const FileRead::Status status = OpenRegularFile(path, kMaxModelBytes, fd, error);
+  const FileRead::Status status = OpenRegularFile(path, kMaxFileBytes, fd, error);
   if (std::optional<ModelRefusal> refusal = FileRefusal(status, error)) return *refusal;
   std::variant<std::string, ModelRefusal> text = ReadCompressed(fd);
   if (auto* refusal = std::get_if<ModelRefusal>(&text)) return *refusal;

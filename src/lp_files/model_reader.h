@@ -24,9 +24,8 @@ struct ModelRefusal {
   std::string reason;
 };
 
-// Bounds on what is read at all: a larger file (before or after
-// decompression), a longer line or a longer name is refused.
-inline constexpr std::size_t kMaxModelBytes = 16u << 20;
+// Bounds on what is read at all: a file larger than kMaxFileBytes (before or
+// after decompression), a longer line or a longer name is refused.
 inline constexpr std::size_t kMaxModelLine = 64u << 10;
 inline constexpr std::size_t kMaxModelName = 255;
 

@@ -11,23 +11,31 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace simpleks {
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(bytes.substr(start));
-      break;
-    }
-    lines.emplace_back(bytes.substr(start, end - start));
-    start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+std::optional<std::string_view> LineReader::Next() {
+  if (rest_.empty()) return std::nullopt;
+  const std::size_t end = rest_.find_first_of("\r\n");
+  const std::string_view line = rest_.substr(0, end);
+  if (end == std::string_view::npos) {
+    rest_ = {};
+    return line;
   }
+  const bool cr_lf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+  rest_.remove_prefix(end + (cr_lf ? 2 : 1));
+  return line;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  // Counted first, so that the lines are held once, in a list of their size.
+  std::size_t count = 0;
+  for (LineReader reader(bytes); reader.Next();) ++count;
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  for (LineReader reader(bytes); std::optional<std::string_view> line = reader.Next();)
+    lines.emplace_back(*line);
   return lines;
 }
 
@@ -71,6 +79,8 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
   int fd = -1;
   read.status = OpenRegularFile(path, limit, fd, read.error);
   if (read.status != FileRead::Status::kRead) return read;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0) read.bytes.reserve(static_cast<std::size_t>(info.st_size));
   // The size was checked, but a file may grow while it is read: the limit
   // holds for the bytes read, too.
   char chunk[kReadChunk];
@@ -92,30 +102,42 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
   return read;
 }
 
-FileRead::Status CheckRegularFile(const std::filesystem::path& path, std::size_t limit) {
-  int fd = -1;
-  int error = 0;
-  FileRead::Status status = OpenRegularFile(path, limit, fd, error);
-  if (fd >= 0) ::close(fd);
-  return status;
-}
-
-std::string RefusalReason(FileRead::Status status, std::size_t limit) {
-  if (status == FileRead::Status::kTooLarge)
-    return "veci je od " + std::to_string(limit >> 20) + " MiB";
+std::string RefusalReason(FileRead::Status status) {
+  if (status == FileRead::Status::kTooLarge) return kTooLargeReason;
   return "nije obican fajl";
 }
 
-std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path) {
-  FileRead read = ReadRegularFile(path, kMaxStoreFileBytes);
+std::string TooManyLinesReason(std::size_t limit, std::string_view field) {
+  std::string reason = "ima vise od " + std::to_string(limit) + " linija";
+  if (!field.empty()) (reason += ' ') += field;
+  return reason;
+}
+
+FileFault NotReadFault(const std::filesystem::path& path, std::string_view reason) {
+  return FileFault("Fajl \"" + path.filename().string() +
+                   "\" nije procitan: " + std::string(reason) + "!");
+}
+
+std::optional<std::string> LoadBytes(const std::filesystem::path& path) {
+  FileRead read = ReadRegularFile(path, kMaxFileBytes);
   switch (read.status) {
-    case FileRead::Status::kRead: return SplitLines(read.bytes);
+    case FileRead::Status::kRead: return std::move(read.bytes);
     case FileRead::Status::kUnreadable: return std::nullopt;
     case FileRead::Status::kNotRegular:
     case FileRead::Status::kTooLarge: break;
   }
-  throw FileFault("Fajl \"" + path.filename().string() +
-                  "\" nije procitan: " + RefusalReason(read.status, kMaxStoreFileBytes) + "!");
+  throw NotReadFault(path, RefusalReason(read.status));
+}
+
+std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path,
+                                                  std::size_t max_lines) {
+  const std::optional<std::string> bytes = LoadBytes(path);
+  if (!bytes) return std::nullopt;
+  std::size_t count = 0;
+  for (LineReader reader(*bytes); reader.Next();) {
+    if (++count > max_lines) throw NotReadFault(path, TooManyLinesReason(max_lines));
+  }
+  return SplitLines(*bytes);
 }
 
 namespace {

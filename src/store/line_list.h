@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_limits.h"
+
 namespace simpleks {
 
 // A file that cannot be written, or that is there but may not be read (a
@@ -22,11 +24,6 @@ class FileFault : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The most any file of the store is read: a task file has a few kilobytes,
-// and an index of a million tasks ("zad999999.txt" and CR LF a line) stays
-// under it.
-inline constexpr std::size_t kMaxStoreFileBytes = std::size_t{16} << 20;  // 16 MiB
 
 // A whole file read the way nothing can block or flood: it is opened without
 // waiting (a FIFO with no writer, a device), and only a regular file of at
@@ -47,21 +44,39 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
 // kRead; `error` is the errno of a kUnreadable file.
 FileRead::Status OpenRegularFile(const std::filesystem::path& path, std::size_t limit, int& fd,
                                  int& error);
-// What ReadRegularFile would refuse, without reading: for a reader that
-// opens the file itself once it is known to be safe. kRead when it is not
-// refused.
-FileRead::Status CheckRegularFile(const std::filesystem::path& path, std::size_t limit);
-// "nije obican fajl" / "veci je od 16 MiB": why a file that is there was not
-// read, to follow its name.
-std::string RefusalReason(FileRead::Status status, std::size_t limit);
+// "nije obican fajl" / "veci je od 16 MiB" (for a limit of kMaxFileBytes):
+// why a file that is there was not read, to follow its name.
+std::string RefusalReason(FileRead::Status status);
+// "ima vise od 10000 linija", and the field's name when one is given: why a
+// file with more lines than a reader takes was not read.
+std::string TooManyLinesReason(std::size_t limit, std::string_view field = {});
+// "Fajl "zad1.txt" nije procitan: " + reason + "!".
+FileFault NotReadFault(const std::filesystem::path& path, std::string_view reason);
+
+// The lines of a file's bytes, one at a time and without a copy, so that a
+// file of millions of line breaks costs nothing per line it holds.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes.substr(0, bytes.find('\0'))) {}
+  // The next line, without its break; nothing past the last line.
+  std::optional<std::string_view> Next();
+
+ private:
+  std::string_view rest_;
+};
 
 std::vector<std::string> SplitLines(std::string_view bytes);
 // The bytes of a file of these lines: CR LF after each.
 std::string BytesOfLines(const std::vector<std::string>& lines);
-// Nothing when the file cannot be opened or read (missing, a folder, no
-// permission). Throws FileFault for a file that is not a regular one or is
-// larger than kMaxStoreFileBytes: the user must learn that it was not read.
-std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path);
+// The whole file: nothing when it cannot be opened or read (missing, a
+// folder, no permission). Throws FileFault for a file that is not a regular
+// one or is larger than kMaxFileBytes: the user must learn that it was not
+// read.
+std::optional<std::string> LoadBytes(const std::filesystem::path& path);
+// As LoadBytes, split into lines; a file of more than `max_lines` lines is a
+// FileFault too, told before a single line is kept.
+std::optional<std::vector<std::string>> LoadLines(const std::filesystem::path& path,
+                                                  std::size_t max_lines);
 // Writes a temporary file beside the target, syncs it, renames it over the
 // target and syncs the folder, so a crash, a kill, a power loss or a full disk
 // leaves the old file or the new one, never a half-written one. A kill leaves

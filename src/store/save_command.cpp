@@ -8,6 +8,13 @@
 
 namespace simpleks {
 
+bool ReadableOnceSaved(const std::vector<std::string>& lines, MessageSink& sink) {
+  const std::string refusal = TaskFile::RefusalOf(lines);
+  if (refusal.empty()) return true;
+  sink.ShowMessage(MessageKind::Information, msg::kTaskNotSaved + refusal + "!");
+  return false;
+}
+
 bool SaveTask(MainWindowTask& task, MessageSink& sink) {
   // A text of blanks counts as filled; the description may be empty.
   if (task.edit1.empty() || task.edit2.empty() || task.memo1.empty()) {
@@ -21,6 +28,9 @@ bool SaveTask(MainWindowTask& task, MessageSink& sink) {
     sink.ShowMessage(MessageKind::Information, msg::kUnsafeTaskName);
     return false;
   }
+  const std::vector<std::string> lines =
+      TaskFile::SaveCommandLines(task.edit1, task.memo1, task.memo2, task.edit2);
+  if (!ReadableOnceSaved(lines, sink)) return false;
   // The duplicate test and both writes under one lock: no other window can
   // take the same number or lose this index line in between.
   std::optional<StoreLock> lock = LockStore(sink);
@@ -35,7 +45,12 @@ bool SaveTask(MainWindowTask& task, MessageSink& sink) {
       return false;
     }
   }
-  SaveLines(file_name, TaskFile::SaveCommandLines(task.edit1, task.memo1, task.memo2, task.edit2));
+  // One line more would leave an index that no dialog reads.
+  if (index.size() >= IndexFile::kMaxLines) {
+    sink.ShowMessage(MessageKind::Information, msg::kIndexFull);
+    return false;
+  }
+  SaveLines(file_name, lines);
   task.edit1 = number;
   task.edit2 = Trim(task.edit2);
   index.push_back(file_name);

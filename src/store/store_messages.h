@@ -18,6 +18,11 @@ inline constexpr const char* kNoEmptyFields = "Ne smije biti praznih polja!";
 inline constexpr const char* kNoTaskChosen = "Ni jedan zadatak nije odabran!";
 inline constexpr const char* kStoreBusy =
     "Zadaci se upravo mijenjaju u drugom prozoru; pokusajte ponovo.";
+// A task is not saved where the store would refuse to read it back: the
+// reason follows ("ima vise od 10000 linija ogranicenja"), then "!".
+inline constexpr const char* kTaskNotSaved = "Zadatak nije snimljen: ";
+inline constexpr const char* kIndexFull =
+    "Zadatak nije snimljen: fajl \"imenaZad.txt\" vec ima 1000000 linija!";
 inline constexpr const char* kStoreLockUnusable =
     "Zadaci u ovom folderu se ne mogu mijenjati: fajl \"imenaZad.lock\" nije moguce otvoriti!";
 

@@ -19,6 +19,7 @@ TaskList FillList(std::string (*entry_of)(std::string_view), MessageSink& sink) 
     return {};
   }
   TaskList list;
+  list.entries.reserve(index->size());
   for (const std::string& line : *index) list.entries.push_back(entry_of(line));
   list.lines = std::move(*index);
   return list;
@@ -34,16 +35,15 @@ std::optional<std::string> SelectedNumber(const TaskList& list, int selected) {
 TaskFields PreviewTask(const TaskList& list, int selected, const char* not_found,
                        MessageSink& sink) {
   if (SelectedName(list.entries, selected).empty()) return {};
-  std::optional<std::vector<std::string>> lines;
+  std::optional<TaskFileRead> read;
   if (std::optional<std::string> number = SelectedNumber(list, selected))
-    lines = LoadLines(TaskFile::NameFor(*number));
-  if (!lines) {
+    read = TaskFile::Load(TaskFile::NameFor(*number));
+  if (!read) {
     sink.ShowMessage(MessageKind::Information, not_found);
     return {};
   }
-  TaskFileRead read = TaskFile::Read(*lines);
-  if (!read.well_formed) sink.ShowMessage(MessageKind::Information, msg::kMalformedTaskFile);
-  return read.fields;
+  if (!read->well_formed) sink.ShowMessage(MessageKind::Information, msg::kMalformedTaskFile);
+  return std::move(read->fields);
 }
 
 // The index without the first line equal to `removed`, in one pass. The
@@ -140,6 +140,8 @@ bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
     sink.ShowMessage(MessageKind::Information, msg::kNoTaskChosen);
     return false;
   }
+  const std::vector<std::string> lines = TaskFile::ChangeCommandLines(*number, memo1, memo2, edit1);
+  if (!ReadableOnceSaved(lines, sink)) return false;
   std::optional<StoreLock> lock = LockStore(sink);
   if (!lock) return false;
   // A task deleted in another window is not brought back as a stray file.
@@ -149,7 +151,7 @@ bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
     sink.ShowMessage(MessageKind::Information, msg::kIzmjenaTaskMissing);
     return false;
   }
-  SaveLines(TaskFile::NameFor(*number), TaskFile::ChangeCommandLines(*number, memo1, memo2, edit1));
+  SaveLines(TaskFile::NameFor(*number), lines);
   return true;
 }
 

@@ -86,8 +86,9 @@ TaskFields PreviewIzmjenaTask(const TaskList& list, int selected, MessageSink& s
 // task's file, creating it when missing. The index is not written and the
 // fields are not changed. Returns false after showing "Ne smije biti praznih
 // polja!", "Ni jedan zadatak nije odabran!" (also for a line that names no
-// task file), or "Zadatak ne postoji!" when the index no longer lists the
-// task (deleted in another window: it is not brought back as a stray file).
+// task file), the refusal of a field with too many lines (ReadableOnceSaved),
+// or "Zadatak ne postoji!" when the index no longer lists the task (deleted
+// in another window: it is not brought back as a stray file).
 bool SaveTaskChanges(const TaskList& list, int selected, std::string_view edit1,
                      std::string_view memo1, std::string_view memo2, MessageSink& sink);
 

@@ -32,6 +32,21 @@ std::vector<std::string> BuildLines(std::string number, std::string_view memo1,
   return lines;
 }
 
+// The lines up to the marker, into `field`. False when the file ends first,
+// or with `refusal` set when there are more than kMaxFieldLines.
+bool ReadFieldLines(LineReader& reader, std::string_view marker, std::string_view field_name,
+                    std::vector<std::string>& field, std::string& refusal) {
+  while (std::optional<std::string_view> line = reader.Next()) {
+    if (*line == marker) return true;
+    if (field.size() == kMaxFieldLines) {
+      refusal = TooManyLinesReason(kMaxFieldLines, field_name);
+      return false;
+    }
+    field.emplace_back(*line);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string TaskFile::NameFor(std::string_view task_name) {
@@ -46,19 +61,37 @@ bool TaskFile::IsTaskNumber(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-TaskFileRead TaskFile::Read(const std::vector<std::string>& lines) {
+TaskFileRead TaskFile::Read(std::string_view bytes) {
   TaskFileRead read;
   TaskFields& task = read.fields;
-  if (lines.size() >= 2) task.task_number = lines[1];
-  std::size_t i = 3;
-  while (i < lines.size() && lines[i] != kMemo2Marker) task.constraints.push_back(lines[i++]);
-  if (i >= lines.size()) return read;
-  ++i;
-  while (i < lines.size() && lines[i] != kEdit2Marker) task.description.push_back(lines[i++]);
-  if (i + 1 >= lines.size()) return read;
-  task.objective = lines[i + 1];
+  LineReader reader(bytes);
+  for (int header = 0; header < 3; ++header) {
+    std::optional<std::string_view> line = reader.Next();
+    if (!line) return read;
+    if (header == 1) task.task_number = *line;
+  }
+  if (!ReadFieldLines(reader, kMemo2Marker, "ogranicenja", task.constraints, read.refusal) ||
+      !ReadFieldLines(reader, kEdit2Marker, "opisa zadatka", task.description, read.refusal)) {
+    if (!read.refusal.empty()) task = {};
+    return read;
+  }
+  std::optional<std::string_view> objective = reader.Next();
+  if (!objective) return read;
+  task.objective = *objective;
   read.well_formed = true;
   return read;
+}
+
+std::optional<TaskFileRead> TaskFile::Load(const std::string& name) {
+  std::optional<std::string> bytes = LoadBytes(name);
+  if (!bytes) return std::nullopt;
+  TaskFileRead read = Read(*bytes);
+  if (!read.refusal.empty()) throw NotReadFault(name, read.refusal);
+  return read;
+}
+
+std::string TaskFile::RefusalOf(const std::vector<std::string>& lines) {
+  return Read(BytesOfLines(lines)).refusal;
 }
 
 std::vector<std::string> TaskFile::SaveCommandLines(std::string_view edit1, std::string_view memo1,
@@ -73,7 +106,7 @@ std::vector<std::string> TaskFile::ChangeCommandLines(std::string_view name, std
   return BuildLines(std::string(name), memo1, memo2, edit1, /*keep_empty=*/false);
 }
 
-std::optional<std::vector<std::string>> IndexFile::Load() { return LoadLines(kName); }
+std::optional<std::vector<std::string>> IndexFile::Load() { return LoadLines(kName, kMaxLines); }
 
 void IndexFile::Save(const std::vector<std::string>& lines) { SaveLines(kName, lines); }
 
@@ -99,11 +132,13 @@ std::string IndexFile::IzmjenaEntryOf(std::string_view line) {
   return std::string(line.substr(3, dot - 3));
 }
 
-std::optional<TaskFields> ReadWellFormedTaskFile(const std::vector<std::string>& lines) {
-  if (lines.size() < 3 || lines[0] != kEdit1Marker || lines[2] != kMemo1Marker) return std::nullopt;
-  TaskFileRead read = TaskFile::Read(lines);
-  if (!read.well_formed) return std::nullopt;
-  return read.fields;
+TaskFileRead ReadWholeTaskFile(std::string_view bytes) {
+  TaskFileRead read = TaskFile::Read(bytes);
+  LineReader reader(bytes);
+  const bool marked =
+      reader.Next() == kEdit1Marker && reader.Next() && reader.Next() == kMemo1Marker;
+  if (!marked) read.well_formed = false;
+  return read;
 }
 
 }  // namespace simpleks

@@ -6,6 +6,7 @@
 // entries, and the two ways task files are written.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ inline constexpr const char* kMemo1Marker = "memo1";
 inline constexpr const char* kMemo2Marker = "memo2";
 inline constexpr const char* kEdit2Marker = "edit2";
 
+// The most lines a task file's constraints, or its description, may have:
+// far beyond any task, and few enough that no text box is ever filled with
+// the millions of lines a file within kMaxFileBytes can hold.
+inline constexpr std::size_t kMaxFieldLines = 10'000;
+
 struct TaskFields {
   std::string task_number;  // line 2; the dialogs never use it
   std::vector<std::string> constraints;
@@ -27,10 +33,13 @@ struct TaskFields {
 
 // What a reader got from a task file. A malformed file (no "memo2" after the
 // third line, no "edit2" after that, or no line after "edit2") keeps what was
-// read up to the point where it broke off.
+// read up to the point where it broke off. A file whose constraints or
+// description run past kMaxFieldLines is refused: nothing is kept, and
+// `refusal` says which field ("ima vise od 10000 linija ogranicenja").
 struct TaskFileRead {
   TaskFields fields;
   bool well_formed = false;
+  std::string refusal;
 };
 
 struct TaskFile {
@@ -45,8 +54,15 @@ struct TaskFile {
   // Reads the fields as the dialogs do: the first three lines are skipped
   // unread, constraints run to the first "memo2", the description to the
   // first "edit2", and the next line is the objective. Never reads past the
-  // last line.
-  static TaskFileRead Read(const std::vector<std::string>& lines);
+  // last line, and never looks at a line after the objective.
+  static TaskFileRead Read(std::string_view bytes);
+  // Reads the file of that name. Nothing when it cannot be read; a FileFault
+  // naming it when it is no regular file, is too large, or is refused.
+  static std::optional<TaskFileRead> Load(const std::string& name);
+
+  // Why Read would refuse a file of these lines; empty when it would not.
+  // The store never writes a task file that it would refuse to read.
+  static std::string RefusalOf(const std::vector<std::string>& lines);
 
   // The save command's lines: task number and objective trimmed; every memo
   // line trimmed, empty lines kept. Memo texts are whole texts (CR LF joined).
@@ -62,8 +78,11 @@ struct TaskFile {
 
 struct IndexFile {
   static constexpr const char* kName = "imenaZad.txt";
+  // A million tasks stay allowed.
+  static constexpr std::size_t kMaxLines = 1'000'000;
 
-  // Nothing when the index cannot be read.
+  // Nothing when the index cannot be read. Throws FileFault for an index
+  // that is no regular file, is too large or has more than kMaxLines lines.
   static std::optional<std::vector<std::string>> Load();
   // Replaces the index whole. Throws FileFault.
   static void Save(const std::vector<std::string>& lines);
@@ -81,9 +100,9 @@ struct IndexFile {
   static std::string IzmjenaEntryOf(std::string_view line);
 };
 
-// The fields of a whole task file, for the hosts that open one by name:
-// nothing unless it starts with the edit1 and memo1 marker lines and reads
-// well-formed to its end.
-std::optional<TaskFields> ReadWellFormedTaskFile(const std::vector<std::string>& lines);
+// A whole task file, for the hosts that open one by name: as TaskFile::Read,
+// but well-formed only when it also starts with the edit1 and memo1 marker
+// lines.
+TaskFileRead ReadWholeTaskFile(std::string_view bytes);
 
 }  // namespace simpleks

@@ -173,6 +173,22 @@ TEST(CliHostTest, UsageAndFileErrorsExitWith2) {
   EXPECT_EQ(RunWith({"--version"}, "").out, std::string("simpleks-cli ") + kVersion + "\n");
 }
 
+// The command line reads a task file by the store's bounds, and says which
+// field passed one.
+TEST(CliHostTest, AFieldOfMoreLinesThanAnyTaskIsRefusedByName) {
+  auto with_description_lines = [](std::size_t count) {
+    return "edit1\r\n7\r\nmemo1\r\nx1<=4\r\nmemo2\r\n" + std::string(count, '\n') +
+           "edit2\r\nF=x1\r\n";
+  };
+  EXPECT_EQ(RunWith({}, with_description_lines(10'000)).status, kExitReport);
+  CliRun past = RunWith({"-"}, with_description_lines(10'001));
+  EXPECT_EQ(past.status, kExitUsage);
+  EXPECT_EQ(past.err,
+            "simpleks-cli: standardni ulaz nije procitan: ima vise od 10000 linija opisa "
+            "zadatka\n");
+  EXPECT_EQ(past.out, "");
+}
+
 TEST(CliInputTest, ReadsUpToTheLimitAndRefusesMore) {
   using Status = InputRead::Status;
   struct Case {
@@ -208,7 +224,7 @@ TEST(CliInputTest, ReadErrorsAndFoldersAreReportedNotThrown) {
   FailingBuffer buffer;
   std::istream in(&buffer);
   in.exceptions(std::ios::badbit);
-  InputRead read = ReadAtMost(in, kMaxTaskBytes);
+  InputRead read = ReadAtMost(in, kMaxFileBytes);
   EXPECT_EQ(read.status, InputRead::Status::kUnreadable);
 
   std::istream failing(&buffer);
@@ -219,7 +235,7 @@ TEST(CliInputTest, ReadErrorsAndFoldersAreReportedNotThrown) {
       << err.str();
 
   const std::string folder = std::filesystem::temp_directory_path().string();
-  EXPECT_EQ(ReadFileAtMost(folder, kMaxTaskBytes).status, InputRead::Status::kUnreadable);
+  EXPECT_EQ(ReadFileAtMost(folder, kMaxFileBytes).status, InputRead::Status::kUnreadable);
   CliRun run = RunWith({folder}, "");
   EXPECT_EQ(run.status, kExitUsage);
   EXPECT_NE(run.err.find("nije moguce procitati"), std::string::npos) << run.err;

@@ -106,9 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::vector<std::string> lines = SplitLines(bytes);
   CheckLines(bytes, lines);
-  const TaskFileRead parsed = TaskFile::Read(lines);
+  const TaskFileRead parsed = TaskFile::Read(bytes);
+  // Inputs of this size stay far below the bound on a field's lines.
+  FUZZ_CHECK(parsed.refusal.empty());
   const bool marked = lines.size() >= 3 && lines[0] == kEdit1Marker && lines[2] == kMemo1Marker;
-  FUZZ_CHECK(ReadWellFormedTaskFile(lines).has_value() == (marked && parsed.well_formed));
+  FUZZ_CHECK(ReadWholeTaskFile(bytes).well_formed == (marked && parsed.well_formed));
   for (const std::string& line : parsed.fields.constraints) FUZZ_CHECK(line != kMemo2Marker);
   for (const std::string& line : parsed.fields.description) FUZZ_CHECK(line != kEdit2Marker);
 
@@ -119,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed.well_formed) {
     const std::vector<std::string> written = LinesOfFields(parsed.fields);
     SaveLines(TaskFile::NameFor("2"), written);
-    const std::optional<std::vector<std::string>> loaded = LoadLines(TaskFile::NameFor("2"));
-    FUZZ_CHECK(loaded.has_value() && *loaded == written);
+    const std::optional<std::string> loaded = LoadBytes(TaskFile::NameFor("2"));
+    FUZZ_CHECK(loaded.has_value() && SplitLines(*loaded) == written);
     const TaskFileRead reread = TaskFile::Read(*loaded);
     FUZZ_CHECK(reread.well_formed && SameFields(reread.fields, parsed.fields));
   }

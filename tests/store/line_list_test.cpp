@@ -41,16 +41,16 @@ TEST(SplitLinesTest, LineBreaksNulAndLastLine) {
 using LineListTest = TempWorkDirTest;
 
 TEST_F(LineListTest, LoadFailsOnlyWhenTheFileCannotBeRead) {
-  EXPECT_FALSE(LoadLines("missing.txt"));
+  EXPECT_FALSE(LoadLines("missing.txt", 10));
   std::filesystem::create_directory("folder");
-  EXPECT_FALSE(LoadLines("folder"));
+  EXPECT_FALSE(LoadLines("folder", 10));
 
   WriteBytes("empty.txt", "");
-  ASSERT_TRUE(LoadLines("empty.txt"));
-  EXPECT_TRUE(LoadLines("empty.txt")->empty());
+  ASSERT_TRUE(LoadLines("empty.txt", 10));
+  EXPECT_TRUE(LoadLines("empty.txt", 10)->empty());
 
   WriteBytes("task.txt", "edit1\r\n12\nmemo1\rx");
-  EXPECT_EQ(LoadLines("task.txt"), (std::vector<std::string>{"edit1", "12", "memo1", "x"}));
+  EXPECT_EQ(LoadLines("task.txt", 10), (std::vector<std::string>{"edit1", "12", "memo1", "x"}));
 }
 
 // Whatever sits in a file's place, the read returns at once and reads at most
@@ -61,9 +61,9 @@ TEST_F(LineListTest, OnlyRegularFilesUpToTheCapAreRead) {
   std::filesystem::create_symlink("/dev/zero", "zero.txt");
   std::filesystem::create_symlink("/dev/null", "null.txt");
   WriteBytes("large.txt", "");
-  std::filesystem::resize_file("large.txt", kMaxStoreFileBytes + 1);
+  std::filesystem::resize_file("large.txt", kMaxFileBytes + 1);
   WriteBytes("at_cap.txt", "");
-  std::filesystem::resize_file("at_cap.txt", kMaxStoreFileBytes);
+  std::filesystem::resize_file("at_cap.txt", kMaxFileBytes);
   std::filesystem::create_directory("folder");
   using Status = FileRead::Status;
   struct Case {
@@ -82,16 +82,15 @@ TEST_F(LineListTest, OnlyRegularFilesUpToTheCapAreRead) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CheckRegularFile(c.name, kMaxStoreFileBytes), c.status);
-    FileRead read = ReadRegularFile(c.name, kMaxStoreFileBytes);
+    FileRead read = ReadRegularFile(c.name, kMaxFileBytes);
     EXPECT_EQ(read.status, c.status);
-    EXPECT_EQ(read.bytes.size(), c.status == Status::kRead ? kMaxStoreFileBytes : 0u);
+    EXPECT_EQ(read.bytes.size(), c.status == Status::kRead ? kMaxFileBytes : 0u);
     if (c.fault == nullptr) {
-      EXPECT_NO_THROW(LoadLines(c.name));
+      EXPECT_NO_THROW(LoadLines(c.name, 10));
       continue;
     }
     try {
-      LoadLines(c.name);
+      LoadLines(c.name, 10);
       ADD_FAILURE() << "no fault";
     } catch (const FileFault& fault) {
       EXPECT_STREQ(fault.what(), c.fault);

@@ -86,6 +86,57 @@ TEST_F(SaveCommandTest, RefusalsWriteNothingAndLeaveTheFields) {
   }
 }
 
+// The store writes no file that it would refuse to read back: a field of more
+// lines than a task file may hold, or a line past a full index.
+TEST_F(SaveCommandTest, NothingIsSavedThatTheStoreWouldNotReadBack) {
+  std::string many;
+  std::string lf_lines;
+  for (int i = 0; i < 10'001; ++i) {
+    many += "x1<=1\r\n";
+    lf_lines += "a\n";
+  }
+  struct Case {
+    const char* name;
+    MainWindowTask task;
+    const char* message;  // nullptr: saved
+  };
+  const Case kCases[] = {
+      {"constraints_past_the_bound",
+       {"1", many, "", "F=x1"},
+       "Zadatak nije snimljen: ima vise od 10000 linija ogranicenja!"},
+      {"description_past_the_bound",
+       {"1", "x1<=1", many, "F=x1"},
+       "Zadatak nije snimljen: ima vise od 10000 linija opisa zadatka!"},
+      // A lone LF inside a line is a line break once the file is read.
+      {"breaks_inside_lines",
+       {"1", "x1<=1", lf_lines, "F=x1"},
+       "Zadatak nije snimljen: ima vise od 10000 linija opisa zadatka!"},
+      {"at_the_bound", {"1", many.substr(0, many.size() - 7), "", "F=x1"}, nullptr},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("zad1.txt");
+    std::filesystem::remove("imenaZad.txt");
+    MainWindowTask task = c.task;
+    MessageRecord sink;
+    EXPECT_EQ(SaveTask(task, sink), c.message == nullptr);
+    EXPECT_EQ(InformationTexts(sink), c.message ? Names{c.message} : Names{});
+    EXPECT_EQ(Exists("zad1.txt"), c.message == nullptr);
+  }
+
+  std::filesystem::remove("zad1.txt");
+  std::string index;
+  for (int i = 0; i < 1'000'000; ++i) index += "zad" + std::to_string(i + 10) + ".txt\r\n";
+  WriteBytes("imenaZad.txt", index);
+  MainWindowTask task{"1", "x1<=1", "", "F=x1"};
+  MessageRecord sink;
+  EXPECT_FALSE(SaveTask(task, sink));
+  EXPECT_EQ(InformationTexts(sink),
+            Names{"Zadatak nije snimljen: fajl \"imenaZad.txt\" vec ima 1000000 linija!"});
+  EXPECT_FALSE(Exists("zad1.txt"));
+  EXPECT_EQ(ReadBytes("imenaZad.txt"), index);
+}
+
 TEST_F(SaveCommandTest, BlankFieldsCountAsFilled) {
   MainWindowTask task{"5", " ", "", "  "};
   MessageRecord sink;

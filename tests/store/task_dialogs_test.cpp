@@ -94,7 +94,7 @@ TEST_F(TaskDialogsTest, AnIndexOrTaskFileThatMayNotBeReadStopsTheCommand) {
         ASSERT_EQ(::mkfifo(replaced, 0600), 0);
       } else {
         WriteBytes(replaced, "");
-        std::filesystem::resize_file(replaced, kMaxStoreFileBytes + 1);
+        std::filesystem::resize_file(replaced, kMaxFileBytes + 1);
       }
       const std::string fault = std::string("Fajl \"") + replaced + "\" nije procitan: " +
                                 (fifo ? "nije obican fajl!" : "veci je od 16 MiB!");
@@ -107,7 +107,7 @@ TEST_F(TaskDialogsTest, AnIndexOrTaskFileThatMayNotBeReadStopsTheCommand) {
         EXPECT_EQ(sink.messages[0].second, fault);
         EXPECT_FALSE(Exists("zad2.txt"));
         EXPECT_TRUE(fifo ? std::filesystem::is_fifo(replaced)
-                         : std::filesystem::file_size(replaced) == kMaxStoreFileBytes + 1);
+                         : std::filesystem::file_size(replaced) == kMaxFileBytes + 1);
       }
     }
   }
@@ -190,6 +190,68 @@ TEST_F(TaskDialogsTest, MalformedTaskFileKeepsWhatWasReadAndSaysSo) {
   EXPECT_EQ(two.constraints, (Names{"x1<=2", "x2<=2"}));
   EXPECT_EQ(InformationTexts(sink_),
             (Names{"Fajl zadatka nije ispravan!", "Fajl zadatka nije ispravan!"}));
+}
+
+// A field with more lines than any task has is refused whole, by name, as the
+// dialogs' preview and the hosts that load a task file by name read it;
+// one line fewer reads. An index may hold a million lines, and no more.
+TEST_F(TaskDialogsTest, LinesOfAFieldAndOfTheIndexAreBounded) {
+  struct Case {
+    const char* name;
+    std::size_t constraints;  // lines "x1<=1"
+    std::size_t description;  // empty lines
+    const char* line_end;
+    const char* refusal;  // nullptr: read
+  };
+  const Case kCases[] = {
+      {"constraints_at_the_bound", 10'000, 0, "\r\n", nullptr},
+      {"constraints_past_it", 10'001, 0, "\r\n", "ima vise od 10000 linija ogranicenja"},
+      {"description_at_the_bound", 1, 10'000, "\n", nullptr},
+      {"description_past_it", 1, 10'001, "\n", "ima vise od 10000 linija opisa zadatka"},
+      {"cr_line_ends_past_it", 1, 10'001, "\r", "ima vise od 10000 linija opisa zadatka"},
+      {"both_past_it", 10'001, 10'001, "\r\n", "ima vise od 10000 linija ogranicenja"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string end = c.line_end;
+    std::string bytes = "edit1" + end + "1" + end + "memo1" + end;
+    for (std::size_t i = 0; i < c.constraints; ++i) bytes += "x1<=1" + end;
+    bytes += "memo2" + end;
+    for (std::size_t i = 0; i < c.description; ++i) bytes += end;
+    bytes += "edit2" + end + "F=x1" + end;
+    WriteBytes("zad1.txt", bytes);
+
+    const TaskFileRead by_name = ReadWholeTaskFile(bytes);
+    EXPECT_EQ(by_name.refusal, c.refusal ? c.refusal : "");
+    EXPECT_EQ(by_name.well_formed, c.refusal == nullptr);
+    for (auto preview : {&PreviewPozoviTask, &PreviewIzmjenaTask}) {
+      MessageRecord sink;
+      TaskFields shown;
+      const bool read = RunCommand(sink, [&] { shown = preview(ListOf({"zad1.txt"}), 0, sink); });
+      EXPECT_EQ(read, c.refusal == nullptr);
+      if (c.refusal != nullptr) {
+        EXPECT_EQ(sink.Take(),
+                  Names{std::string("Fajl \"zad1.txt\" nije procitan: ") + c.refusal + "!"});
+        EXPECT_TRUE(by_name.fields.constraints.empty() && by_name.fields.description.empty());
+        continue;
+      }
+      EXPECT_TRUE(sink.messages.empty());
+      for (const TaskFields& fields : {shown, by_name.fields}) {
+        EXPECT_EQ(fields.constraints.size(), c.constraints);
+        EXPECT_EQ(fields.description.size(), c.description);
+        EXPECT_EQ(fields.objective, "F=x1");
+      }
+    }
+  }
+
+  std::string index;
+  for (int i = 0; i < 1'000'000; ++i) index += "zad1.txt\n";
+  WriteBytes("imenaZad.txt", index);
+  EXPECT_EQ(ListTasksToLoad(sink_).entries.size(), 1'000'000u);
+  WriteBytes("imenaZad.txt", index + "\n");
+  EXPECT_FALSE(RunCommand(sink_, [&] { ListTasksToChange(sink_); }));
+  EXPECT_EQ(sink_.Take(),
+            Names{"Fajl \"imenaZad.txt\" nije procitan: ima vise od 1000000 linija!"});
 }
 
 TEST_F(TaskDialogsTest, LoadCopiesThePreviewTextsLineByLine) {
@@ -315,6 +377,8 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
     const char* memo2;
     const char* message;
   };
+  std::string many;  // the change command drops empty lines: these are not
+  for (int i = 0; i < 10'001; ++i) many += "opis\r\n";
   const Case kCases[] = {
       {"no_description", "zad12.txt", 0, "F=x1", "x1<=1", "", "Ne smije biti praznih polja!"},
       {"no_objective", "zad12.txt", 0, "", "x1<=1", "opis", "Ne smije biti praznih polja!"},
@@ -325,6 +389,9 @@ TEST_F(TaskDialogsTest, SaveChangesRefusals) {
       {"not_digits", "zad1.5.txt", 0, "F=x1", "x1<=1", "opis", "Ni jedan zadatak nije odabran!"},
       // Deleted in another window since the list was filled.
       {"no_longer_listed", "zad13.txt", 0, "F=x1", "x1<=1", "opis", "Zadatak ne postoji!"},
+      // A file the dialogs would refuse to preview is not written.
+      {"description_past_the_bound", "zad12.txt", 0, "F=x1", "x1<=1", many.c_str(),
+       "Zadatak nije snimljen: ima vise od 10000 linija opisa zadatka!"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

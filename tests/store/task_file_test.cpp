@@ -110,16 +110,15 @@ TEST(TaskFileTest, ReadTakesFieldsBetweenMarkers) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    TaskFileRead read = TaskFile::Read(c.file);
+    TaskFileRead read = TaskFile::Read(BytesOfLines(c.file));
     EXPECT_TRUE(read.well_formed);
     EXPECT_EQ(read.fields.constraints, c.constraints);
     EXPECT_EQ(read.fields.description, c.description);
     EXPECT_EQ(read.fields.objective, c.objective);
     // A host opening a file by name also wants the header's marker lines.
-    ASSERT_EQ(ReadWellFormedTaskFile(c.file).has_value(), c.marked);
-    if (c.marked) {
-      EXPECT_EQ(ReadWellFormedTaskFile(c.file)->objective, c.objective);
-    }
+    TaskFileRead whole = ReadWholeTaskFile(BytesOfLines(c.file));
+    EXPECT_EQ(whole.well_formed, c.marked);
+    EXPECT_EQ(whole.fields.objective, c.objective);
   }
 }
 
@@ -142,12 +141,12 @@ TEST(TaskFileTest, MalformedFileKeepsWhatWasReadBeforeItBrokeOff) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    TaskFileRead read = TaskFile::Read(c.file);
+    TaskFileRead read = TaskFile::Read(BytesOfLines(c.file));
     EXPECT_FALSE(read.well_formed);
     EXPECT_EQ(read.fields.constraints, c.constraints);
     EXPECT_EQ(read.fields.description, c.description);
     EXPECT_EQ(read.fields.objective, "");
-    EXPECT_FALSE(ReadWellFormedTaskFile(c.file));
+    EXPECT_FALSE(ReadWholeTaskFile(BytesOfLines(c.file)).well_formed);
   }
 }
 
