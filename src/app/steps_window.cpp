@@ -65,8 +65,8 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   setObjectName(QStringLiteral("KoraciRjesavanja"));
   setWindowTitle(QStringLiteral("Koraci rjesavanja"));
   resize(820, 560);
-  CreateTexts();
-  CreateGrid();
+  CreateHeadings();
+  CreatePage();
   CreateButtons();
   LayOut();
   ConnectButtons();
@@ -75,7 +75,7 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
 
 // A long objective or heading has nowhere to wrap; neither may widen the
 // window past the screen.
-void StepsWindow::CreateTexts() {
+void StepsWindow::CreateHeadings() {
   auto rich_label = [this](const char* name) {
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
@@ -89,13 +89,12 @@ void StepsWindow::CreateTexts() {
   PassList->setObjectName(QStringLiteral("PassList"));
   PassList->setFixedWidth(110);
   Title = rich_label("Title");
-  Page = new QTextBrowser(this);
-  Page->setObjectName(QStringLiteral("Page"));
 }
 
-// The tableau keeps its numbers on one line each and scrolls, whatever its
-// size: the window's width never depends on the task.
-void StepsWindow::CreateGrid() {
+// The tableau, and the reasons below it. The tableau keeps its numbers on
+// one line each and scrolls, whatever its size: the window's width never
+// depends on the task.
+void StepsWindow::CreatePage() {
   Grid = new QTableView(this);
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setModel(tableau_);
@@ -114,6 +113,8 @@ void StepsWindow::CreateGrid() {
   Grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   Grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   Grid->setMinimumHeight(4 * Grid->verticalHeader()->defaultSectionSize());
+  Page = new QTextBrowser(this);
+  Page->setObjectName(QStringLiteral("Page"));
 }
 
 void StepsWindow::CreateButtons() {

@@ -71,8 +71,8 @@ class StepsWindow : public QWidget {
   void SavePdfClick();
 
  private:
-  void CreateTexts();
-  void CreateGrid();
+  void CreateHeadings();
+  void CreatePage();
   void CreateButtons();
   void LayOut();
   void ConnectButtons();

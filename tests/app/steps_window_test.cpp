@@ -95,10 +95,10 @@ class FullDisk {
       mounted_ = geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k",
                                                                "tmpfs", folder_}) == 0;
       QFile filler(folder_ + "/filler");
-      ready_ = mounted_ && (room >= kSize || (filler.open(QIODevice::WriteOnly) &&
-                                              filler.write(QByteArray(kSize - room / kPage * kPage,
-                                                                      'x')) > 0 &&
-                                              filler.flush()));
+      ready_ = mounted_ &&
+               (room >= kSize || (filler.open(QIODevice::WriteOnly) &&
+                                  filler.write(QByteArray(kSize - room / kPage * kPage, 'x')) > 0 &&
+                                  filler.flush()));
       return;
     }
     rlimit limit{};
