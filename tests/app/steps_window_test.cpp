@@ -587,6 +587,16 @@ void StepsWindowTest::TheFirstPageSaysWhenTheRunsTookDifferentPaths() {
   QCOMPARE(steps_->PageHtml().count(note), 1);
   QTest::mouseClick(steps_->Next, Qt::LeftButton);
   QVERIFY(!steps_->PageHtml().contains(note));
+  // The PDF says it where the window does: under the first pass's heading,
+  // below the task's header.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zad3.pdf");
+  QVERIFY(steps_->WritePdf(path));
+  const QString text = PdfText(path, 1, PdfPageCount(path)).simplified();
+  QCOMPARE(text.count(note.simplified()), 1);
+  QVERIFY(text.indexOf("Funkcija cilja: max F=3x1+2x2-3x3") < text.indexOf("Korak 1:"));
+  QVERIFY(text.indexOf("Korak 1:") < text.indexOf(note.simplified()));
+  QVERIFY(text.indexOf(note.simplified()) < text.indexOf("Korak 2:"));
 
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
   QCOMPARE(steps_->CurrentPage(), 0);
