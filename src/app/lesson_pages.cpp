@@ -37,18 +37,34 @@ const StepModel& PagesOf(const Lesson& lesson, NumberMode mode) {
   return fractions ? lesson.fractions : lesson.decimal;
 }
 
+TaskHeader TaskHeaderOf(const Lesson& lesson) {
+  TaskHeader header;
+  header.title = QStringLiteral("Zadatak broj %1").arg(ToQString(lesson.task_number));
+  for (const std::string& line : lesson.description) header.description << ToQString(line);
+  header.objective =
+      QStringLiteral("Funkcija cilja: %1 %2")
+          .arg(lesson.sense == Sense::Max ? QStringLiteral("max") : QStringLiteral("min"),
+               ToQString(lesson.objective));
+  return header;
+}
+
 QString TaskHeaderHtml(const Lesson& lesson) {
-  QString html = QStringLiteral("<p><b>Zadatak broj %1</b><br>").arg(Escaped(lesson.task_number));
-  for (const std::string& line : lesson.description) html += Escaped(line) + QStringLiteral("<br>");
-  // A long objective has no space to wrap at: a zero-width space before
-  // each sign lets it go on over lines between its terms rather than be cut
-  // at the window's edge.
-  QString objective = Escaped(lesson.objective);
-  objective.replace(QLatin1Char('+'), QStringLiteral("\u200B+"));
-  objective.replace(QLatin1Char('-'), QStringLiteral("\u200B-"));
-  return html + QStringLiteral("Funkcija cilja: %1 %2</p>")
-                    .arg(lesson.sense == Sense::Max ? QStringLiteral("max") : QStringLiteral("min"),
-                         objective);
+  const TaskHeader header = TaskHeaderOf(lesson);
+  QString html = QStringLiteral("<p><b>%1</b><br>").arg(header.title.toHtmlEscaped());
+  for (const QString& line : header.description)
+    html += line.toHtmlEscaped() + QStringLiteral("<br>");
+  return html + BreakableBeforeSigns(header.objective.toHtmlEscaped()) + QStringLiteral("</p>");
+}
+
+QString BreakableBeforeSigns(const QString& text) {
+  QString breakable;
+  breakable.reserve(text.size() + text.size() / 4);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i > 0 && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+      breakable += QChar(0x200B);
+    breakable += text[i];
+  }
+  return breakable;
 }
 
 const StepPage& PageOf(const Lesson& lesson, NumberMode mode, int index) {

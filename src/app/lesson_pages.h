@@ -1,7 +1,8 @@
 // The pages of the steps window and of its PDF, as rich text: the task at
 // the top, a page per simplex pass with the texts around its tableau (the
-// tableau itself is a grid, tableau_model.h), and the verdict. The text of every line comes from
-// the teaching library.
+// tableau itself is a grid, tableau_model.h), and the verdict. The lines of
+// the passes and the verdict come from the teaching library; the headings
+// and the frame around them are written here.
 #pragma once
 
 #include <QString>
@@ -16,8 +17,19 @@ enum class NumberMode { Fractions, Decimals };
 
 // The run shown in `mode`, or the other one when that one has no pages.
 const StepModel& PagesOf(const Lesson& lesson, NumberMode mode);
-// The task number, description and objective.
+// The task as it heads the steps window and every PDF of it: "Zadatak broj
+// 3", the description's lines, and "Funkcija cilja: max F=3x1+2x2".
+struct TaskHeader {
+  QString title;
+  QStringList description;
+  QString objective;
+};
+TaskHeader TaskHeaderOf(const Lesson& lesson);
 QString TaskHeaderHtml(const Lesson& lesson);
+// `text` with a zero-width space before each sign but a leading one: a long
+// formula, or a number with an M term, goes on over lines between its terms
+// rather than being cut or widening what holds it.
+QString BreakableBeforeSigns(const QString& text);
 // Page `index` (from 0) of the run shown in `mode`.
 const StepPage& PageOf(const Lesson& lesson, NumberMode mode, int index);
 // What stands above the page's tableau: its heading, and on the first page

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "app/pdf_pages.h"
 #include "app/plane_window.h"
 #include "app/tableau_model.h"
 #include "widgets/widget_text.h"
@@ -24,7 +25,6 @@
 namespace simpleks {
 namespace {
 
-constexpr int kResolution = 300;  // dots per inch of the page's coordinates
 constexpr double kMarginMillimetres = 15;
 // A tableau is set at kTableauPoints when it fits the page's width, smaller
 // when that makes it fit, but never below kLeastTableauPoints: a wider one
@@ -32,96 +32,11 @@ constexpr double kMarginMillimetres = 15;
 constexpr double kTableauPoints = 9;
 constexpr double kLeastTableauPoints = 7;
 constexpr double kTextPoints = 10;
-constexpr double kHeadPoints = 8;
 constexpr double kCellPaddingPoints = 2.5;
 // The picture is drawn as the window draws it, at this size in pixels of a
 // 96 dpi screen, and scaled to the page's width: its labels keep about the
 // size they have on the screen.
 constexpr QSize kPictureSize(680, 560);
-
-double DevicePoints(double points) { return points * kResolution / 72.0; }
-
-QFont FontOf(double points, bool bold = false) {
-  QFont font;
-  font.setPointSizeF(points);
-  // No ligatures: "fi" stays two letters a reader can search for and copy,
-  // and shaping every number of a large tableau costs time.
-  font.setStyleStrategy(QFont::PreferNoShaping);
-  font.setBold(bold);
-  return font;
-}
-
-// The pages as they fill: a cursor down the printable area of the current
-// page, below the running head that every page repeats.
-class PdfPages {
- public:
-  PdfPages(QPdfWriter& writer, QPainter& painter, QString head)
-      : writer_(writer), painter_(painter), head_(std::move(head)) {
-    const QRect paint = writer.pageLayout().paintRectPixels(kResolution);
-    width_ = paint.width();
-    bottom_ = paint.height();
-    PaintHead();
-  }
-
-  double Pt(double points) const { return DevicePoints(points); }
-  double Width() const { return width_; }
-  double Top() const { return top_; }
-  double Y() const { return y_; }
-  double Left() const { return left_; }
-  double Room() const { return bottom_ - y_; }
-  double PageHeight() const { return bottom_ - top_; }
-  bool AtTop() const { return y_ <= top_; }
-  QPainter& Painter() { return painter_; }
-  QPaintDevice* Device() { return &writer_; }
-  void Advance(double height) { y_ += height; }
-
-  void NewPage() {
-    writer_.newPage();
-    ++number_;
-    PaintHead();
-  }
-  // A new page unless `height` fits on this one or this one is still empty.
-  void Need(double height) {
-    if (height > Room() && !AtTop()) NewPage();
-  }
-
-  // A paragraph, wrapped at spaces (or anywhere, for a long formula).
-  void Text(const QString& text, const QFont& font, int flags = Qt::TextWordWrap,
-            double after_points = 3) {
-    painter_.setFont(font);
-    const QRectF bound = painter_.boundingRect(QRectF(left_, 0, width_, 1e7), flags, text);
-    Need(bound.height());
-    painter_.drawText(QRectF(left_, y_, width_, bound.height()), flags, text);
-    y_ += bound.height() + Pt(after_points);
-  }
-
- private:
-  void PaintHead() {
-    const QFont font = FontOf(kHeadPoints);
-    painter_.setFont(font);
-    painter_.setPen(QColor(90, 90, 90));
-    const double height = QFontMetricsF(font, &writer_).height();
-    const QRectF line(0, 0, width_, height);
-    painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, head_);
-    painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                      QStringLiteral("strana %1").arg(number_));
-    painter_.setPen(QPen(QColor(150, 150, 150), Pt(0.5)));
-    painter_.drawLine(QPointF(0, height + Pt(2)), QPointF(width_, height + Pt(2)));
-    painter_.setPen(Qt::black);
-    top_ = height + Pt(8);
-    y_ = top_;
-  }
-
-  QPdfWriter& writer_;
-  QPainter& painter_;
-  QString head_;
-  double left_ = 0;
-  double width_ = 0;
-  double top_ = 0;
-  double bottom_ = 0;
-  double y_ = 0;
-  int number_ = 1;
-};
 
 // The tableau's columns split into blocks that fit the page's width; each
 // block starts with the label columns.
@@ -153,18 +68,6 @@ std::vector<std::vector<int>> ColumnBlocks(const std::vector<double>& widths, do
 // than widen its column by more than this many times.
 constexpr double kFooterLines = 2;
 
-// A footer number breaks before the sign of its M term ("7+" "M*99"), and
-// anywhere only when a part is still too wide.
-QString FooterText(const QString& text) {
-  QString breakable;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (i > 0 && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-      breakable += QChar(0x200B);
-    breakable += text[i];
-  }
-  return breakable;
-}
-
 QTextOption FooterOption() {
   QTextOption option(Qt::AlignRight | Qt::AlignVCenter);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -190,7 +93,7 @@ double FooterHeight(const QString& text, const QFont& font, double width, QPaint
 std::vector<double> NaturalWidths(const TableauGrid& grid, QPaintDevice* device) {
   std::vector<double> footer;
   std::vector<double> widths =
-      grid.ColumnWidths(FontOf(kTableauPoints), FontOf(kTableauPoints, true), device, &footer);
+      grid.ColumnWidths(PdfFont(kTableauPoints), PdfFont(kTableauPoints, true), device, &footer);
   for (std::size_t c = 0; c < widths.size(); ++c)
     widths[c] = std::max(widths[c], footer[c] / kFooterLines);
   return widths;
@@ -206,7 +109,7 @@ std::vector<double> CellWidths(std::vector<double> widths, double points) {
 // Landscape when some tableau of the run is wider than a portrait page even
 // at the least size: its blocks of columns then take fewer pages.
 QPageLayout::Orientation OrientationFor(const StepModel& run, QPdfWriter& writer) {
-  const double portrait = writer.pageLayout().paintRectPixels(kResolution).width();
+  const double portrait = writer.pageLayout().paintRectPixels(kPdfResolution).width();
   for (const StepPage& page : run.pages) {
     const std::vector<double> widths =
         CellWidths(NaturalWidths(TableauGrid(page), &writer), kLeastTableauPoints);
@@ -227,7 +130,7 @@ class TableauPainter {
     const auto blocks = ColumnBlocks(widths_, pages_.Width());
     for (std::size_t b = 0; b < blocks.size(); ++b) {
       if (b > 0) {
-        const QFont caption = FontOf(kLeastTableauPoints);
+        const QFont caption = PdfFont(kLeastTableauPoints);
         pages_.Need(QFontMetricsF(caption, pages_.Device()).height() + 4 * line_height_);
         const QString& first = grid_.Text(1, blocks[b][TableauGrid::kLabelColumns]);
         const QString& last = grid_.Text(1, blocks[b].back());
@@ -253,8 +156,8 @@ class TableauPainter {
       points = std::max(kLeastTableauPoints, std::floor(points * pages_.Width() / total * 2) / 2);
       widths_ = CellWidths(natural, points);
     }
-    number_font_ = FontOf(points);
-    label_font_ = FontOf(points, true);
+    number_font_ = PdfFont(points);
+    label_font_ = PdfFont(points, true);
   }
 
   void MeasureRows() {
@@ -266,8 +169,8 @@ class TableauPainter {
       for (int c = 0; c < grid_.ColumnCount(); ++c) {
         const QString& text = grid_.Text(r, c);
         if (grid_.KindOf(r, c) == TableauGrid::Kind::Label || text.isEmpty()) continue;
-        const double height =
-            FooterHeight(FooterText(text), number_font_, widths_[c] - padding, pages_.Device());
+        const double height = FooterHeight(BreakableBeforeSigns(text), number_font_,
+                                           widths_[c] - padding, pages_.Device());
         heights_[r] = std::max(heights_[r], height + pages_.Pt(kCellPaddingPoints) * 1.2);
       }
   }
@@ -322,7 +225,7 @@ class TableauPainter {
       const QRectF inside = cells[i].adjusted(padding, 0, -padding, 0);
       const double width = metrics.horizontalAdvance(text);
       if (footer && width > inside.width())
-        painter.drawText(inside, FooterText(text), FooterOption());
+        painter.drawText(inside, BreakableBeforeSigns(text), FooterOption());
       else
         painter.drawText(QPointF(inside.right() - width, baseline), text);
     }
@@ -348,7 +251,7 @@ void PaintDocument(PdfPages& pages, const QString& html) {
   if (!pages.AtTop()) pages.NewPage();
   QTextDocument document;
   document.documentLayout()->setPaintDevice(pages.Device());
-  document.setDefaultFont(FontOf(kTextPoints));
+  document.setDefaultFont(PdfFont(kTextPoints));
   document.setHtml(html);
   const double height = pages.PageHeight();
   document.setPageSize(QSizeF(pages.Width(), height));
@@ -364,42 +267,100 @@ void PaintDocument(PdfPages& pages, const QString& html) {
   pages.Advance(document.size().height() - (count - 1) * height);
 }
 
+// The header the window shows, then the constraints as typed: on paper
+// there is no main window beside it.
 void PaintTaskHeader(PdfPages& pages, const Lesson& lesson) {
-  pages.Text(QStringLiteral("Zadatak broj %1").arg(ToQString(lesson.task_number)),
-             FontOf(13, true));
-  const QFont text = FontOf(kTextPoints);
-  for (const std::string& line : lesson.description) pages.Text(ToQString(line), text);
+  const TaskHeader header = TaskHeaderOf(lesson);
+  pages.Text(header.title, PdfFont(13, true));
+  const QFont text = PdfFont(kTextPoints);
+  for (const QString& line : header.description) pages.Text(line, text);
   const int anywhere = Qt::TextWrapAnywhere;
-  pages.Text(QStringLiteral("Funkcija cilja: %1 %2")
-                 .arg(lesson.sense == Sense::Max ? QStringLiteral("max") : QStringLiteral("min"),
-                      ToQString(lesson.objective)),
-             text, anywhere);
+  pages.Text(header.objective, text, anywhere);
   pages.Text(QStringLiteral("Ogranicenja:"), text, anywhere, 1);
   for (const std::string& line : lesson.constraints) pages.Text(ToQString(line), text, anywhere, 1);
   pages.Advance(pages.Pt(6));
-  if (lesson.PathsDiffer()) pages.Text(QString::fromLatin1(kPathsDifferNote), text);
 }
 
-void PaintPass(PdfPages& pages, const StepPage& page) {
-  const QFont heading = FontOf(11, true);
+void PaintPass(PdfPages& pages, const StepPage& page, const QString& note) {
+  const QFont heading = PdfFont(11, true);
   const TableauGrid grid(page);
   // The heading does not stay alone at the foot of a page.
   pages.Need(QFontMetricsF(heading, pages.Device()).height() * 6);
   pages.Text(ToQString(PassHeading(page)), heading);
+  if (!note.isEmpty()) pages.Text(note, PdfFont(kTextPoints));
   if (grid.RowCount() > 0) TableauPainter(pages, grid).Paint();
-  const QFont text = FontOf(kTextPoints);
+  const QFont text = PdfFont(kTextPoints);
   for (const std::string& reason : page.reasons) pages.Text(ToQString(reason), text);
   pages.Advance(pages.Pt(10));
 }
 
 void PaintPicture(PdfPages& pages, const PlanePicture& picture) {
   if (!pages.AtTop()) pages.NewPage();
-  pages.Text(QStringLiteral("Graficka metoda"), FontOf(13, true));
+  pages.Text(QStringLiteral("Graficka metoda"), PdfFont(13, true));
   const double width = pages.Width();
   const double height = width * kPictureSize.height() / kPictureSize.width();
   pages.Painter().drawImage(QRectF(pages.Left(), pages.Y(), width, height),
                             PlaneImage(picture, kPictureSize));
   pages.Advance(height);
+}
+
+// QPdfWriter pays no heed to a write that fails: this device passes each one
+// on to the file and remembers the first that did not go through whole, so
+// that a full disk is found before the file takes its name.
+class CheckedWrites : public QIODevice {
+ public:
+  explicit CheckedWrites(QIODevice& file) : file_(file) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+  bool Failed() const { return failed_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (!failed_ && file_.write(data, size) != size) failed_ = true;
+    return failed_ ? -1 : size;
+  }
+
+ private:
+  QIODevice& file_;
+  bool failed_ = false;
+};
+
+// Every page of the lesson into `out`; Written once the painter has ended.
+PdfOutcome PaintLesson(const Lesson& lesson, NumberMode mode, QIODevice& out,
+                       PdfProgress* progress) {
+  const StepModel& run = PagesOf(lesson, mode);
+  const int passes = static_cast<int>(run.pages.size());
+  if (progress) progress->total = passes + 2;
+  auto cancelled = [progress] { return progress && progress->cancel.load(); };
+  QPdfWriter writer(&out);
+  writer.setResolution(kPdfResolution);
+  writer.setPageLayout(QPageLayout(
+      QPageSize(QPageSize::A4), QPageLayout::Portrait,
+      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+      QPageLayout::Millimeter));
+  writer.setPageOrientation(OrientationFor(run, writer));
+  writer.setTitle(QStringLiteral("Zadatak %1").arg(ToQString(lesson.task_number)));
+  writer.setCreator(QStringLiteral("Simpleks"));
+  QPainter painter;
+  if (!painter.begin(&writer)) return PdfOutcome::Failed;
+  PdfPages pages(writer, painter, PdfRunningHead(lesson, mode));
+  PaintTaskHeader(pages, lesson);
+  for (int i = 0; i < passes; ++i) {
+    if (cancelled()) return PdfOutcome::Cancelled;
+    // The first page says when the two runs went different ways, as in the window.
+    const bool note = i == 0 && lesson.PathsDiffer();
+    PaintPass(pages, run.pages[i], note ? QString::fromLatin1(kPathsDifferNote) : QString());
+    if (progress) progress->done = i + 1;
+  }
+  PaintDocument(pages, VerdictPageHtml(lesson, mode));
+  if (!lesson.analysis.notes.empty() || lesson.analysis.given)
+    PaintDocument(pages, AnalysisHtml(lesson.analysis));
+  if (progress) progress->done = passes + 1;
+  const PlanePicture picture = DrawPlane(lesson, run);
+  if (picture.Drawable()) PaintPicture(pages, picture);
+  if (cancelled()) return PdfOutcome::Cancelled;
+  return painter.end() ? PdfOutcome::Written : PdfOutcome::Failed;
 }
 
 }  // namespace
@@ -413,43 +374,19 @@ QString PdfRunningHead(const Lesson& lesson, NumberMode mode) {
 
 PdfOutcome WriteLessonPdf(const Lesson& lesson, NumberMode mode, const QString& path,
                           PdfProgress* progress) {
-  const StepModel& run = PagesOf(lesson, mode);
-  const int passes = static_cast<int>(run.pages.size());
-  if (progress) progress->total = passes + 2;
-  auto cancelled = [progress] { return progress && progress->cancel.load(); };
-
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return PdfOutcome::Failed;
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-        QPageLayout::Millimeter));
-    writer.setPageOrientation(OrientationFor(run, writer));
-    writer.setTitle(QStringLiteral("Zadatak %1").arg(ToQString(lesson.task_number)));
-    writer.setCreator(QStringLiteral("Simpleks"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return PdfOutcome::Failed;
-    PdfPages pages(writer, painter, PdfRunningHead(lesson, mode));
-    PaintTaskHeader(pages, lesson);
-    for (int i = 0; i < passes; ++i) {
-      if (cancelled()) return PdfOutcome::Cancelled;
-      PaintPass(pages, run.pages[i]);
-      if (progress) progress->done = i + 1;
-    }
-    PaintDocument(pages, VerdictPageHtml(lesson, mode));
-    if (!lesson.analysis.notes.empty() || lesson.analysis.given)
-      PaintDocument(pages, AnalysisHtml(lesson.analysis));
-    if (progress) progress->done = passes + 1;
-    const PlanePicture picture = DrawPlane(lesson, run);
-    if (picture.Drawable()) PaintPicture(pages, picture);
-    if (cancelled()) return PdfOutcome::Cancelled;
-    if (!painter.end()) return PdfOutcome::Failed;
-  }
-  if (progress) progress->done = passes + 2;
-  return file.commit() ? PdfOutcome::Written : PdfOutcome::Failed;
+  CheckedWrites device(file);
+  const PdfOutcome painted = PaintLesson(lesson, mode, device, progress);
+  // An early return leaves the file unnamed: QSaveFile drops what it wrote.
+  if (painted != PdfOutcome::Written) return painted;
+  // The last writes wait in the file's buffer: a full disk may only show
+  // when they are flushed.
+  if (device.Failed() || !file.flush()) return PdfOutcome::Failed;
+  if (progress && progress->cancel) return PdfOutcome::Cancelled;
+  if (!file.commit()) return PdfOutcome::Failed;
+  if (progress) progress->done = progress->total.load();
+  return PdfOutcome::Written;
 }
 
 }  // namespace simpleks

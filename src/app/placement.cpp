@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
 namespace simpleks {
 namespace {
 
 constexpr int kGap = 8;  // between the main window and one beside it
+// A side window narrower than this opens over the main window rather than
+// beside it.
+constexpr int kLeastSideWidth = 480;
 
 int Clamped(int start, int length, int room_start, int room_length) {
   return std::max(room_start, std::min(start, room_start + room_length - length));
@@ -32,6 +39,27 @@ QRect PlaceSideWindow(const QRect& room, const QRect& main_frame, QSize wanted, 
   }
   const int left = Clamped(main_frame.left() + offset, size.width(), room.left(), room.width());
   return QRect(QPoint(left, top), size);
+}
+
+// The side window's frame is not known before it is first shown; it is
+// taken to be as wide as the main window's.
+void ShowBeside(QWidget* window, QWidget* main_window, int offset) {
+  if (!window->isVisible() && !window->property("placed").toBool()) {
+    if (const QScreen* screen = main_window->screen()) {
+      const QRect frame = main_window->frameGeometry();
+      const QSize decoration = frame.size() - main_window->geometry().size();
+      const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+      const QRect place = PlaceSideWindow(
+          screen->availableGeometry(), frame, window->size().expandedTo(least) + decoration,
+          std::max(kLeastSideWidth, least.width() + decoration.width()), offset);
+      window->resize(place.size() - decoration);
+      window->move(place.topLeft());
+    }
+    window->setProperty("placed", true);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 }  // namespace simpleks

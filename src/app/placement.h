@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace simpleks {
 
 // The frame of the side window, in the screen's coordinates. `room` is the
@@ -16,5 +18,10 @@ namespace simpleks {
 // none hides another's title bar.
 QRect PlaceSideWindow(const QRect& room, const QRect& main_frame, QSize wanted, int least_width,
                       int offset);
+
+// Shows `window` and brings it to the front: the first time beside
+// `main_window` (PlaceSideWindow), on the screen that holds it; after that
+// where the user left it.
+void ShowBeside(QWidget* window, QWidget* main_window, int offset);
 
 }  // namespace simpleks

@@ -8,8 +8,6 @@
 
 #include "teaching/plane_picture.h"
 
-class QPainter;
-
 namespace simpleks {
 
 // The picture as an image of the given size, for the PDF.

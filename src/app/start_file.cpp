@@ -10,6 +10,7 @@
 #include "base/text_box.h"
 #include "base/version.h"
 #include "lp_files/model_files.h"
+#include "store/save_command.h"
 #include "widgets/widget_text.h"
 
 namespace simpleks {

@@ -5,17 +5,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,8 +18,6 @@
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
-#include <QTreeView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #if defined(__GLIBC__)
@@ -33,6 +25,7 @@
 #endif
 
 #include "app/lesson_pdf.h"
+#include "app/save_dialog.h"
 #include "app/tableau_model.h"
 #include "widgets/widget_text.h"
 
@@ -44,53 +37,6 @@ constexpr const char* kNoRunYet =
     "ovdje ce se pojaviti svaki korak simpleks metode i tumacenje rezultata.</p>";
 constexpr int kCellPadding = 12;       // pixels beside the widest text of a column
 constexpr int kProgressInterval = 50;  // milliseconds between looks at a PDF write
-
-// The file list as the file system model shows it, with the words it takes
-// from the system's English in Bosnian: the column heads, a file's kind
-// ("PDF fajl", "Folder") and the date, written in numbers.
-class BosnianFileList : public QIdentityProxyModel {
- public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    static const char* const kHeads[] = {"Ime", "Velicina", "Vrsta", "Izmijenjeno"};
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < static_cast<int>(std::size(kHeads)))
-      return QString::fromLatin1(kHeads[section]);
-    return QIdentityProxyModel::headerData(section, orientation, role);
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (role != Qt::DisplayRole || files == nullptr || (index.column() != 2 && index.column() != 3))
-      return QIdentityProxyModel::data(index, role);
-    const QFileInfo info = files->fileInfo(mapToSource(index));
-    if (index.column() == 3)
-      return info.lastModified().toString(QStringLiteral("dd.MM.yyyy. HH:mm"));
-    if (info.isDir()) return QStringLiteral("Folder");
-    const QString suffix = info.suffix().toUpper();
-    return suffix.isEmpty() ? QStringLiteral("Fajl") : suffix + QStringLiteral(" fajl");
-  }
-};
-
-// The tool buttons of the dialog by the names Qt gives them, and their tips.
-constexpr std::pair<const char*, const char*> kDialogButtonTips[] = {
-    {"backButton", "Nazad"},
-    {"forwardButton", "Naprijed"},
-    {"toParentButton", "Folder iznad"},
-    {"newFolderButton", "Novi folder"},
-    {"listModeButton", "Lista"},
-    {"detailModeButton", "Detalji"},
-};
-
-bool AskToReplace(QWidget* parent, const QString& path) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Sacuvaj kao PDF"),
-                  QString::fromLatin1(kReplaceFileQuestion).arg(QFileInfo(path).fileName()),
-                  QMessageBox::NoButton, parent);
-  QPushButton* yes = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
-  box.setDefaultButton(no);
-  box.exec();
-  return box.clickedButton() == yes;
-}
 
 // The page of `pages` nearest to pass `pass`: the same pass when the run
 // has it. The other run may have left other passes out, or ended sooner.
@@ -114,37 +60,22 @@ void ReturnFreedMemory() {
 
 }  // namespace
 
-void MakeSaveDialogBosnian(QFileDialog& dialog) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Trazi u:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ime fajla:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Vrsta fajla:"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Sacuvaj"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Odustani"));
-  dialog.setProxyModel(new BosnianFileList(&dialog));
-  // The side list names the places it holds by their folders, not "Computer".
-  dialog.setSidebarUrls(
-      {QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(QDir::currentPath())});
-  // Size, kind and date whole, the name taking what is left.
-  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-    for (int column = 1; column < 4; ++column)
-      list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
-  for (const auto& [name, tip] : kDialogButtonTips)
-    if (auto* button = dialog.findChild<QWidget*>(QLatin1String(name)))
-      button->setToolTip(QString::fromLatin1(tip));
-}
-
 StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), messages_(messages), tableau_(new TableauModel(this)) {
   setObjectName(QStringLiteral("KoraciRjesavanja"));
   setWindowTitle(QStringLiteral("Koraci rjesavanja"));
   resize(820, 560);
+  CreateHeadings();
+  CreatePage();
+  CreateButtons();
+  LayOut();
+  ConnectButtons();
+  Refill(false);
+}
 
-  // A long objective or heading has nowhere to wrap; neither may widen the
-  // window past the screen.
+// A long objective or heading has nowhere to wrap; neither may widen the
+// window past the screen.
+void StepsWindow::CreateHeadings() {
   auto rich_label = [this](const char* name) {
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
@@ -158,9 +89,12 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   PassList->setObjectName(QStringLiteral("PassList"));
   PassList->setFixedWidth(110);
   Title = rich_label("Title");
+}
 
-  // The tableau keeps its numbers on one line each and scrolls, whatever
-  // its size: the window's width never depends on the task.
+// The tableau, and the reasons below it. The tableau keeps its numbers on
+// one line each and scrolls, whatever its size: the window's width never
+// depends on the task.
+void StepsWindow::CreatePage() {
   Grid = new QTableView(this);
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setModel(tableau_);
@@ -179,9 +113,11 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   Grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   Grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   Grid->setMinimumHeight(4 * Grid->verticalHeader()->defaultSectionSize());
-
   Page = new QTextBrowser(this);
   Page->setObjectName(QStringLiteral("Page"));
+}
+
+void StepsWindow::CreateButtons() {
   Previous = new QPushButton(QStringLiteral("< &Prethodni"), this);
   Previous->setObjectName(QStringLiteral("Previous"));
   Next = new QPushButton(QStringLiteral("&Sljedeci >"), this);
@@ -194,7 +130,11 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   // P is Prethodni's, S Sljedeci's.
   SavePdf = new QPushButton(QStringLiteral("Sacuvaj kao PD&F..."), this);
   SavePdf->setObjectName(QStringLiteral("SavePdf"));
+}
 
+// The heading over all; the list of pages beside the page (its title, the
+// tableau and the reasons); the buttons below.
+void StepsWindow::LayOut() {
   auto* page = new QVBoxLayout;
   page->addWidget(Title);
   page->addWidget(Grid, 3);
@@ -214,21 +154,17 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
   layout->addWidget(Header);
   layout->addLayout(pages, 1);
   layout->addLayout(buttons);
+}
 
+void StepsWindow::ConnectButtons() {
   connect(PassList, &QListWidget::currentRowChanged, this, &StepsWindow::ShowPage);
   connect(Previous, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() - 1); });
   connect(Next, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() + 1); });
   connect(Fractions, &QRadioButton::toggled, this, [this] { Refill(true); });
   connect(SavePdf, &QPushButton::clicked, this, &StepsWindow::SavePdfClick);
-  Refill(false);
 }
 
-StepsWindow::~StepsWindow() {
-  if (!pdf_thread_) return;
-  pdf_progress_->cancel = true;
-  pdf_thread_->wait();
-  delete pdf_thread_;
-}
+StepsWindow::~StepsWindow() { StopPdf(); }
 
 void StepsWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
   lesson_ = std::move(lesson);
@@ -339,13 +275,22 @@ void StepsWindow::StartPdf(const QString& path) {
       [lesson = lesson_, mode = Mode(), path, progress = pdf_progress_, outcome = pdf_outcome_] {
         *outcome = static_cast<int>(WriteLessonPdf(*lesson, mode, path, progress.get()));
       });
-  connect(pdf_thread_, &QThread::finished, this, &StepsWindow::FinishPdf);
+  // A write stopped and waited for (StopPdf) has ended before its signal comes.
+  connect(pdf_thread_, &QThread::finished, this, [this, progress = pdf_progress_] {
+    if (progress == pdf_progress_) FinishPdf();
+  });
+  ShowPdfProgress(QFileInfo(path).fileName());
+  SavePdf->setEnabled(false);
+  pdf_thread_->start();
+}
 
-  pdf_dialog_ =
-      new QProgressDialog(QStringLiteral("Zapisujem PDF: %1").arg(QFileInfo(path).fileName()),
-                          QStringLiteral("&Prekini"), 0, 1, this);
+// Not modal: the main window stays free to be closed, which asks whether to
+// stop the write.
+void StepsWindow::ShowPdfProgress(const QString& name) {
+  pdf_dialog_ = new QProgressDialog(QStringLiteral("Zapisujem PDF: %1").arg(name),
+                                    QStringLiteral("&Prekini"), 0, 1, this);
   pdf_dialog_->setWindowTitle(QStringLiteral("Sacuvaj kao PDF"));
-  pdf_dialog_->setWindowModality(Qt::WindowModal);
+  pdf_dialog_->setWindowModality(Qt::NonModal);
   pdf_dialog_->setAutoClose(false);
   pdf_dialog_->setAutoReset(false);
   pdf_dialog_->setMinimumDuration(300);
@@ -357,11 +302,9 @@ void StepsWindow::StartPdf(const QString& path) {
     dialog->setValue(progress->done.load());
   });
   timer->start(kProgressInterval);
-  SavePdf->setEnabled(false);
-  pdf_thread_->start();
 }
 
-void StepsWindow::FinishPdf() {
+PdfOutcome StepsWindow::EndPdf() {
   pdf_thread_->wait();
   delete pdf_thread_;
   pdf_thread_ = nullptr;
@@ -372,21 +315,26 @@ void StepsWindow::FinishPdf() {
   pdf_outcome_.reset();
   ReturnFreedMemory();
   SavePdf->setEnabled(lesson_ != nullptr);
-  if (outcome == PdfOutcome::Failed)
+  return outcome;
+}
+
+void StepsWindow::FinishPdf() {
+  if (EndPdf() == PdfOutcome::Failed)
     messages_.ShowMessage(MessageKind::Information, kPdfNotWritten);
+}
+
+void StepsWindow::StopPdf() {
+  if (!pdf_thread_) return;
+  pdf_progress_->cancel = true;
+  EndPdf();
 }
 
 void StepsWindow::SavePdfClick() {
   if (!lesson_) return;
-  QFileDialog dialog(this, QStringLiteral("Sacuvaj kao PDF"),
-                     QStringLiteral("zad%1.pdf").arg(ToQString(lesson_->task_number)),
-                     QStringLiteral("PDF (*.pdf)"));
-  MakeSaveDialogBosnian(dialog);
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().constFirst();
-  if (QFileInfo::exists(path) && !AskToReplace(this, path)) return;
-  StartPdf(path);
+  const QString path = AskSavePath(this, QStringLiteral("Sacuvaj kao PDF"),
+                                   QStringLiteral("zad%1.pdf").arg(ToQString(lesson_->task_number)),
+                                   QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+  if (!path.isEmpty()) StartPdf(path);
 }
 
 }  // namespace simpleks

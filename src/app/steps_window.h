@@ -8,11 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/lesson_pages.h"
-#include "base/message_sink.h"
-#include "teaching/plane_picture.h"
-
-class QFileDialog;
 class QLabel;
 class QListWidget;
 class QProgressDialog;
@@ -24,8 +19,12 @@ class QThread;
 
 namespace simpleks {
 
-struct PdfProgress;
+class MessageSink;
 class TableauModel;
+enum class NumberMode;
+enum class PdfOutcome;
+struct Lesson;
+struct PdfProgress;
 
 class StepsWindow : public QWidget {
   Q_OBJECT
@@ -53,6 +52,9 @@ class StepsWindow : public QWidget {
   // it; a failure is told by a message.
   void StartPdf(const QString& path);
   bool PdfRunning() const { return pdf_thread_ != nullptr; }
+  // Stops a write that goes on and waits for it, without a word: the file
+  // is left as it was before the write.
+  void StopPdf();
 
   QLabel* Header;
   QListWidget* PassList;
@@ -69,8 +71,16 @@ class StepsWindow : public QWidget {
   void SavePdfClick();
 
  private:
+  void CreateHeadings();
+  void CreatePage();
+  void CreateButtons();
+  void LayOut();
+  void ConnectButtons();
   void Refill(bool keep_page);
   void SetColumnWidths();
+  void ShowPdfProgress(const QString& name);
+  // Waits for the write's thread and lets go of it; how the write ended.
+  PdfOutcome EndPdf();
   void FinishPdf();
 
   MessageSink& messages_;
@@ -84,11 +94,5 @@ class StepsWindow : public QWidget {
 };
 
 inline constexpr const char* kPdfNotWritten = "PDF fajl nije moguce zapisati!";
-// Asked before a file is replaced; %1 is the file's name.
-inline constexpr const char* kReplaceFileQuestion = "Fajl %1 vec postoji. Zamijeniti ga?";
-
-// The save dialog in the program's language: labels, buttons and the file
-// list's column heads. Overwriting is asked separately (kReplaceFileQuestion).
-void MakeSaveDialogBosnian(QFileDialog& dialog);
 
 }  // namespace simpleks

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "app/placement.h"
 #include "app/plane_window.h"
 #include "app/pozovi_dialog.h"
+#include "app/solve_run.h"
 #include "app/steps_window.h"
 #include "base/command_boundary.h"
 #include "solver/run_control.h"
@@ -36,6 +36,8 @@
 #include "widgets/form_widgets.h"
 #include "widgets/key_filters.h"
 #include "widgets/key_press_filter.h"
+#include "widgets/message_box.h"
+#include "widgets/widget_solver_window.h"
 #include "widgets/widget_text.h"
 
 namespace simpleks {
@@ -48,6 +50,8 @@ constexpr QSize kClientSize(507, 380);
 constexpr std::chrono::milliseconds kProgressDelay(300);
 constexpr int kProgressInterval = 100;  // milliseconds
 constexpr const char* kRunCancelled = "Racunanje je prekinuto.";
+constexpr const char* kStopPdfQuestion =
+    "PDF se jos zapisuje. Prekinuti zapisivanje i zatvoriti program?";
 
 QRadioButton* AddRadioButton(QWidget* parent, const char* name, QRect geometry,
                              const QString& caption) {
@@ -64,33 +68,9 @@ QAction* AddAction(QWidget* menu, const char* name, const QString& caption) {
   return action;
 }
 
-// A side window narrower than this opens over the main window rather than
-// beside it.
-constexpr int kLeastSideWidth = 480;
-
-// Beside the main window the first time (placement.h), on the screen that
-// holds it. The side window's frame is not known before it is first shown;
-// it is taken to be as wide as the main window's.
-void ShowBeside(QWidget* window, QWidget* main_window, int offset) {
-  if (!window->isVisible() && !window->property("placed").toBool()) {
-    if (const QScreen* screen = main_window->screen()) {
-      const QRect frame = main_window->frameGeometry();
-      const QSize decoration = frame.size() - main_window->geometry().size();
-      const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-      const QRect place = PlaceSideWindow(
-          screen->availableGeometry(), frame, window->size().expandedTo(least) + decoration,
-          std::max(kLeastSideWidth, least.width() + decoration.width()), offset);
-      window->resize(place.size() - decoration);
-      window->move(place.topLeft());
-    }
-    window->setProperty("placed", true);
-  }
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
-
 }  // namespace
+
+TTablo::~TTablo() = default;
 
 TTablo::TTablo(MessageSink& messages)
     : QMainWindow(nullptr, TitleBarWithoutMaximize(Qt::Window)), messages_(messages) {
@@ -110,7 +90,7 @@ TTablo::TTablo(MessageSink& messages)
   SetTabOrder();
   InstallKeyFilters();
   solver_window_ = std::make_unique<WidgetSolverWindow>(
-      SolverFields{Edit1, Memo1, Edit2, Memo3, Memo4, Edit4, RadioButton1}, messages_);
+      SolverFields{Edit1, Memo1, Edit2, Memo3, Memo4, Edit4, RadioButton1});
   KoraciRjesavanja = new StepsWindow(messages_, this);
   GrafickaMetoda = new PlaneWindow(this);
   AnalizaOsjetljivosti = new AnalysisWindow(this);
@@ -306,8 +286,7 @@ void TTablo::ZadIzlazClick() { QApplication::quit(); }
 // (solve_run.h).
 void TTablo::IzracunajClick() {
   if (run_) return;
-  RunCommand(messages_,
-             [&] { run_ = std::make_unique<SolveRun>(MemoryWindow::CopyOf(*solver_window_)); });
+  RunCommand(messages_, [&] { run_ = std::make_unique<SolveRun>(solver_window_->Copy()); });
   if (!run_) return;
   if (run_->WaitFor(kProgressDelay)) {
     FinishRun();
@@ -338,7 +317,7 @@ void TTablo::FinishRun() {
   }
   RunCommand(messages_, [&] {
     if (outcome.fault) std::rethrow_exception(outcome.fault);
-    outcome.window.WriteFieldsTo(*solver_window_);
+    solver_window_->WriteFrom(outcome.window);
     outcome.window.ShowMessagesOn(messages_);
     auto lesson = std::make_shared<Lesson>(std::move(outcome.lesson));
     for (int i = 0; i < BoxLineCount(*Memo2); ++i)
@@ -375,6 +354,13 @@ void TTablo::SetRunning(bool running) {
 }
 
 void TTablo::closeEvent(QCloseEvent* event) {
+  if (KoraciRjesavanja->PdfRunning()) {
+    if (!AskDaNe(this, QStringLiteral("Sacuvaj kao PDF"), QString::fromLatin1(kStopPdfQuestion))) {
+      event->ignore();
+      return;
+    }
+    KoraciRjesavanja->StopPdf();
+  }
   if (run_) {
     run_->Cancel();
     run_timer_->stop();

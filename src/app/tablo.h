@@ -6,12 +6,6 @@
 
 #include <QMainWindow>
 
-#include "app/solve_run.h"
-
-#include "base/message_sink.h"
-#include "store/save_command.h"
-#include "widgets/widget_solver_window.h"
-
 class QAction;
 class QCloseEvent;
 class QFrame;
@@ -28,11 +22,15 @@ class QTimer;
 namespace simpleks {
 
 class AnalysisWindow;
+class MessageSink;
 class PlaneWindow;
+class SolveRun;
 class StepsWindow;
 class TIzmjena;
 class TOProgramu;
 class TPozovi;
+class WidgetSolverWindow;
+struct MainWindowTask;
 
 class TTablo : public QMainWindow {
   Q_OBJECT
@@ -40,6 +38,7 @@ class TTablo : public QMainWindow {
  public:
   // Every message of the window's commands goes to `messages`.
   explicit TTablo(MessageSink& messages);
+  ~TTablo() override;
 
   // The forms created after the main window, which its commands show.
   void AttachForms(TPozovi& pozovi, TIzmjena& izmjena, TOProgramu& oprogramu);
@@ -109,7 +108,8 @@ class TTablo : public QMainWindow {
   void PrekiniClick();
 
  protected:
-  // Closing the window stops a run that goes on.
+  // Closing the window stops a run that goes on, and a PDF being written
+  // once the user agrees.
   void closeEvent(QCloseEvent* event) override;
 
  private slots:

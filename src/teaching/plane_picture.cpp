@@ -7,14 +7,10 @@
 namespace simpleks {
 namespace {
 
-// Coordinates are compared to this share of their size: a corner worked out
-// from two lines lies on them up to rounding.
-constexpr double kTolerance = 1e-9;
-
 bool Holds(const PlaneConstraint& c, PlanePoint p) {
   const double lhs = c.a1 * p.x1 + c.a2 * p.x2;
   const double slack =
-      kTolerance * (1 + std::fabs(c.rhs) + std::fabs(c.a1 * p.x1) + std::fabs(c.a2 * p.x2));
+      kPlaneTolerance * (1 + std::fabs(c.rhs) + std::fabs(c.a1 * p.x1) + std::fabs(c.a2 * p.x2));
   switch (c.relation) {
     case RelationKind::LessEqual: return lhs <= c.rhs + slack;
     case RelationKind::GreaterEqual: return lhs >= c.rhs - slack;
@@ -40,7 +36,7 @@ std::vector<HalfPlane> HalfPlanes(const std::vector<PlaneConstraint>& constraint
 // Sutherland-Hodgman: the part of a convex polygon where the half-plane holds.
 std::vector<PlanePoint> Clip(const std::vector<PlanePoint>& polygon, const HalfPlane& h) {
   std::vector<PlanePoint> out;
-  const double slack = kTolerance * (1 + std::fabs(h.rhs));
+  const double slack = kPlaneTolerance * (1 + std::fabs(h.rhs));
   auto excess = [&](PlanePoint p) { return h.a1 * p.x1 + h.a2 * p.x2 - h.rhs; };
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const PlanePoint a = polygon[i];
@@ -57,13 +53,15 @@ std::vector<PlanePoint> Clip(const std::vector<PlanePoint>& polygon, const HalfP
 }
 
 bool Near(PlanePoint a, PlanePoint b, double scale) {
-  return std::fabs(a.x1 - b.x1) <= 1e-9 * scale && std::fabs(a.x2 - b.x2) <= 1e-9 * scale;
+  return std::fabs(a.x1 - b.x1) <= kPlaneTolerance * scale &&
+         std::fabs(a.x2 - b.x2) <= kPlaneTolerance * scale;
 }
 
 // Where two lines meet; nothing for parallel lines.
 std::optional<PlanePoint> Meet(const PlaneConstraint& p, const PlaneConstraint& q) {
   const double det = p.a1 * q.a2 - p.a2 * q.a1;
-  if (std::fabs(det) < 1e-12 * (std::fabs(p.a1 * q.a2) + std::fabs(p.a2 * q.a1) + 1e-300))
+  if (std::fabs(det) <
+      kPlaneNegligible * (std::fabs(p.a1 * q.a2) + std::fabs(p.a2 * q.a1) + 1e-300))
     return std::nullopt;
   return PlanePoint{(p.rhs * q.a2 - p.a2 * q.rhs) / det, (p.a1 * q.rhs - p.rhs * q.a1) / det};
 }
@@ -75,7 +73,9 @@ std::vector<PlaneConstraint> WithAxes(const std::vector<PlaneConstraint>& constr
   return all;
 }
 
-double RoundUp(double value, double step) { return std::ceil(value / step - 1e-9) * step; }
+double RoundUp(double value, double step) {
+  return std::ceil(value / step - kPlaneTolerance) * step;
+}
 
 }  // namespace
 
@@ -84,7 +84,7 @@ double TickStep(double span) {
   const double raw = span / 5;
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
   for (double factor : {1.0, 2.0, 5.0, 10.0})
-    if (raw <= factor * power * (1 + 1e-9)) return factor * power;
+    if (raw <= factor * power * (1 + kPlaneTolerance)) return factor * power;
   return 10 * power;
 }
 
@@ -158,14 +158,6 @@ std::vector<PlaneConstraint> ConstraintsOf(const Lesson& lesson, const StartingM
   return constraints;
 }
 
-// A coordinate in decimals, no longer than it needs: "2", "1.33333".
-std::string DecimalText(double value) {
-  if (std::fabs(value) < 1e-12) value = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
-
 // The value of column `name` on `page` as the page writes it: its row's B,
 // or 0 when it is not basic.
 std::string ValueText(const StepPage& page, const std::string& name) {
@@ -179,8 +171,8 @@ std::string OptimumLabel(const PlanePicture& picture, const StepPage& last, bool
   if (fractions)
     return "optimum (" + ValueText(last, "X1") + ", " + ValueText(last, "X2") +
            "), F = " + last.objective_value;
-  return "optimum (" + DecimalText(o.x1) + ", " + DecimalText(o.x2) +
-         "), F = " + DecimalText(picture.objective_value);
+  return "optimum (" + CoordinateText(o.x1) + ", " + CoordinateText(o.x2) +
+         "), F = " + CoordinateText(picture.objective_value);
 }
 
 // The shape and what goes with it: the optimum and its label, the ray of an
@@ -246,7 +238,8 @@ std::optional<std::pair<PlanePoint, PlanePoint>> OptimalEdge(const PlanePicture&
                        std::fabs(picture.c2) * picture.extent.x2;
   std::vector<PlanePoint> on_line;
   for (PlanePoint p : picture.region)
-    if (std::fabs(picture.c1 * p.x1 + picture.c2 * p.x2 - picture.objective_value) <= 1e-9 * scale)
+    if (std::fabs(picture.c1 * p.x1 + picture.c2 * p.x2 - picture.objective_value) <=
+        kPlaneTolerance * scale)
       on_line.push_back(p);
   if (on_line.size() < 2) return std::nullopt;
   auto along = [&](PlanePoint p) { return -picture.c2 * p.x1 + picture.c1 * p.x2; };
@@ -258,6 +251,13 @@ std::optional<std::pair<PlanePoint, PlanePoint>> OptimalEdge(const PlanePicture&
 }
 
 }  // namespace
+
+std::string CoordinateText(double value) {
+  if (std::fabs(value) < kPlaneNegligible) value = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
 
 PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
   PlanePicture picture;

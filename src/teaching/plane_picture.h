@@ -79,6 +79,18 @@ inline PlanePicture DrawPlane(const Lesson& lesson) {
   return DrawPlane(lesson, lesson.ExactOrDecimalRun());
 }
 
+// The picture's tolerances. A point worked out from two lines lies on them
+// up to rounding: coordinates and values are compared to this share of
+// their size.
+inline constexpr double kPlaneTolerance = 1e-9;
+// A number this small beside 1 counts as 0: a coordinate written out, a
+// direction's component, two lines' determinant beside its terms.
+inline constexpr double kPlaneNegligible = 1e-12;
+
+// A coordinate in decimals, no longer than it needs: "2", "1.33333"; what
+// is negligible is "0", never "-0" or "1e-17".
+std::string CoordinateText(double value);
+
 // The part of the line a1*x1 + a2*x2 = rhs inside the axes' extent.
 std::optional<std::pair<PlanePoint, PlanePoint>> LineInExtent(double a1, double a2, double rhs,
                                                               PlanePoint extent);

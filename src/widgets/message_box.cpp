@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "widgets/widget_text.h"
 
@@ -23,6 +24,15 @@ void MessageBoxSink::ShowMessage(MessageKind kind, std::string_view text) {
                   MessageTitle(kind), shown, QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+bool AskDaNe(QWidget* parent, const QString& title, const QString& question) {
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 }  // namespace simpleks

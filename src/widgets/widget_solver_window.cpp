@@ -4,27 +4,15 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "base/text_box.h"
 #include "widgets/widget_text.h"
 
 namespace simpleks {
+namespace {
 
-WidgetSolverWindow::WidgetSolverWindow(const SolverFields& fields, MessageSink& messages)
-    : fields_(fields), messages_(messages) {
-  for (Field field : {Field::Memo1, Field::Memo3, Field::Memo4}) {
-    QObject::connect(Memo(field), &QPlainTextEdit::textChanged, &lines_guard_,
-                     [this, field] { lines_[static_cast<int>(field)].reset(); });
-  }
-}
+constexpr Field kFields[] = {Field::Edit1, Field::Memo1, Field::Edit2,
+                             Field::Memo3, Field::Memo4, Field::Edit4};
 
-const TextBox& WidgetSolverWindow::IndexedLines(Field field) const {
-  std::optional<TextBox>& lines = lines_[static_cast<int>(field)];
-  if (!lines) {
-    lines.emplace();
-    lines->SetText(Text(field));
-  }
-  return *lines;
-}
+}  // namespace
 
 QPlainTextEdit* WidgetSolverWindow::Memo(Field field) const {
   switch (field) {
@@ -56,39 +44,22 @@ void WidgetSolverWindow::SetText(Field field, std::string_view text) {
     SetEditText(*Edit(field), text);
 }
 
-void WidgetSolverWindow::Clear(Field field) {
-  if (QPlainTextEdit* memo = Memo(field))
-    memo->clear();
-  else
-    Edit(field)->clear();
-}
-
-int WidgetSolverWindow::LineCount(Field field) const {
-  if (Memo(field)) return IndexedLines(field).LineCount();
-  return LineCountOf(Text(field));
-}
-
-std::string WidgetSolverWindow::Line(Field field, int index) const {
-  if (Memo(field)) return IndexedLines(field).Line(index);
-  return LineOf(Text(field), index);
-}
-
-void WidgetSolverWindow::AppendLine(Field field, std::string_view line) {
-  if (QPlainTextEdit* memo = Memo(field)) {
-    AppendBoxLine(*memo, line);
-  } else {
-    std::string text = Text(field);
-    AppendLineTo(text, line);
-    SetText(field, text);
-  }
-}
-
 Sense WidgetSolverWindow::SelectedSense() const {
   return fields_.RadioButton1->isChecked() ? Sense::Max : Sense::Min;
 }
 
-void WidgetSolverWindow::ShowMessage(MessageKind kind, std::string_view text) {
-  messages_.ShowMessage(kind, text);
+MemoryWindow WidgetSolverWindow::Copy() const {
+  MemoryWindow copy;
+  for (Field field : kFields) copy.SetText(field, Text(field));
+  copy.SetSense(SelectedSense());
+  return copy;
+}
+
+void WidgetSolverWindow::WriteFrom(const MemoryWindow& run) {
+  for (Field field : kFields) {
+    const std::string text = run.Text(field);
+    if (Text(field) != text) SetText(field, text);
+  }
 }
 
 }  // namespace simpleks

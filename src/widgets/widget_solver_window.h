@@ -1,13 +1,12 @@
-// The main window's fields as the solver sees them.
+// The main window's fields that a solve run reads and writes. The run works
+// on a copy of them in memory, beside the window (app/solve_run.h): the
+// widgets are read once when it starts and written once when it has ended.
 #pragma once
 
-#include <array>
-#include <optional>
+#include <string>
+#include <string_view>
 
-#include <QObject>
-
-#include "base/text_box.h"
-#include "solver/solver_window.h"
+#include "solver/memory_window.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,32 +24,27 @@ struct SolverFields {
   QRadioButton* RadioButton1;  // "max"
 };
 
-class WidgetSolverWindow : public SolverWindow {
+class WidgetSolverWindow {
  public:
-  WidgetSolverWindow(const SolverFields& fields, MessageSink& messages);
+  explicit WidgetSolverWindow(const SolverFields& fields) : fields_(fields) {}
 
-  std::string Text(Field field) const override;
-  void SetText(Field field, std::string_view text) override;
-  void Clear(Field field) override;
-  int LineCount(Field field) const override;
-  std::string Line(Field field, int index) const override;
-  void AppendLine(Field field, std::string_view line) override;
-  Sense SelectedSense() const override;
-  void ShowMessage(MessageKind kind, std::string_view text) override;
+  std::string Text(Field field) const;
+  void SetText(Field field, std::string_view text);
+  Sense SelectedSense() const;
+
+  // Every field and the sense, for a run beside the window.
+  MemoryWindow Copy() const;
+  // Writes into the widgets each field whose text the run left different;
+  // a field left as it was keeps its caret and scroll.
+  void WriteFrom(const MemoryWindow& run);
 
  private:
   // A single-line edit keeps its text as it is: the solver reads its lines
   // only from the memos.
   QPlainTextEdit* Memo(Field field) const;
   QLineEdit* Edit(Field field) const;
-  // A memo's lines, indexed once per change of its text: the solver reads
-  // Memo1 and Memo3 line by line.
-  const TextBox& IndexedLines(Field field) const;
 
   SolverFields fields_;
-  MessageSink& messages_;
-  mutable std::array<std::optional<TextBox>, 6> lines_;
-  QObject lines_guard_;  // ends the connections that drop stale lines
 };
 
 }  // namespace simpleks

@@ -19,11 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <ctime>
 #include <memory>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "app/analysis_window.h"
 #include "app/forms.h"
+#include "app/lesson_pages.h"
 #include "app/plane_window.h"
 #include "app/start_file.h"
 #include "app/steps_window.h"
@@ -76,6 +81,60 @@ constexpr bool kTimed = true;
 constexpr int kPdfWaitMs = 20000;
 #endif
 
+// A folder whose disk has room for `room` bytes while this lives: a 64
+// KiB tmpfs mounted on it, filled to leave about `room` when that is less
+// (it counts in pages), when the test may mount one; or else a limit on the size of the files
+// this process writes, which the system keeps the same way: the write that
+// passes it fails. Ready() says whether it could.
+class FullDisk {
+ public:
+  FullDisk(const QString& folder, bool tmpfs, qint64 room) : folder_(folder), tmpfs_(tmpfs) {
+    if (tmpfs_) {
+      constexpr qint64 kSize = 64 * 1024;
+      constexpr qint64 kPage = 4096;
+      mounted_ = geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k",
+                                                               "tmpfs", folder_}) == 0;
+      QFile filler(folder_ + "/filler");
+      ready_ = mounted_ &&
+               (room >= kSize || (filler.open(QIODevice::WriteOnly) &&
+                                  filler.write(QByteArray(kSize - room / kPage * kPage, 'x')) > 0 &&
+                                  filler.flush()));
+      return;
+    }
+    rlimit limit{};
+    ready_ = getrlimit(RLIMIT_FSIZE, &before_) == 0;
+    limit = before_;
+    limit.rlim_cur = static_cast<rlim_t>(room);
+    // Past the limit the write fails rather than the process being stopped.
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ready_ = ready_ && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FullDisk() {
+    if (mounted_) QProcess::execute("umount", {folder_});
+    if (!tmpfs_) {
+      setrlimit(RLIMIT_FSIZE, &before_);
+      std::signal(SIGXFSZ, old_handler_);
+    }
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool Ready() const { return ready_; }
+  // The files in the folder but the filler.
+  QStringList Files() const {
+    QStringList files = QDir(folder_).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll("filler");
+    return files;
+  }
+
+ private:
+  QString folder_;
+  bool tmpfs_;
+  bool mounted_ = false;
+  bool ready_ = false;
+  rlimit before_{};
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
 }  // namespace
 
 class StepsWindowTest : public QObject {
@@ -93,6 +152,9 @@ class StepsWindowTest : public QObject {
   void PdfOfASmallTask();
   void LargeTask();
   void PdfOnItsOwnThread();
+  void PdfOnAFullDisk_data();
+  void PdfOnAFullDisk();
+  void ClosingDuringAPdfAsks();
   void SaveDialogSpeaksBosnian();
   void NewTaskClearsTheSideWindows();
   void TheFirstPageSaysWhenTheRunsTookDifferentPaths();
@@ -386,6 +448,72 @@ void StepsWindowTest::PdfOnItsOwnThread() {
   QCOMPARE(messages_.Take(), std::vector<std::string>({kPdfNotWritten}));
 }
 
+void StepsWindowTest::PdfOnAFullDisk_data() {
+  QTest::addColumn<bool>("tmpfs");
+  QTest::addColumn<bool>("half");
+  // The last writes wait in the file's buffer and fail only when it is
+  // flushed: the disk short by a byte finds that, short by half the middle.
+  QTest::newRow("64 KiB tmpfs") << true << false;
+  QTest::newRow("file size limit, short by a byte") << false << false;
+  QTest::newRow("file size limit, half the file") << false << true;
+}
+
+// The disk fills during the write: the message, and nothing left in the
+// folder, not even the part written.
+void StepsWindowTest::PdfOnAFullDisk() {
+  QFETCH(bool, tmpfs);
+  QFETCH(bool, half);
+  Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", "opis");
+  QTemporaryDir dir;
+  QVERIFY(steps_->WritePdf(dir.filePath("whole.pdf")));
+  const qint64 size = QFileInfo(dir.filePath("whole.pdf")).size();
+  const QString folder = dir.filePath("full");
+  QVERIFY(QDir().mkdir(folder));
+  {
+    FullDisk full(folder, tmpfs, half ? size / 2 : size - 1);
+    if (!full.Ready()) QSKIP("no disk to fill here: a tmpfs is mounted only as root");
+    steps_->StartPdf(folder + "/zad3.pdf");
+    QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), kPdfWaitMs);
+    QCOMPARE(full.Files(), QStringList());
+  }
+  QCOMPARE(messages_.Take(), std::vector<std::string>({kPdfNotWritten}));
+}
+
+// Closing the main window while a PDF is written asks first: Ne lets the
+// write finish, Da stops it, leaves no file, and closes.
+void StepsWindowTest::ClosingDuringAPdfAsks() {
+  QVERIFY(SolveLargeTask());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zad30.pdf");
+  for (const bool stop : {false, true}) {
+    steps_->StartPdf(path);
+    // The progress does not block the main window, so its close gets there.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QString question;
+    QString default_button;
+    OnNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      question = box->text();
+      default_button = box->defaultButton() ? box->defaultButton()->text() : QString();
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == (stop ? "&Da" : "&Ne")) button->click();
+    });
+    QCOMPARE(tablo_->close(), stop);
+    QCOMPARE(question, QString("PDF se jos zapisuje. Prekinuti zapisivanje i zatvoriti program?"));
+    QCOMPARE(default_button, QString("&Ne"));
+    QCOMPARE(tablo_->isVisible(), !stop);
+    if (!stop) {
+      QVERIFY(steps_->PdfRunning());
+      QTRY_VERIFY_WITH_TIMEOUT(!steps_->PdfRunning(), kPdfWaitMs);
+      QVERIFY(QFile::remove(path));
+    }
+  }
+  QVERIFY(!steps_->PdfRunning());
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  QVERIFY(messages_.messages.empty());
+}
+
 // "Sacuvaj kao PDF..." asks in Bosnian, and asks before replacing a file.
 void StepsWindowTest::SaveDialogSpeaksBosnian() {
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
@@ -459,6 +587,16 @@ void StepsWindowTest::TheFirstPageSaysWhenTheRunsTookDifferentPaths() {
   QCOMPARE(steps_->PageHtml().count(note), 1);
   QTest::mouseClick(steps_->Next, Qt::LeftButton);
   QVERIFY(!steps_->PageHtml().contains(note));
+  // The PDF says it where the window does: under the first pass's heading,
+  // below the task's header.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zad3.pdf");
+  QVERIFY(steps_->WritePdf(path));
+  const QString text = PdfText(path, 1, PdfPageCount(path)).simplified();
+  QCOMPARE(text.count(note.simplified()), 1);
+  QVERIFY(text.indexOf("Funkcija cilja: max F=3x1+2x2-3x3") < text.indexOf("Korak 1:"));
+  QVERIFY(text.indexOf("Korak 1:") < text.indexOf(note.simplified()));
+  QVERIFY(text.indexOf(note.simplified()) < text.indexOf("Korak 2:"));
 
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
   QCOMPARE(steps_->CurrentPage(), 0);

@@ -174,5 +174,14 @@ TEST(PlanePictureTest, TicksAndLinesWithinTheAxes) {
   EXPECT_FALSE(LineInExtent(0, 0, 1, {2, 2}));
 }
 
+// The axes' ticks and the decimal labels write a coordinate alike: short,
+// and never "-0" or a rounding error's tiny rest.
+TEST(PlanePictureTest, CoordinatesAreWrittenShort) {
+  const std::pair<double, const char*> kCoordinates[] = {
+      {0, "0"},           {-0.0, "0"},    {-1e-17, "0"},           {2, "2"}, {4.0 / 3, "1.33333"},
+      {0.1 + 0.2, "0.3"}, {-2.5, "-2.5"}, {1234567, "1.23457e+06"}};
+  for (auto [value, text] : kCoordinates) EXPECT_EQ(CoordinateText(value), text) << value;
+}
+
 }  // namespace
 }  // namespace simpleks
