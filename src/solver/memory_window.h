@@ -27,11 +27,6 @@ class MemoryWindow : public SolverWindow {
   Sense SelectedSense() const override { return sense_; }
   void ShowMessage(MessageKind kind, std::string_view text) override;
 
-  // The fields and the sense of another window, for a run beside it.
-  static MemoryWindow CopyOf(const SolverWindow& window);
-  // Writes every field whose text differs from this one's into `window`;
-  // the messages are not shown.
-  void WriteFieldsTo(SolverWindow& window) const;
 
   void SetSense(Sense sense) { sense_ = sense; }
   const std::vector<std::pair<MessageKind, std::string>>& Messages() const {

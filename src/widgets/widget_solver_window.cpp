@@ -7,12 +7,6 @@
 #include "widgets/widget_text.h"
 
 namespace simpleks {
-namespace {
-
-constexpr Field kFields[] = {Field::Edit1, Field::Memo1, Field::Edit2,
-                             Field::Memo3, Field::Memo4, Field::Edit4};
-
-}  // namespace
 
 QPlainTextEdit* WidgetSolverWindow::Memo(Field field) const {
   switch (field) {
@@ -50,13 +44,13 @@ Sense WidgetSolverWindow::SelectedSense() const {
 
 MemoryWindow WidgetSolverWindow::Copy() const {
   MemoryWindow copy;
-  for (Field field : kFields) copy.SetText(field, Text(field));
+  for (Field field : kAllFields) copy.SetText(field, Text(field));
   copy.SetSense(SelectedSense());
   return copy;
 }
 
 void WidgetSolverWindow::WriteFrom(const MemoryWindow& run) {
-  for (Field field : kFields) {
+  for (Field field : kAllFields) {
     const std::string text = run.Text(field);
     if (Text(field) != text) SetText(field, text);
   }
