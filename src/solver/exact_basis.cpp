@@ -1,0 +1,287 @@
+#include "solver/exact_basis.h"
+
+#include "solver/iteration.h"
+
+namespace simpleks {
+namespace {
+
+Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
+  Rational value(numerator, denominator);
+  value.canonicalize();
+  return value;
+}
+
+// The least common denominator of row r's numbers, right-hand side
+// included: the row times it is all integers.
+mpz_class RowScale(const ExactState& start, int row) {
+  mpz_class scale = 1;
+  auto take = [&scale](const Rational& value) {
+    if (value.get_den() != 1)
+      mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), value.get_den_mpz_t());
+  };
+  for (const Rational& value : start.Matrix.Row(row)) take(value);
+  take(start.Rhs[row]);
+  return scale;
+}
+
+// An entry of a scaled row: an integer, since the scale is a multiple of
+// its denominator.
+mpz_class ScaledEntry(const Rational& entry, const mpz_class& scale) {
+  if (entry.get_den() == 1) {
+    if (scale == 1) return entry.get_num();
+    return entry.get_num() * scale;
+  }
+  mpz_class factor;
+  mpz_divexact(factor.get_mpz_t(), scale.get_mpz_t(), entry.get_den_mpz_t());
+  return entry.get_num() * factor;
+}
+
+// Nothing when the basis names a column twice, one past the tableau or an
+// empty one, or has not one column per row.
+std::optional<BasisLayout> LayOut(const ExactState& start, std::vector<std::uint8_t> basis) {
+  const int m = start.RowCount;
+  if (static_cast<int>(basis.size()) != m) return std::nullopt;
+  BasisLayout layout;
+  layout.is_basic.assign(start.ColumnCount, false);
+  for (std::uint8_t column : basis) {
+    if (column >= start.ColumnCount || layout.is_basic[column]) return std::nullopt;
+    layout.is_basic[column] = true;
+  }
+  layout.settled_by.assign(m, -1);
+  for (int position = 0; position < m; ++position) {
+    int row = -1, nonzeros = 0;
+    for (int i = 0; i < m && nonzeros < 2; ++i)
+      if (sgn(start.Matrix(i, basis[position])) != 0) row = i, ++nonzeros;
+    if (nonzeros == 0) return std::nullopt;
+    if (nonzeros == 1 && layout.settled_by[row] < 0) {
+      layout.settled_by[row] = position;
+    } else {
+      layout.core_positions.push_back(position);
+    }
+  }
+  for (int i = 0; i < m; ++i)
+    if (layout.settled_by[i] < 0) layout.core_rows.push_back(i);
+  // As many core rows as core columns, since each settled row has its own
+  // column; a core column whose only entry lies in a settled row leaves the
+  // core singular, found when it does not factor.
+  layout.scales.reserve(m);
+  for (int i = 0; i < m; ++i) layout.scales.push_back(RowScale(start, i));
+  layout.basis = std::move(basis);
+  return layout;
+}
+
+// Nothing when the core is singular, or, for machine integers, when a
+// number does not fit (`overflow`).
+template <typename Cell>
+std::optional<BasisFactors<Cell>> FactorsOf(const ExactState& start, const BasisLayout& layout,
+                                            bool& overflow) {
+  overflow = false;
+  const int m = start.RowCount;
+  const std::size_t k = layout.core_rows.size();
+  auto scaled = [&](int row, int position, Cell& cell) {
+    if (Narrow(ScaledEntry(start.Matrix(row, layout.basis[position]), layout.scales[row]), cell))
+      return true;
+    overflow = true;
+    return false;
+  };
+  std::vector<Cell> core(k * k);
+  for (std::size_t r = 0; r < k; ++r)
+    for (std::size_t c = 0; c < k; ++c)
+      if (!scaled(layout.core_rows[r], layout.core_positions[c], core[r * k + c]))
+        return std::nullopt;
+  BasisFactors<Cell> factors;
+  factors.settled_core.assign(m * k, Cell(0));
+  factors.settled_pivot.assign(m, Cell(0));
+  for (int row = 0; row < m; ++row) {
+    if (layout.settled_by[row] < 0) continue;
+    if (!scaled(row, layout.settled_by[row], factors.settled_pivot[row])) return std::nullopt;
+    for (std::size_t c = 0; c < k; ++c)
+      if (!scaled(row, layout.core_positions[c], factors.settled_core[row * k + c]))
+        return std::nullopt;
+  }
+  std::optional<ScaledInverse<Cell>> inverse = InvertFractionFree(std::move(core), k, overflow);
+  if (!inverse) return std::nullopt;
+  factors.core = std::move(*inverse);
+  return factors;
+}
+
+// B x = rhs. Scaled, row r reads a'_r x = s_r rhs_r = T_r / D (one
+// denominator D for all rows). The core gives x_c = N_c / (d D) with
+// N = (d C^-1) T_core; a settled row r then gives its column's value
+// (T_r d - sum_c a'_rc N_c) / (d D a'_rp).
+template <typename Cell>
+std::vector<Rational> SolveWith(const BasisFactors<Cell>& factors, const BasisLayout& layout,
+                                const std::vector<Rational>& rhs) {
+  const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
+  std::vector<Rational> scaled(m);
+  for (std::size_t r = 0; r < m; ++r)
+    scaled[r] = layout.scales[r] == 1 ? rhs[r] : Rational(rhs[r] * layout.scales[r]);
+  const OverCommonDenominator t = CommonDenominator(scaled);
+  const Cell& d = factors.core.determinant;
+  const mpz_class denominator = BigOf(d) * t.denominator;
+  std::vector<Rational> x(m);
+  std::vector<mpz_class> core_numerators(k);
+  for (std::size_t c = 0; c < k; ++c) {
+    ProductSum sum;
+    for (std::size_t r = 0; r < k; ++r)
+      sum.Add(t.numerators[layout.core_rows[r]], factors.core.times_determinant[c * k + r]);
+    core_numerators[c] = sum.Value();
+    x[layout.core_positions[c]] = Fraction(core_numerators[c], denominator);
+  }
+  for (std::size_t r = 0; r < m; ++r) {
+    if (layout.settled_by[r] < 0) continue;
+    ProductSum sum;
+    sum.Add(t.numerators[r], d);
+    for (std::size_t c = 0; c < k; ++c)
+      sum.Subtract(core_numerators[c], factors.settled_core[r * k + c]);
+    x[layout.settled_by[r]] = Fraction(sum.Value(), denominator * BigOf(factors.settled_pivot[r]));
+  }
+  return x;
+}
+
+// z B' = g for the scaled basis B' = S B, by row; the prices are y = z S.
+// A settled row's z is its column's cost over the entry; the core's solve
+// z_core C = h, where h is each core column's cost less what the settled
+// rows' z already account for, gives z_core = h (d C^-1) / d.
+template <typename Cell>
+std::vector<Rational> SolveTransposedWith(const BasisFactors<Cell>& factors,
+                                          const BasisLayout& layout,
+                                          const std::vector<Rational>& costs) {
+  const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
+  std::vector<Rational> z(m);
+  for (std::size_t r = 0; r < m; ++r)
+    if (const int position = layout.settled_by[r]; position >= 0 && sgn(costs[position]) != 0)
+      z[r] = costs[position] / BigOf(factors.settled_pivot[r]);
+  const OverCommonDenominator settled = CommonDenominator(z);
+  std::vector<Rational> h(k);
+  for (std::size_t c = 0; c < k; ++c) {
+    ProductSum sum;
+    for (std::size_t r = 0; r < m; ++r)
+      if (layout.settled_by[r] >= 0 && sgn(settled.numerators[r]) != 0)
+        sum.Add(settled.numerators[r], factors.settled_core[r * k + c]);
+    h[c] = costs[layout.core_positions[c]];
+    if (!sum.IsZero()) h[c] -= Fraction(sum.Value(), settled.denominator);
+  }
+  const OverCommonDenominator core_costs = CommonDenominator(h);
+  const mpz_class denominator = BigOf(factors.core.determinant) * core_costs.denominator;
+  for (std::size_t r = 0; r < k; ++r) {
+    ProductSum sum;
+    for (std::size_t c = 0; c < k; ++c)
+      sum.Add(core_costs.numerators[c], factors.core.times_determinant[c * k + r]);
+    z[layout.core_rows[r]] = Fraction(sum.Value(), denominator);
+  }
+  for (std::size_t r = 0; r < m; ++r)
+    if (layout.scales[r] != 1) z[r] *= layout.scales[r];
+  return z;
+}
+
+// One part (real or M) of c_j - y A_j for every nonbasic column: with
+// z = y S^-1 = Z / D over one denominator, y A_j = (sum_r Z_r a'_rj) / D,
+// a sum of integer products.
+void SubtractPricedColumns(const ExactState& start, const BasisLayout& layout,
+                           const std::vector<Rational>& prices,
+                           Rational BigMValue::*part,
+                           std::vector<BigMValue>& reduced) {
+  std::vector<Rational> z(prices);
+  for (std::size_t r = 0; r < z.size(); ++r)
+    if (layout.scales[r] != 1 && sgn(z[r]) != 0) z[r] /= layout.scales[r];
+  const OverCommonDenominator weights = CommonDenominator(z);
+  std::vector<int> rows;
+  for (std::size_t r = 0; r < z.size(); ++r)
+    if (sgn(weights.numerators[r]) != 0) rows.push_back(static_cast<int>(r));
+  for (int j = 0; j < start.ColumnCount; ++j) {
+    if (layout.is_basic[j]) continue;
+    ProductSum sum;
+    for (int r : rows) {
+      const Rational& entry = start.Matrix(r, j);
+      if (sgn(entry) == 0) continue;
+      if (entry.get_den() == 1 && layout.scales[r] == 1) {
+        sum.Add(weights.numerators[r], entry.get_num());
+      } else {
+        sum.Add(weights.numerators[r], ScaledEntry(entry, layout.scales[r]));
+      }
+    }
+    if (!sum.IsZero()) reduced[j].*part -= Fraction(sum.Value(), weights.denominator);
+  }
+}
+
+}  // namespace
+
+std::optional<ExactBasis> ExactBasis::Factor(const ExactState& start,
+                                             std::vector<std::uint8_t> basis) {
+  std::optional<BasisLayout> layout = LayOut(start, std::move(basis));
+  if (!layout) return std::nullopt;
+  ExactBasis solved;
+  bool overflow = false;
+  if (auto small = FactorsOf<std::int64_t>(start, *layout, overflow)) {
+    solved.factors_ = std::move(*small);
+  } else if (!overflow) {
+    return std::nullopt;
+  } else if (auto big = FactorsOf<mpz_class>(start, *layout, overflow)) {
+    solved.factors_ = std::move(*big);
+  } else {
+    return std::nullopt;
+  }
+  solved.layout_ = std::move(*layout);
+  return solved;
+}
+
+std::vector<Rational> ExactBasis::Solve(const std::vector<Rational>& rhs) const {
+  return std::visit([&](const auto& factors) { return SolveWith(factors, layout_, rhs); },
+                    factors_);
+}
+
+std::vector<Rational> ExactBasis::SolveTransposedPart(
+    const std::vector<Rational>& basic_costs) const {
+  return std::visit(
+      [&](const auto& factors) { return SolveTransposedWith(factors, layout_, basic_costs); },
+      factors_);
+}
+
+std::vector<BigMValue> ExactBasis::SolveTransposed(
+    const std::vector<BigMValue>& basic_costs) const {
+  std::vector<Rational> real, m;
+  for (const BigMValue& cost : basic_costs) real.push_back(cost.real), m.push_back(cost.m);
+  std::vector<Rational> real_prices = SolveTransposedPart(real);
+  std::vector<Rational> m_prices = SolveTransposedPart(m);
+  std::vector<BigMValue> prices;
+  prices.reserve(basic_costs.size());
+  for (std::size_t r = 0; r < basic_costs.size(); ++r)
+    prices.emplace_back(std::move(real_prices[r]), std::move(m_prices[r]));
+  return prices;
+}
+
+std::vector<BigMValue> ExactBasis::ReducedCosts(const ExactState& start,
+                                                const std::vector<BigMValue>& prices) const {
+  std::vector<BigMValue> reduced(start.ColumnCount);
+  for (int j = 0; j < start.ColumnCount; ++j)
+    if (!layout_.is_basic[j]) reduced[j] = CostOf(start.Costs, j);
+  std::vector<Rational> real, m;
+  for (const BigMValue& price : prices) real.push_back(price.real), m.push_back(price.m);
+  SubtractPricedColumns(start, layout_, real, &BigMValue::real, reduced);
+  SubtractPricedColumns(start, layout_, m, &BigMValue::m, reduced);
+  return reduced;
+}
+
+std::optional<BasisSolution> SolveFinalBasis(const ExactState& start,
+                                             const std::vector<std::uint8_t>& basis) {
+  std::optional<ExactBasis> factored = ExactBasis::Factor(start, basis);
+  if (!factored) return std::nullopt;
+  BasisSolution solution{std::move(*factored), {}, {}, {}};
+  solution.values = solution.basis.Solve(start.Rhs);
+  std::vector<BigMValue> basic_costs;
+  for (std::uint8_t column : basis) basic_costs.push_back(CostOf(start.Costs, column));
+  solution.prices = solution.basis.SolveTransposed(basic_costs);
+  solution.reduced_costs = solution.basis.ReducedCosts(start, solution.prices);
+  return solution;
+}
+
+bool FeasibleAndOptimal(const BasisSolution& solution, Sense sense) {
+  for (const Rational& value : solution.values)
+    if (sgn(value) < 0) return false;
+  for (const BigMValue& d : solution.reduced_costs)
+    if (sense == Sense::Max ? Sign(d) > 0 : Sign(d) < 0) return false;
+  return true;
+}
+
+}  // namespace simpleks
