@@ -79,7 +79,10 @@ std::optional<BasisFactors<Cell>> FactorsOf(const ExactState& start, const Basis
   const int m = start.RowCount;
   const std::size_t k = layout.core_rows.size();
   auto scaled = [&](int row, int position, Cell& cell) {
-    if (Narrow(ScaledEntry(start.Matrix(row, layout.basis[position]), layout.scales[row]), cell))
+    const Rational& entry = start.Matrix(row, layout.basis[position]);
+    const bool as_written = entry.get_den() == 1 && layout.scales[row] == 1;
+    if (as_written ? Narrow(entry.get_num(), cell)
+                   : Narrow(ScaledEntry(entry, layout.scales[row]), cell))
       return true;
     overflow = true;
     return false;
@@ -233,6 +236,10 @@ std::vector<Rational> ExactBasis::Solve(const std::vector<Rational>& rhs) const 
 
 std::vector<Rational> ExactBasis::SolveTransposedPart(
     const std::vector<Rational>& basic_costs) const {
+  // No costs, no prices: the M part of a task without artificial columns.
+  bool any = false;
+  for (const Rational& cost : basic_costs) any = any || sgn(cost) != 0;
+  if (!any) return std::vector<Rational>(basic_costs.size());
   return std::visit(
       [&](const auto& factors) { return SolveTransposedWith(factors, layout_, basic_costs); },
       factors_);
