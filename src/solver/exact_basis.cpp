@@ -149,12 +149,14 @@ std::vector<Rational> SolveWith(const BasisFactors<Cell>& factors, const BasisLa
 template <typename Cell>
 std::vector<Rational> SolveTransposedWith(const BasisFactors<Cell>& factors,
                                           const BasisLayout& layout,
-                                          const std::vector<Rational>& costs) {
+                                          const std::vector<BigMValue>& basic_costs,
+                                          Rational BigMValue::*part) {
   const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
+  auto cost = [&](int position) -> const Rational& { return basic_costs[position].*part; };
   std::vector<Rational> z(m);
   for (std::size_t r = 0; r < m; ++r)
-    if (const int position = layout.settled_by[r]; position >= 0 && sgn(costs[position]) != 0)
-      z[r] = costs[position] / BigOf(factors.settled_pivot[r]);
+    if (const int position = layout.settled_by[r]; position >= 0 && sgn(cost(position)) != 0)
+      z[r] = cost(position) / BigOf(factors.settled_pivot[r]);
   const OverCommonDenominator settled = CommonDenominator(z);
   std::vector<Rational> h(k);
   for (std::size_t c = 0; c < k; ++c) {
@@ -162,7 +164,7 @@ std::vector<Rational> SolveTransposedWith(const BasisFactors<Cell>& factors,
     for (std::size_t r = 0; r < m; ++r)
       if (layout.settled_by[r] >= 0 && sgn(settled.numerators[r]) != 0)
         sum.Add(settled.numerators[r], factors.settled_core[r * k + c]);
-    h[c] = costs[layout.core_positions[c]];
+    h[c] = cost(layout.core_positions[c]);
     if (!sum.IsZero()) h[c] -= Fraction(sum.Value(), settled.denominator);
   }
   const OverCommonDenominator core_costs = CommonDenominator(h);
@@ -178,34 +180,57 @@ std::vector<Rational> SolveTransposedWith(const BasisFactors<Cell>& factors,
   return z;
 }
 
-// One part (real or M) of c_j - y A_j for every nonbasic column: with
+// One part (real or M) of the prices, ready to price a column: with
 // z = y S^-1 = Z / D over one denominator, y A_j = (sum_r Z_r a'_rj) / D,
-// a sum of integer products.
-void SubtractPricedColumns(const ExactState& start, const BasisLayout& layout,
-                           const std::vector<Rational>& prices,
-                           Rational BigMValue::*part,
-                           std::vector<BigMValue>& reduced) {
-  std::vector<Rational> z(prices);
-  for (std::size_t r = 0; r < z.size(); ++r)
-    if (layout.scales[r] != 1 && sgn(z[r]) != 0) z[r] /= layout.scales[r];
-  const OverCommonDenominator weights = CommonDenominator(z);
+// a sum of integer products over the rows whose Z is not 0.
+struct PricedRows {
   std::vector<int> rows;
-  for (std::size_t r = 0; r < z.size(); ++r)
-    if (sgn(weights.numerators[r]) != 0) rows.push_back(static_cast<int>(r));
-  for (int j = 0; j < start.ColumnCount; ++j) {
-    if (layout.is_basic[j]) continue;
-    ProductSum sum;
-    for (int r : rows) {
-      const Rational& entry = start.Matrix(r, j);
-      if (sgn(entry) == 0) continue;
-      if (entry.get_den() == 1 && layout.scales[r] == 1) {
-        sum.Add(weights.numerators[r], entry.get_num());
-      } else {
-        sum.Add(weights.numerators[r], ScaledEntry(entry, layout.scales[r]));
-      }
-    }
-    if (!sum.IsZero()) reduced[j].*part -= Fraction(sum.Value(), weights.denominator);
+  std::vector<mpz_class> weights;  // Z_r of each of those rows
+  mpz_class denominator;
+};
+
+PricedRows PricedRowsOf(const BasisLayout& layout, const std::vector<BigMValue>& prices,
+                        Rational BigMValue::*part) {
+  std::vector<Rational> z;
+  z.reserve(prices.size());
+  for (std::size_t r = 0; r < prices.size(); ++r) {
+    z.push_back(prices[r].*part);
+    if (layout.scales[r] != 1 && sgn(z.back()) != 0) z.back() /= layout.scales[r];
   }
+  OverCommonDenominator common = CommonDenominator(z);
+  PricedRows priced;
+  for (std::size_t r = 0; r < z.size(); ++r) {
+    if (sgn(common.numerators[r]) == 0) continue;
+    priced.rows.push_back(static_cast<int>(r));
+    priced.weights.push_back(std::move(common.numerators[r]));
+  }
+  priced.denominator = std::move(common.denominator);
+  return priced;
+}
+
+// One part of c_j - y A_j: the cost and the priced sum brought onto one
+// denominator, so that one canonicalization ends it.
+Rational LessPriced(const Rational& cost, const ExactState& start, const BasisLayout& layout,
+                    int column, const PricedRows& priced) {
+  ProductSum sum;
+  for (std::size_t k = 0; k < priced.rows.size(); ++k) {
+    const int r = priced.rows[k];
+    const Rational& entry = start.Matrix(r, column);
+    if (sgn(entry) == 0) continue;
+    if (entry.get_den() == 1 && layout.scales[r] == 1) {
+      sum.Add(priced.weights[k], entry.get_num());
+    } else {
+      sum.Add(priced.weights[k], ScaledEntry(entry, layout.scales[r]));
+    }
+  }
+  if (sum.IsZero()) return cost;
+  // cost - S / D = (cost_num D - S cost_den) / (cost_den D).
+  Rational difference;
+  mpz_mul(difference.get_num_mpz_t(), cost.get_num_mpz_t(), priced.denominator.get_mpz_t());
+  mpz_submul(difference.get_num_mpz_t(), sum.Value().get_mpz_t(), cost.get_den_mpz_t());
+  mpz_mul(difference.get_den_mpz_t(), cost.get_den_mpz_t(), priced.denominator.get_mpz_t());
+  difference.canonicalize();
+  return difference;
 }
 
 }  // namespace
@@ -234,23 +259,23 @@ std::vector<Rational> ExactBasis::Solve(const std::vector<Rational>& rhs) const 
                     factors_);
 }
 
-std::vector<Rational> ExactBasis::SolveTransposedPart(
-    const std::vector<Rational>& basic_costs) const {
+std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<BigMValue>& basic_costs,
+                                                      Rational BigMValue::*part) const {
   // No costs, no prices: the M part of a task without artificial columns.
   bool any = false;
-  for (const Rational& cost : basic_costs) any = any || sgn(cost) != 0;
+  for (const BigMValue& cost : basic_costs) any = any || sgn(cost.*part) != 0;
   if (!any) return std::vector<Rational>(basic_costs.size());
   return std::visit(
-      [&](const auto& factors) { return SolveTransposedWith(factors, layout_, basic_costs); },
+      [&](const auto& factors) {
+        return SolveTransposedWith(factors, layout_, basic_costs, part);
+      },
       factors_);
 }
 
 std::vector<BigMValue> ExactBasis::SolveTransposed(
     const std::vector<BigMValue>& basic_costs) const {
-  std::vector<Rational> real, m;
-  for (const BigMValue& cost : basic_costs) real.push_back(cost.real), m.push_back(cost.m);
-  std::vector<Rational> real_prices = SolveTransposedPart(real);
-  std::vector<Rational> m_prices = SolveTransposedPart(m);
+  std::vector<Rational> real_prices = SolveTransposedPart(basic_costs, &BigMValue::real);
+  std::vector<Rational> m_prices = SolveTransposedPart(basic_costs, &BigMValue::m);
   std::vector<BigMValue> prices;
   prices.reserve(basic_costs.size());
   for (std::size_t r = 0; r < basic_costs.size(); ++r)
@@ -260,13 +285,19 @@ std::vector<BigMValue> ExactBasis::SolveTransposed(
 
 std::vector<BigMValue> ExactBasis::ReducedCosts(const ExactState& start,
                                                 const std::vector<BigMValue>& prices) const {
-  std::vector<BigMValue> reduced(start.ColumnCount);
-  for (int j = 0; j < start.ColumnCount; ++j)
-    if (!layout_.is_basic[j]) reduced[j] = CostOf(start.Costs, j);
-  std::vector<Rational> real, m;
-  for (const BigMValue& price : prices) real.push_back(price.real), m.push_back(price.m);
-  SubtractPricedColumns(start, layout_, real, &BigMValue::real, reduced);
-  SubtractPricedColumns(start, layout_, m, &BigMValue::m, reduced);
+  const PricedRows real = PricedRowsOf(layout_, prices, &BigMValue::real);
+  const PricedRows m = PricedRowsOf(layout_, prices, &BigMValue::m);
+  std::vector<BigMValue> reduced;
+  reduced.reserve(start.ColumnCount);
+  for (int j = 0; j < start.ColumnCount; ++j) {
+    if (layout_.is_basic[j]) {
+      reduced.emplace_back();
+      continue;
+    }
+    const BigMValue& cost = CostOf(start.Costs, j);
+    reduced.emplace_back(LessPriced(cost.real, start, layout_, j, real),
+                         LessPriced(cost.m, start, layout_, j, m));
+  }
   return reduced;
 }
 

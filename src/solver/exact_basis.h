@@ -66,7 +66,9 @@ class ExactBasis {
 
  private:
   ExactBasis() = default;
-  std::vector<Rational> SolveTransposedPart(const std::vector<Rational>& basic_costs) const;
+  // One part (real or M) of the prices.
+  std::vector<Rational> SolveTransposedPart(const std::vector<BigMValue>& basic_costs,
+                                            Rational BigMValue::*part) const;
 
   BasisLayout layout_;
   std::variant<BasisFactors<std::int64_t>, BasisFactors<mpz_class>> factors_;
