@@ -191,6 +191,10 @@ struct PricedRows {
 
 PricedRows PricedRowsOf(const BasisLayout& layout, const std::vector<BigMValue>& prices,
                         Rational BigMValue::*part) {
+  PricedRows priced;
+  bool any = false;
+  for (const BigMValue& price : prices) any = any || sgn(price.*part) != 0;
+  if (!any) return priced;
   std::vector<Rational> z;
   z.reserve(prices.size());
   for (std::size_t r = 0; r < prices.size(); ++r) {
@@ -198,7 +202,6 @@ PricedRows PricedRowsOf(const BasisLayout& layout, const std::vector<BigMValue>&
     if (layout.scales[r] != 1 && sgn(z.back()) != 0) z.back() /= layout.scales[r];
   }
   OverCommonDenominator common = CommonDenominator(z);
-  PricedRows priced;
   for (std::size_t r = 0; r < z.size(); ++r) {
     if (sgn(common.numerators[r]) == 0) continue;
     priced.rows.push_back(static_cast<int>(r));
