@@ -359,6 +359,36 @@ void PrintTable(const std::vector<Row>& rows, const Options& options) {
   }
 }
 
+// Every side solves the task once, and the row notes whether they agree;
+// false when one of them found no optimum, and the task is not timed.
+bool SolveOnce(Row& row) {
+  const Solution ours = SolveOurs(row.task);
+  const GlpkSolution glpk = SolveGlpk(row.task);
+  MemoryWindow checked("1", row.task.Memo1(), row.task.Edit2(), row.task.sense);
+  row.exact_shown = RunSolveCommand(checked, {}).exact_replaced;
+  row.passes = ours.passes;
+  row.glpk_iterations = glpk.iterations;
+  if (!ours.objective) {
+    row.check = "ours failed: " + ours.trouble;
+    return false;
+  }
+  if (!glpk.objective) {
+    row.check = "GLPK failed";
+    return false;
+  }
+  if (const GlpkSolution exact = SolveGlpkExact(row.task);
+      !exact.objective || !SameOptimum(*exact.objective, *glpk.objective)) {
+    row.check = "GLPK exact differs";
+    return false;
+  }
+  char text[160];
+  std::snprintf(text, sizeof text, "%s %.5f",
+                SameOptimum(*ours.objective, *glpk.objective) ? "same" : "DIFFERENT",
+                *glpk.objective);
+  row.check = text;
+  return true;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: solver_bench [--rounds N] [--batch-us U] [--filter TEXT] "
@@ -425,29 +455,7 @@ int main(int argc, char** argv) {
   }
 
   for (Row& row : rows) {
-    const Solution ours = SolveOurs(row.task);
-    const GlpkSolution glpk = SolveGlpk(row.task);
-    simpleks::MemoryWindow checked("1", row.task.Memo1(), row.task.Edit2(), row.task.sense);
-    row.exact_shown = simpleks::RunSolveCommand(checked, {}).exact_replaced;
-    row.passes = ours.passes;
-    row.glpk_iterations = glpk.iterations;
-    char text[160];
-    bool timed = false;
-    if (!ours.objective) {
-      row.check = "ours failed: " + ours.trouble;
-    } else if (!glpk.objective) {
-      row.check = "GLPK failed";
-    } else if (const GlpkSolution exact = SolveGlpkExact(row.task);
-               !exact.objective || !SameOptimum(*exact.objective, *glpk.objective)) {
-      row.check = "GLPK exact differs";
-    } else {
-      std::snprintf(text, sizeof text, "%s %.5f",
-                    SameOptimum(*ours.objective, *glpk.objective) ? "same" : "DIFFERENT",
-                    *glpk.objective);
-      row.check = text;
-      timed = true;
-    }
-    if (!timed) continue;
+    if (!SolveOnce(row)) continue;
     std::fprintf(stderr, "timing %s %dx%d\n", row.family.c_str(), row.task.rows,
                  row.task.variables);
     Measure(row, options);
