@@ -389,6 +389,33 @@ bool SolveOnce(Row& row) {
   return true;
 }
 
+// The tasks of the table whose name ("le/max/10x10") contains `filter`.
+std::vector<Row> TaskRows(const std::string& filter) {
+  const struct {
+    const char* name;
+    RowMix mix;
+    Sense sense;
+  } kFamilies[] = {{"le/max", RowMix::LessEqualOnly, Sense::Max},
+                   {"le/min", RowMix::LessEqualOnly, Sense::Min},
+                   {"mixed/max", RowMix::Mixed, Sense::Max},
+                   {"mixed/min", RowMix::Mixed, Sense::Min}};
+  std::vector<Row> rows;
+  for (const auto& family : kFamilies) {
+    const bool mixed = family.mix == RowMix::Mixed;
+    for (const Size& size :
+         mixed ? std::span<const Size>(kMixedSizes) : std::span<const Size>(kLessEqualSizes)) {
+      Row row;
+      row.family = family.name;
+      row.task = GenerateTask(size.rows, size.variables, family.mix, family.sense);
+      const std::string name =
+          row.family + "/" + std::to_string(size.rows) + "x" + std::to_string(size.variables);
+      if (name.find(filter) == std::string::npos) continue;
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: solver_bench [--rounds N] [--batch-us U] [--filter TEXT] "
@@ -431,29 +458,7 @@ int main(int argc, char** argv) {
   }
   std::printf("float kernels: %s\n", simpleks::FloatKernelsName());
 
-  const struct {
-    const char* name;
-    RowMix mix;
-    simpleks::Sense sense;
-  } kFamilies[] = {{"le/max", RowMix::LessEqualOnly, simpleks::Sense::Max},
-                   {"le/min", RowMix::LessEqualOnly, simpleks::Sense::Min},
-                   {"mixed/max", RowMix::Mixed, simpleks::Sense::Max},
-                   {"mixed/min", RowMix::Mixed, simpleks::Sense::Min}};
-  std::vector<Row> rows;
-  for (const auto& family : kFamilies) {
-    const bool mixed = family.mix == RowMix::Mixed;
-    for (const Size& size :
-         mixed ? std::span<const Size>(kMixedSizes) : std::span<const Size>(kLessEqualSizes)) {
-      Row row;
-      row.family = family.name;
-      row.task = GenerateTask(size.rows, size.variables, family.mix, family.sense);
-      const std::string name =
-          row.family + "/" + std::to_string(size.rows) + "x" + std::to_string(size.variables);
-      if (name.find(options.filter) == std::string::npos) continue;
-      rows.push_back(std::move(row));
-    }
-  }
-
+  std::vector<Row> rows = TaskRows(options.filter);
   for (Row& row : rows) {
     if (!SolveOnce(row)) continue;
     std::fprintf(stderr, "timing %s %dx%d\n", row.family.c_str(), row.task.rows,
