@@ -274,10 +274,9 @@ void Measure(Row& row, const Options& options) {
   };
 
   std::vector<Side*> sides;
-  for (auto [name, side] :
-       {std::pair{"ours", &row.ours}, std::pair{"glpk", &row.glpk},
-        std::pair{"checked", &row.checked}, std::pair{"exact", &row.exact},
-        std::pair{"glpk-exact", &row.glpk_exact}})
+  for (auto [name, side] : {std::pair{"ours", &row.ours}, std::pair{"glpk", &row.glpk},
+                            std::pair{"checked", &row.checked}, std::pair{"exact", &row.exact},
+                            std::pair{"glpk-exact", &row.glpk_exact}})
     if (options.Times(name)) sides.push_back(side);
   for (Side* side : sides) side->Calibrate(options.batch_us);
   for (Side* side : sides) side->TimeBatch();  // warm-up
@@ -336,14 +335,12 @@ void PrintTable(const std::vector<Row>& rows, const Options& options) {
       "| checked / GLPK exact | optimum |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Row& row : rows) {
-    const double per_pass =
-        row.passes > 0 && !row.ours.us_per_run.empty()
-            ? Quantile(row.ours.us_per_run, 0.5) / row.passes
-            : NAN;
-    const double per_iteration =
-        row.glpk_iterations > 0 && !row.glpk.us_per_run.empty()
-            ? Quantile(row.glpk.us_per_run, 0.5) / row.glpk_iterations
-            : NAN;
+    const double per_pass = row.passes > 0 && !row.ours.us_per_run.empty()
+                                ? Quantile(row.ours.us_per_run, 0.5) / row.passes
+                                : NAN;
+    const double per_iteration = row.glpk_iterations > 0 && !row.glpk.us_per_run.empty()
+                                     ? Quantile(row.glpk.us_per_run, 0.5) / row.glpk_iterations
+                                     : NAN;
     std::printf(
         "| %s | %dx%d | %d | %d | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s "
         "| %s |\n",

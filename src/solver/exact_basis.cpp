@@ -16,8 +16,7 @@ Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
 mpz_class RowScale(const ExactState& start, int row) {
   mpz_class scale = 1;
   auto take = [&scale](const Rational& value) {
-    if (value.get_den() != 1)
-      mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), value.get_den_mpz_t());
+    if (value.get_den() != 1) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), value.get_den_mpz_t());
   };
   for (const Rational& value : start.Matrix.Row(row)) take(value);
   take(start.Rhs[row]);
@@ -269,9 +268,7 @@ std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<BigMValu
   for (const BigMValue& cost : basic_costs) any = any || sgn(cost.*part) != 0;
   if (!any) return std::vector<Rational>(basic_costs.size());
   return std::visit(
-      [&](const auto& factors) {
-        return SolveTransposedWith(factors, layout_, basic_costs, part);
-      },
+      [&](const auto& factors) { return SolveTransposedWith(factors, layout_, basic_costs, part); },
       factors_);
 }
 

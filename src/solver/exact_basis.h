@@ -1,7 +1,8 @@
 // The one exact solve of a basis of the starting tableau (the task's own
-// numbers, as rationals; costs as big-M pairs): the check of a 32-bit
-// result and the analysis of an optimum both read it, so they cannot
-// disagree about a basis.
+// numbers, as rationals; costs as big-M pairs). The check of a 32-bit
+// result reads its values, prices and reduced costs; an analysis of the
+// optimum can read the columns of B^-1 from the same factors, so the two
+// cannot disagree about a basis.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct BasisLayout {
 // when a number outgrows them, in GMP integers.
 template <typename Cell>
 struct BasisFactors {
-  ScaledInverse<Cell> core;         // of the core: C[r][c] = scaled entry (core row r, core column c)
+  ScaledInverse<Cell> core;         // of the core C: scaled entries, core rows by core columns
   std::vector<Cell> settled_core;   // by row, then core column: a settled row's core entries
   std::vector<Cell> settled_pivot;  // by row: the entry of the column that settles it
 };
@@ -50,8 +51,7 @@ class ExactBasis {
  public:
   // Nothing when the basis names a column twice, one past the tableau, or
   // is singular.
-  static std::optional<ExactBasis> Factor(const ExactState& start,
-                                          std::vector<std::uint8_t> basis);
+  static std::optional<ExactBasis> Factor(const ExactState& start, std::vector<std::uint8_t> basis);
   const std::vector<std::uint8_t>& Basis() const { return layout_.basis; }
   // Whether the factors outgrew machine integers.
   bool UsesGmpIntegers() const { return factors_.index() == 1; }

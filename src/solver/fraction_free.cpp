@@ -9,8 +9,8 @@ __extension__ typedef unsigned __int128 WideUnsigned;
 
 mpz_class BigOf(WideInt value) {
   const bool negative = value < 0;
-  const WideUnsigned magnitude =
-      negative ? WideUnsigned(0) - static_cast<WideUnsigned>(value) : static_cast<WideUnsigned>(value);
+  const WideUnsigned magnitude = negative ? WideUnsigned(0) - static_cast<WideUnsigned>(value)
+                                          : static_cast<WideUnsigned>(value);
   mpz_class big = static_cast<unsigned long>(magnitude >> 64);
   big <<= 64;
   big += static_cast<unsigned long>(magnitude & std::numeric_limits<std::uint64_t>::max());
@@ -67,8 +67,9 @@ mpz_class ProductSum::Value() const { return wide_ ? big_ : BigOf(small_); }
 OverCommonDenominator CommonDenominator(const std::vector<Rational>& values) {
   OverCommonDenominator result;
   for (const Rational& value : values)
-    if (value.get_den() != 1) mpz_lcm(result.denominator.get_mpz_t(),
-                                      result.denominator.get_mpz_t(), value.get_den_mpz_t());
+    if (value.get_den() != 1)
+      mpz_lcm(result.denominator.get_mpz_t(), result.denominator.get_mpz_t(),
+              value.get_den_mpz_t());
   result.numerators.reserve(values.size());
   for (const Rational& value : values) {
     if (value.get_den() == result.denominator) {
@@ -92,8 +93,8 @@ bool IsZeroCell(const mpz_class& cell) { return sgn(cell) == 0; }
 // products fit in 126 bits each and their difference in 127.
 bool CrossDivide(std::int64_t& cell, std::int64_t pivot, std::int64_t factor,
                  std::int64_t pivot_row_cell, std::int64_t previous) {
-  const WideInt numerator = static_cast<WideInt>(pivot) * cell -
-                            static_cast<WideInt>(factor) * pivot_row_cell;
+  const WideInt numerator =
+      static_cast<WideInt>(pivot) * cell - static_cast<WideInt>(factor) * pivot_row_cell;
   const WideInt quotient = numerator / previous;
   if (quotient > std::numeric_limits<std::int64_t>::max() ||
       quotient < std::numeric_limits<std::int64_t>::min())
@@ -163,8 +164,8 @@ std::optional<ScaledInverse<std::int64_t>> InvertFractionFree(std::vector<std::i
   return Invert(matrix, size, overflow);
 }
 
-std::optional<ScaledInverse<mpz_class>> InvertFractionFree(std::vector<mpz_class> matrix,
-                                                           int size, bool& overflow) {
+std::optional<ScaledInverse<mpz_class>> InvertFractionFree(std::vector<mpz_class> matrix, int size,
+                                                           bool& overflow) {
   return Invert(matrix, size, overflow);
 }
 

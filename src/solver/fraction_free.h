@@ -73,7 +73,7 @@ struct ScaledInverse {
 };
 std::optional<ScaledInverse<std::int64_t>> InvertFractionFree(std::vector<std::int64_t> matrix,
                                                               int size, bool& overflow);
-std::optional<ScaledInverse<mpz_class>> InvertFractionFree(std::vector<mpz_class> matrix,
-                                                           int size, bool& overflow);
+std::optional<ScaledInverse<mpz_class>> InvertFractionFree(std::vector<mpz_class> matrix, int size,
+                                                           bool& overflow);
 
 }  // namespace simpleks

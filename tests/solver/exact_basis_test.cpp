@@ -112,11 +112,11 @@ ExactState MixedTask(const std::string& c1, const std::string& c2, const std::st
 
 TEST(ExactBasisTest, AgreesWithTheStraightforwardSolve) {
   // Entries near 2^32 on the diagonal: the core's 2 x 2 minors pass 2^63.
-  const ExactState wide = StartOf(
-      {{"4294967311", "1", "3", "1", "0", "0", "5"},
-       {"2", "4294967231", "5", "0", "1", "0", "7"},
-       {"7", "11", "4294967293", "0", "0", "1", "11"}},
-      {{"1", "0"}, {"1", "0"}, {"1", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}});
+  const ExactState wide =
+      StartOf({{"4294967311", "1", "3", "1", "0", "0", "5"},
+               {"2", "4294967231", "5", "0", "1", "0", "7"},
+               {"7", "11", "4294967293", "0", "0", "1", "11"}},
+              {{"1", "0"}, {"1", "0"}, {"1", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}});
   // Decimals whose row scale leaves the entries past 2^63 themselves.
   const ExactState long_decimals =
       StartOf({{"98765432109.87654321", "2", "1", "0", "1"}, {"3", "0.0000000001", "0", "1", "2"}},
@@ -228,8 +228,8 @@ TEST(ExactBasisTest, FeasibleAndOptimalForTheSense) {
 // exercised, singular bases included.
 TEST(ExactBasisTest, AgreesOnRandomTableaus) {
   std::mt19937 random(20261218);
-  const char* kEntries[] = {"0", "0", "0", "1", "-1", "2", "3", "-7", "0.5", "1.25", "-2.4", "1/3",
-                            "9", "100", "0.001", "-5/6"};
+  const char* kEntries[] = {"0",   "0",    "0",    "1",   "-1", "2",   "3",     "-7",
+                            "0.5", "1.25", "-2.4", "1/3", "9",  "100", "0.001", "-5/6"};
   for (int t = 0; t < 400; ++t) {
     const int m = 1 + static_cast<int>(random() % 5), n = m + 1 + static_cast<int>(random() % 4);
     std::vector<std::vector<std::string>> rows(m);
