@@ -13,13 +13,15 @@
 // Our side is the whole solve command through the in-memory window, text in
 // and report out, as a user pays for it: the 32-bit run alone ("ours"), and
 // the solve command with its exact check ("checked"), in columns of their
-// own; the exact method alone is timed too. Before a task is timed, both
-// sides solve it once and must reach the same optimum within float
-// precision.
+// own; the exact method alone is timed too, and GLPK's rational simplex
+// (glp_exact) from a cold start beside GLPK's own. Before a task is timed,
+// every side solves it once; ours and glp_simplex must reach the same
+// optimum within float precision, and glp_exact that of glp_simplex.
 //
 //   solver_bench [--rounds N] [--batch-us U] [--filter TEXT]
-//                [--sides ours,glpk,checked,exact] [--kernels avx2|sse2|x87]
-// --sides times only the sides named (for a profile of one of them).
+//                [--sides ours,glpk,checked,exact,glpk-exact] [--kernels avx2|sse2|x87]
+// --sides times only the sides named, exactly as written (for a profile of
+// one of them, or a pair to compare).
 #include <glpk.h>
 #include <malloc.h>
 #include <time.h>
@@ -110,10 +112,8 @@ struct GlpkSolution {
   int iterations = 0;
 };
 
-// Builds the problem (rows, bounds, costs, the dense matrix), runs
-// glp_simplex with its defaults (primal simplex, projected steepest edge,
-// Harris ratio test, no presolve) and deletes the problem.
-GlpkSolution SolveGlpk(const GeneratedTask& task) {
+// Builds the problem: rows, bounds, costs, the dense matrix.
+glp_prob* GlpkProblem(const GeneratedTask& task) {
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, task.sense == Sense::Max ? GLP_MAX : GLP_MIN);
   glp_add_rows(lp, task.rows);
@@ -141,16 +141,29 @@ GlpkSolution SolveGlpk(const GeneratedTask& task) {
     }
   }
   glp_load_matrix(lp, cells, ia.data(), ja.data(), ar.data());
+  return lp;
+}
+
+// Builds the problem, runs `method` with the default parameters and its
+// messages off, and deletes the problem: glp_simplex (primal simplex,
+// projected steepest edge, Harris ratio test, no presolve) or glp_exact
+// (the primal simplex in rational arithmetic), each from the problem's
+// standard basis, nothing solved before it.
+GlpkSolution SolveGlpkWith(const GeneratedTask& task, int (*method)(glp_prob*, const glp_smcp*)) {
+  glp_prob* lp = GlpkProblem(task);
   glp_smcp parameters;
   glp_init_smcp(&parameters);
   parameters.msg_lev = GLP_MSG_OFF;
   GlpkSolution solution;
-  if (glp_simplex(lp, &parameters) == 0 && glp_get_status(lp) == GLP_OPT)
+  if (method(lp, &parameters) == 0 && glp_get_status(lp) == GLP_OPT)
     solution.objective = glp_get_obj_val(lp);
   solution.iterations = glp_get_it_cnt(lp);
   glp_delete_prob(lp);
   return solution;
 }
+
+GlpkSolution SolveGlpk(const GeneratedTask& task) { return SolveGlpkWith(task, glp_simplex); }
+GlpkSolution SolveGlpkExact(const GeneratedTask& task) { return SolveGlpkWith(task, glp_exact); }
 
 // What one optimum may differ from the other: the float solver rounds every
 // stored number to 24 bits and prints 5 decimals.
@@ -204,8 +217,24 @@ struct Options {
   int rounds = 21;
   double batch_us = 2000;
   std::string filter;
-  std::string sides = "ours,glpk,checked,exact";
+  std::vector<std::string> sides = {"ours", "glpk", "checked", "exact", "glpk-exact"};
+
+  bool Times(const std::string& side) const {
+    return std::find(sides.begin(), sides.end(), side) != sides.end();
+  }
 };
+
+// "a,b,c" as {"a", "b", "c"}.
+std::vector<std::string> CommaList(const std::string& text) {
+  std::vector<std::string> items;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    items.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
 
 struct Row {
   std::string family;
@@ -214,7 +243,7 @@ struct Row {
   int glpk_iterations = 0;
   bool exact_shown = false;  // the checked solve shows the exact result
   std::string check;
-  Side ours, glpk, checked, exact;
+  Side ours, glpk, checked, exact, glpk_exact;
 };
 
 void Measure(Row& row, const Options& options) {
@@ -237,11 +266,15 @@ void Measure(Row& row, const Options& options) {
   row.glpk.run = [&task] {
     if (!SolveGlpk(task).objective) std::abort();
   };
+  row.glpk_exact.run = [&task] {
+    if (!SolveGlpkExact(task).objective) std::abort();
+  };
 
   std::vector<Side*> sides;
   for (auto [name, side] : {std::pair{"ours", &row.ours}, std::pair{"glpk", &row.glpk},
-                            std::pair{"checked", &row.checked}, std::pair{"exact", &row.exact}})
-    if (options.sides.find(name) != std::string::npos) sides.push_back(side);
+                            std::pair{"checked", &row.checked}, std::pair{"exact", &row.exact},
+                            std::pair{"glpk-exact", &row.glpk_exact}})
+    if (options.Times(name)) sides.push_back(side);
   for (Side* side : sides) side->Calibrate(options.batch_us);
   for (Side* side : sides) side->TimeBatch();  // warm-up
   for (int round = 0; round < options.rounds; ++round) {
@@ -253,43 +286,134 @@ void Measure(Row& row, const Options& options) {
   }
 }
 
+// A median time, or "-" for a side not timed.
+std::string TimeCell(const Side& side) {
+  if (side.us_per_run.empty()) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", Quantile(side.us_per_run, 0.5));
+  return text;
+}
+
+// The median of the per-round ratios of two sides, with its quartiles when
+// `spread`; "-" unless both were timed.
+std::string RatioCell(const Side& top, const Side& bottom, bool spread) {
+  const std::vector<double> ratio = Ratios(top.us_per_run, bottom.us_per_run);
+  if (ratio.empty()) return "-";
+  char text[64];
+  if (spread) {
+    std::snprintf(text, sizeof text, "%.2f [%.2f, %.2f]", Quantile(ratio, 0.5),
+                  Quantile(ratio, 0.25), Quantile(ratio, 0.75));
+  } else {
+    std::snprintf(text, sizeof text, "%.2f", Quantile(ratio, 0.5));
+  }
+  return text;
+}
+
+// A time per pass or per iteration, or "-".
+std::string PerStepCell(double us) {
+  if (!std::isfinite(us)) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", us);
+  return text;
+}
+
 void PrintTable(const std::vector<Row>& rows, const Options& options) {
   std::printf(
       "\nOurs: the whole solve command, text in and report out (the 32-bit run alone; "
       "\"checked\": with its exact check). GLPK: building the problem, glp_simplex, deleting "
-      "it. Median CPU time per run over %d interleaved rounds; ratios are medians of the "
-      "per-round ratios, [first quartile, third quartile].\n\n",
+      "it; \"GLPK exact\": the same with glp_exact in place of glp_simplex. Median CPU time per "
+      "run over %d interleaved rounds; ratios are medians of the per-round ratios, [first "
+      "quartile, third quartile].\n\n",
       options.rounds);
   std::printf(
       "| task | rows x variables | columns | passes | GLPK iterations | ours (us) | GLPK (us) "
       "| ours / GLPK | ours per pass (us) | GLPK per iteration (us) | per pass / per iteration "
-      "| checked (us) | checked / GLPK | result shown | exact alone (us) | optimum |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+      "| checked (us) | checked / GLPK | result shown | exact alone (us) | GLPK exact (us) "
+      "| checked / GLPK exact | optimum |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Row& row : rows) {
-    const double ours = Quantile(row.ours.us_per_run, 0.5);
-    const double glpk = Quantile(row.glpk.us_per_run, 0.5);
-    const double checked = Quantile(row.checked.us_per_run, 0.5);
-    const double exact = Quantile(row.exact.us_per_run, 0.5);
-    const std::vector<double> ratio = Ratios(row.ours.us_per_run, row.glpk.us_per_run);
-    const std::vector<double> checked_ratio = Ratios(row.checked.us_per_run, row.glpk.us_per_run);
-    const double per_pass = row.passes > 0 ? ours / row.passes : NAN;
-    const double per_iteration = row.glpk_iterations > 0 ? glpk / row.glpk_iterations : NAN;
+    const double per_pass = row.passes > 0 && !row.ours.us_per_run.empty()
+                                ? Quantile(row.ours.us_per_run, 0.5) / row.passes
+                                : NAN;
+    const double per_iteration = row.glpk_iterations > 0 && !row.glpk.us_per_run.empty()
+                                     ? Quantile(row.glpk.us_per_run, 0.5) / row.glpk_iterations
+                                     : NAN;
     std::printf(
-        "| %s | %dx%d | %d | %d | %d | %.1f | %.1f | %.2f [%.2f, %.2f] | %.2f | %.2f | %.2f "
-        "| %.1f | %.2f | %s | %.1f | %s |\n",
+        "| %s | %dx%d | %d | %d | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s "
+        "| %s |\n",
         row.family.c_str(), row.task.rows, row.task.variables, row.task.Columns(), row.passes,
-        row.glpk_iterations, ours, glpk, Quantile(ratio, 0.5), Quantile(ratio, 0.25),
-        Quantile(ratio, 0.75), per_pass, per_iteration, per_pass / per_iteration, checked,
-        Quantile(checked_ratio, 0.5), row.exact_shown ? "exact" : "32-bit", exact,
+        row.glpk_iterations, TimeCell(row.ours).c_str(), TimeCell(row.glpk).c_str(),
+        RatioCell(row.ours, row.glpk, true).c_str(), PerStepCell(per_pass).c_str(),
+        PerStepCell(per_iteration).c_str(), PerStepCell(per_pass / per_iteration).c_str(),
+        TimeCell(row.checked).c_str(), RatioCell(row.checked, row.glpk, false).c_str(),
+        row.exact_shown ? "exact" : "32-bit", TimeCell(row.exact).c_str(),
+        TimeCell(row.glpk_exact).c_str(), RatioCell(row.checked, row.glpk_exact, true).c_str(),
         row.check.c_str());
     std::fflush(stdout);
   }
 }
 
+// Every side solves the task once, and the row notes whether they agree;
+// false when one of them found no optimum, and the task is not timed.
+bool SolveOnce(Row& row) {
+  const Solution ours = SolveOurs(row.task);
+  const GlpkSolution glpk = SolveGlpk(row.task);
+  MemoryWindow checked("1", row.task.Memo1(), row.task.Edit2(), row.task.sense);
+  row.exact_shown = RunSolveCommand(checked, {}).exact_replaced;
+  row.passes = ours.passes;
+  row.glpk_iterations = glpk.iterations;
+  if (!ours.objective) {
+    row.check = "ours failed: " + ours.trouble;
+    return false;
+  }
+  if (!glpk.objective) {
+    row.check = "GLPK failed";
+    return false;
+  }
+  if (const GlpkSolution exact = SolveGlpkExact(row.task);
+      !exact.objective || !SameOptimum(*exact.objective, *glpk.objective)) {
+    row.check = "GLPK exact differs";
+    return false;
+  }
+  char text[160];
+  std::snprintf(text, sizeof text, "%s %.5f",
+                SameOptimum(*ours.objective, *glpk.objective) ? "same" : "DIFFERENT",
+                *glpk.objective);
+  row.check = text;
+  return true;
+}
+
+// The tasks of the table whose name ("le/max/10x10") contains `filter`.
+std::vector<Row> TaskRows(const std::string& filter) {
+  const struct {
+    const char* name;
+    RowMix mix;
+    Sense sense;
+  } kFamilies[] = {{"le/max", RowMix::LessEqualOnly, Sense::Max},
+                   {"le/min", RowMix::LessEqualOnly, Sense::Min},
+                   {"mixed/max", RowMix::Mixed, Sense::Max},
+                   {"mixed/min", RowMix::Mixed, Sense::Min}};
+  std::vector<Row> rows;
+  for (const auto& family : kFamilies) {
+    const bool mixed = family.mix == RowMix::Mixed;
+    for (const Size& size :
+         mixed ? std::span<const Size>(kMixedSizes) : std::span<const Size>(kLessEqualSizes)) {
+      Row row;
+      row.family = family.name;
+      row.task = GenerateTask(size.rows, size.variables, family.mix, family.sense);
+      const std::string name =
+          row.family + "/" + std::to_string(size.rows) + "x" + std::to_string(size.variables);
+      if (name.find(filter) == std::string::npos) continue;
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: solver_bench [--rounds N] [--batch-us U] [--filter TEXT] "
-               "[--sides ours,glpk,checked,exact] [--kernels avx2|sse2|x87]\n");
+               "[--sides ours,glpk,checked,exact,glpk-exact] [--kernels avx2|sse2|x87]\n");
   return 2;
 }
 
@@ -317,7 +441,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--filter" && has_value) {
       options.filter = argv[++i];
     } else if (arg == "--sides" && has_value) {
-      options.sides = argv[++i];
+      options.sides = CommaList(argv[++i]);
+      for (const std::string& side : options.sides)
+        if (!Options{}.Times(side)) return Usage();
     } else if (arg == "--kernels" && has_value) {
       if (!simpleks::SelectFloatKernels(argv[++i])) return Usage();
     } else {
@@ -326,48 +452,9 @@ int main(int argc, char** argv) {
   }
   std::printf("float kernels: %s\n", simpleks::FloatKernelsName());
 
-  const struct {
-    const char* name;
-    RowMix mix;
-    simpleks::Sense sense;
-  } kFamilies[] = {{"le/max", RowMix::LessEqualOnly, simpleks::Sense::Max},
-                   {"le/min", RowMix::LessEqualOnly, simpleks::Sense::Min},
-                   {"mixed/max", RowMix::Mixed, simpleks::Sense::Max},
-                   {"mixed/min", RowMix::Mixed, simpleks::Sense::Min}};
-  std::vector<Row> rows;
-  for (const auto& family : kFamilies) {
-    const bool mixed = family.mix == RowMix::Mixed;
-    for (const Size& size :
-         mixed ? std::span<const Size>(kMixedSizes) : std::span<const Size>(kLessEqualSizes)) {
-      Row row;
-      row.family = family.name;
-      row.task = GenerateTask(size.rows, size.variables, family.mix, family.sense);
-      const std::string name =
-          row.family + "/" + std::to_string(size.rows) + "x" + std::to_string(size.variables);
-      if (name.find(options.filter) == std::string::npos) continue;
-      rows.push_back(std::move(row));
-    }
-  }
-
+  std::vector<Row> rows = TaskRows(options.filter);
   for (Row& row : rows) {
-    const Solution ours = SolveOurs(row.task);
-    const GlpkSolution glpk = SolveGlpk(row.task);
-    simpleks::MemoryWindow checked("1", row.task.Memo1(), row.task.Edit2(), row.task.sense);
-    row.exact_shown = simpleks::RunSolveCommand(checked, {}).exact_replaced;
-    row.passes = ours.passes;
-    row.glpk_iterations = glpk.iterations;
-    char text[160];
-    if (!ours.objective) {
-      row.check = "ours failed: " + ours.trouble;
-    } else if (!glpk.objective) {
-      row.check = "GLPK failed";
-    } else {
-      std::snprintf(text, sizeof text, "%s %.5f",
-                    SameOptimum(*ours.objective, *glpk.objective) ? "same" : "DIFFERENT",
-                    *glpk.objective);
-      row.check = text;
-    }
-    if (!ours.objective || !glpk.objective) continue;
+    if (!SolveOnce(row)) continue;
     std::fprintf(stderr, "timing %s %dx%d\n", row.family.c_str(), row.task.rows,
                  row.task.variables);
     Measure(row, options);

@@ -1,163 +1,317 @@
 #include "solver/exact_basis.h"
 
-#include <utility>
-
 #include "solver/iteration.h"
 
 namespace simpleks {
-
-// How a basis splits for solving. A basic column with one nonzero entry (a
-// slack, surplus or artificial column, or a decision column like one)
-// settles its row at once; the rest form a smaller square system, the core.
-struct ExactBasis::Partition {
-  std::vector<bool> is_basic;       // by column
-  std::vector<int> claimed_by;      // row -> position in basis, or -1
-  std::vector<int> core_positions;  // positions in basis of the other columns
-  std::vector<int> core_rows;       // the rows no single-entry column settles
-};
-
 namespace {
 
-using Matrix = RationalMatrix;
+Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
+  Rational value(numerator, denominator);
+  value.canonicalize();
+  return value;
+}
+
+// The least common denominator of row r's numbers, right-hand side
+// included: the row times it is all integers.
+mpz_class RowScale(const ExactState& start, int row) {
+  mpz_class scale = 1;
+  auto take = [&scale](const Rational& value) {
+    if (value.get_den() != 1) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), value.get_den_mpz_t());
+  };
+  for (const Rational& value : start.Matrix.Row(row)) take(value);
+  take(start.Rhs[row]);
+  return scale;
+}
+
+// An entry of a scaled row: an integer, since the scale is a multiple of
+// its denominator.
+mpz_class ScaledEntry(const Rational& entry, const mpz_class& scale) {
+  if (entry.get_den() == 1) {
+    if (scale == 1) return entry.get_num();
+    return entry.get_num() * scale;
+  }
+  mpz_class factor;
+  mpz_divexact(factor.get_mpz_t(), scale.get_mpz_t(), entry.get_den_mpz_t());
+  return entry.get_num() * factor;
+}
 
 // Nothing when the basis names a column twice, one past the tableau or an
-// empty one.
-template <typename Partition>
-std::optional<Partition> PartitionBasis(const ExactState& start,
-                                        const std::vector<std::uint8_t>& basis) {
+// empty one, or has not one column per row.
+std::optional<BasisLayout> LayOut(const ExactState& start, std::vector<std::uint8_t> basis) {
   const int m = start.RowCount;
   if (static_cast<int>(basis.size()) != m) return std::nullopt;
-  Partition split;
-  split.is_basic.assign(start.ColumnCount, false);
+  BasisLayout layout;
+  layout.is_basic.assign(start.ColumnCount, false);
   for (std::uint8_t column : basis) {
-    if (column >= start.ColumnCount || split.is_basic[column]) return std::nullopt;
-    split.is_basic[column] = true;
+    if (column >= start.ColumnCount || layout.is_basic[column]) return std::nullopt;
+    layout.is_basic[column] = true;
   }
-  split.claimed_by.assign(m, -1);
+  layout.settled_by.assign(m, -1);
   for (int position = 0; position < m; ++position) {
-    const int column = basis[position];
-    int row = -1;
-    int nonzeros = 0;
+    int row = -1, nonzeros = 0;
     for (int i = 0; i < m && nonzeros < 2; ++i)
-      if (sgn(start.Matrix(i, column)) != 0) row = i, ++nonzeros;
+      if (sgn(start.Matrix(i, basis[position])) != 0) row = i, ++nonzeros;
     if (nonzeros == 0) return std::nullopt;
-    if (nonzeros == 1 && split.claimed_by[row] < 0) {
-      split.claimed_by[row] = position;
+    if (nonzeros == 1 && layout.settled_by[row] < 0) {
+      layout.settled_by[row] = position;
     } else {
-      split.core_positions.push_back(position);
+      layout.core_positions.push_back(position);
     }
   }
   for (int i = 0; i < m; ++i)
-    if (split.claimed_by[i] < 0) split.core_rows.push_back(i);
-  return split;
+    if (layout.settled_by[i] < 0) layout.core_rows.push_back(i);
+  // As many core rows as core columns, since each settled row has its own
+  // column; a core column whose only entry lies in a settled row leaves the
+  // core singular, found when it does not factor.
+  layout.scales.reserve(m);
+  for (int i = 0; i < m; ++i) layout.scales.push_back(RowScale(start, i));
+  layout.basis = std::move(basis);
+  return layout;
+}
+
+// Nothing when the core is singular, or, for machine integers, when a
+// number does not fit (`overflow`).
+template <typename Cell>
+std::optional<BasisFactors<Cell>> FactorsOf(const ExactState& start, const BasisLayout& layout,
+                                            bool& overflow) {
+  overflow = false;
+  const int m = start.RowCount;
+  const std::size_t k = layout.core_rows.size();
+  auto scaled = [&](int row, int position, Cell& cell) {
+    const Rational& entry = start.Matrix(row, layout.basis[position]);
+    const bool as_written = entry.get_den() == 1 && layout.scales[row] == 1;
+    if (as_written ? Narrow(entry.get_num(), cell)
+                   : Narrow(ScaledEntry(entry, layout.scales[row]), cell))
+      return true;
+    overflow = true;
+    return false;
+  };
+  std::vector<Cell> core(k * k);
+  for (std::size_t r = 0; r < k; ++r)
+    for (std::size_t c = 0; c < k; ++c)
+      if (!scaled(layout.core_rows[r], layout.core_positions[c], core[r * k + c]))
+        return std::nullopt;
+  BasisFactors<Cell> factors;
+  factors.settled_core.assign(m * k, Cell(0));
+  factors.settled_pivot.assign(m, Cell(0));
+  for (int row = 0; row < m; ++row) {
+    if (layout.settled_by[row] < 0) continue;
+    if (!scaled(row, layout.settled_by[row], factors.settled_pivot[row])) return std::nullopt;
+    for (std::size_t c = 0; c < k; ++c)
+      if (!scaled(row, layout.core_positions[c], factors.settled_core[row * k + c]))
+        return std::nullopt;
+  }
+  std::optional<ScaledInverse<Cell>> inverse = InvertFractionFree(std::move(core), k, overflow);
+  if (!inverse) return std::nullopt;
+  factors.core = std::move(*inverse);
+  return factors;
+}
+
+// B x = rhs. Scaled, row r reads a'_r x = s_r rhs_r = T_r / D (one
+// denominator D for all rows). The core gives x_c = N_c / (d D) with
+// N = (d C^-1) T_core; a settled row r then gives its column's value
+// (T_r d - sum_c a'_rc N_c) / (d D a'_rp).
+template <typename Cell>
+std::vector<Rational> SolveWith(const BasisFactors<Cell>& factors, const BasisLayout& layout,
+                                const std::vector<Rational>& rhs) {
+  const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
+  std::vector<Rational> scaled(m);
+  for (std::size_t r = 0; r < m; ++r)
+    scaled[r] = layout.scales[r] == 1 ? rhs[r] : Rational(rhs[r] * layout.scales[r]);
+  const OverCommonDenominator t = CommonDenominator(scaled);
+  const Cell& d = factors.core.determinant;
+  const mpz_class denominator = BigOf(d) * t.denominator;
+  std::vector<Rational> x(m);
+  std::vector<mpz_class> core_numerators(k);
+  for (std::size_t c = 0; c < k; ++c) {
+    ProductSum sum;
+    for (std::size_t r = 0; r < k; ++r)
+      sum.Add(t.numerators[layout.core_rows[r]], factors.core.times_determinant[c * k + r]);
+    core_numerators[c] = sum.Value();
+    x[layout.core_positions[c]] = Fraction(core_numerators[c], denominator);
+  }
+  for (std::size_t r = 0; r < m; ++r) {
+    if (layout.settled_by[r] < 0) continue;
+    ProductSum sum;
+    sum.Add(t.numerators[r], d);
+    for (std::size_t c = 0; c < k; ++c)
+      sum.Subtract(core_numerators[c], factors.settled_core[r * k + c]);
+    x[layout.settled_by[r]] = Fraction(sum.Value(), denominator * BigOf(factors.settled_pivot[r]));
+  }
+  return x;
+}
+
+// z B' = g for the scaled basis B' = S B, by row; the prices are y = z S.
+// A settled row's z is its column's cost over the entry; the core's solve
+// z_core C = h, where h is each core column's cost less what the settled
+// rows' z already account for, gives z_core = h (d C^-1) / d.
+template <typename Cell>
+std::vector<Rational> SolveTransposedWith(const BasisFactors<Cell>& factors,
+                                          const BasisLayout& layout,
+                                          const std::vector<BigMValue>& basic_costs,
+                                          Rational BigMValue::*part) {
+  const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
+  auto cost = [&](int position) -> const Rational& { return basic_costs[position].*part; };
+  std::vector<Rational> z(m);
+  for (std::size_t r = 0; r < m; ++r)
+    if (const int position = layout.settled_by[r]; position >= 0 && sgn(cost(position)) != 0)
+      z[r] = cost(position) / BigOf(factors.settled_pivot[r]);
+  const OverCommonDenominator settled = CommonDenominator(z);
+  std::vector<Rational> h(k);
+  for (std::size_t c = 0; c < k; ++c) {
+    ProductSum sum;
+    for (std::size_t r = 0; r < m; ++r)
+      if (layout.settled_by[r] >= 0 && sgn(settled.numerators[r]) != 0)
+        sum.Add(settled.numerators[r], factors.settled_core[r * k + c]);
+    h[c] = cost(layout.core_positions[c]);
+    if (!sum.IsZero()) h[c] -= Fraction(sum.Value(), settled.denominator);
+  }
+  const OverCommonDenominator core_costs = CommonDenominator(h);
+  const mpz_class denominator = BigOf(factors.core.determinant) * core_costs.denominator;
+  for (std::size_t r = 0; r < k; ++r) {
+    ProductSum sum;
+    for (std::size_t c = 0; c < k; ++c)
+      sum.Add(core_costs.numerators[c], factors.core.times_determinant[c * k + r]);
+    z[layout.core_rows[r]] = Fraction(sum.Value(), denominator);
+  }
+  for (std::size_t r = 0; r < m; ++r)
+    if (layout.scales[r] != 1) z[r] *= layout.scales[r];
+  return z;
+}
+
+// One part (real or M) of the prices, ready to price a column: with
+// z = y S^-1 = Z / D over one denominator, y A_j = (sum_r Z_r a'_rj) / D,
+// a sum of integer products over the rows whose Z is not 0.
+struct PricedRows {
+  std::vector<int> rows;
+  std::vector<mpz_class> weights;  // Z_r of each of those rows
+  mpz_class denominator;
+};
+
+PricedRows PricedRowsOf(const BasisLayout& layout, const std::vector<BigMValue>& prices,
+                        Rational BigMValue::*part) {
+  PricedRows priced;
+  bool any = false;
+  for (const BigMValue& price : prices) any = any || sgn(price.*part) != 0;
+  if (!any) return priced;
+  std::vector<Rational> z;
+  z.reserve(prices.size());
+  for (std::size_t r = 0; r < prices.size(); ++r) {
+    z.push_back(prices[r].*part);
+    if (layout.scales[r] != 1 && sgn(z.back()) != 0) z.back() /= layout.scales[r];
+  }
+  OverCommonDenominator common = CommonDenominator(z);
+  for (std::size_t r = 0; r < z.size(); ++r) {
+    if (sgn(common.numerators[r]) == 0) continue;
+    priced.rows.push_back(static_cast<int>(r));
+    priced.weights.push_back(std::move(common.numerators[r]));
+  }
+  priced.denominator = std::move(common.denominator);
+  return priced;
+}
+
+// One part of c_j - y A_j: the cost and the priced sum brought onto one
+// denominator, so that one canonicalization ends it.
+Rational LessPriced(const Rational& cost, const ExactState& start, const BasisLayout& layout,
+                    int column, const PricedRows& priced) {
+  ProductSum sum;
+  for (std::size_t k = 0; k < priced.rows.size(); ++k) {
+    const int r = priced.rows[k];
+    const Rational& entry = start.Matrix(r, column);
+    if (sgn(entry) == 0) continue;
+    if (entry.get_den() == 1 && layout.scales[r] == 1) {
+      sum.Add(priced.weights[k], entry.get_num());
+    } else {
+      sum.Add(priced.weights[k], ScaledEntry(entry, layout.scales[r]));
+    }
+  }
+  if (sum.IsZero()) return cost;
+  // cost - S / D = (cost_num D - S cost_den) / (cost_den D).
+  Rational difference;
+  mpz_mul(difference.get_num_mpz_t(), cost.get_num_mpz_t(), priced.denominator.get_mpz_t());
+  mpz_submul(difference.get_num_mpz_t(), sum.Value().get_mpz_t(), cost.get_den_mpz_t());
+  mpz_mul(difference.get_den_mpz_t(), cost.get_den_mpz_t(), priced.denominator.get_mpz_t());
+  difference.canonicalize();
+  return difference;
 }
 
 }  // namespace
 
-ExactBasis::ExactBasis(const ExactState& start, std::vector<std::uint8_t> basis,
-                       std::shared_ptr<const Partition> split)
-    : start_(&start), basis_(std::move(basis)), split_(std::move(split)) {}
-
 std::optional<ExactBasis> ExactBasis::Factor(const ExactState& start,
                                              std::vector<std::uint8_t> basis) {
-  std::optional<Partition> split = PartitionBasis<Partition>(start, basis);
-  if (!split) return std::nullopt;
-  ExactBasis factored(start, std::move(basis),
-                      std::make_shared<const Partition>(std::move(*split)));
-  // A singular core has no solution for the zero right-hand side either.
-  const std::size_t core = factored.split_->core_rows.size();
-  Matrix system(core, std::vector<Rational>(core));
-  for (std::size_t r = 0; r < core; ++r)
-    for (std::size_t c = 0; c < core; ++c)
-      system[r][c] = start.Matrix(factored.split_->core_rows[r],
-                                  factored.basis_[factored.split_->core_positions[c]]);
-  if (!SolveSquare(std::move(system), Matrix(core, std::vector<Rational>(1)))) return std::nullopt;
-  return factored;
+  std::optional<BasisLayout> layout = LayOut(start, std::move(basis));
+  if (!layout) return std::nullopt;
+  ExactBasis solved;
+  bool overflow = false;
+  if (auto small = FactorsOf<std::int64_t>(start, *layout, overflow)) {
+    solved.factors_ = std::move(*small);
+  } else if (!overflow) {
+    return std::nullopt;
+  } else if (auto big = FactorsOf<mpz_class>(start, *layout, overflow)) {
+    solved.factors_ = std::move(*big);
+  } else {
+    return std::nullopt;
+  }
+  solved.layout_ = std::move(*layout);
+  return solved;
 }
 
-// B x = b: the core system first, then each settled row.
-std::vector<Rational> ExactBasis::Solve(const std::vector<Rational>& b) const {
-  const auto& a = start_->Matrix;
-  const Partition& split = *split_;
-  const std::size_t core = split.core_rows.size();
-  Matrix system(core, std::vector<Rational>(core));
-  Matrix rhs(core, std::vector<Rational>(1));
-  for (std::size_t r = 0; r < core; ++r) {
-    for (std::size_t c = 0; c < core; ++c)
-      system[r][c] = a(split.core_rows[r], basis_[split.core_positions[c]]);
-    rhs[r][0] = b[split.core_rows[r]];
-  }
-  const Matrix core_values = *SolveSquare(system, rhs);
-  std::vector<Rational> values(start_->RowCount, Rational(0));
-  for (std::size_t c = 0; c < core; ++c) values[split.core_positions[c]] = core_values[c][0];
-  for (int row = 0; row < start_->RowCount; ++row) {
-    const int position = split.claimed_by[row];
-    if (position < 0) continue;
-    Rational value = b[row];
-    for (std::size_t c = 0; c < core; ++c)
-      value -= a(row, basis_[split.core_positions[c]]) * core_values[c][0];
-    values[position] = value / a(row, basis_[position]);
-  }
-  return values;
+std::vector<Rational> ExactBasis::Solve(const std::vector<Rational>& rhs) const {
+  return std::visit([&](const auto& factors) { return SolveWith(factors, layout_, rhs); },
+                    factors_);
 }
 
-// y B = c_B: the settled rows first, then the core transposed.
+std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<BigMValue>& basic_costs,
+                                                      Rational BigMValue::*part) const {
+  // No costs, no prices: the M part of a task without artificial columns.
+  bool any = false;
+  for (const BigMValue& cost : basic_costs) any = any || sgn(cost.*part) != 0;
+  if (!any) return std::vector<Rational>(basic_costs.size());
+  return std::visit(
+      [&](const auto& factors) { return SolveTransposedWith(factors, layout_, basic_costs, part); },
+      factors_);
+}
+
 std::vector<BigMValue> ExactBasis::SolveTransposed(
     const std::vector<BigMValue>& basic_costs) const {
-  const int m = start_->RowCount;
-  const auto& a = start_->Matrix;
-  const Partition& split = *split_;
-  const std::size_t core = split.core_rows.size();
-  std::vector<BigMValue> prices(m);
-  for (int row = 0; row < m; ++row) {
-    const int position = split.claimed_by[row];
-    if (position < 0) continue;
-    const Rational& entry = a(row, basis_[position]);
-    const BigMValue& cost = basic_costs[position];
-    prices[row] = BigMValue(cost.real / entry, cost.m / entry);
-  }
-  Matrix transposed(core, std::vector<Rational>(core));
-  Matrix cost_rhs(core, std::vector<Rational>(2));
-  for (std::size_t c = 0; c < core; ++c) {
-    const int column = basis_[split.core_positions[c]];
-    for (std::size_t r = 0; r < core; ++r) transposed[c][r] = a(split.core_rows[r], column);
-    BigMValue rest = basic_costs[split.core_positions[c]];
-    for (int row = 0; row < m; ++row) {
-      if (split.claimed_by[row] < 0 || sgn(a(row, column)) == 0) continue;
-      SubtractMultiple(rest, prices[row], a(row, column));
-    }
-    cost_rhs[c][0] = rest.real;
-    cost_rhs[c][1] = rest.m;
-  }
-  const Matrix core_prices = *SolveSquare(transposed, cost_rhs);
-  for (std::size_t r = 0; r < core; ++r)
-    prices[split.core_rows[r]] = BigMValue(core_prices[r][0], core_prices[r][1]);
+  std::vector<Rational> real_prices = SolveTransposedPart(basic_costs, &BigMValue::real);
+  std::vector<Rational> m_prices = SolveTransposedPart(basic_costs, &BigMValue::m);
+  std::vector<BigMValue> prices;
+  prices.reserve(basic_costs.size());
+  for (std::size_t r = 0; r < basic_costs.size(); ++r)
+    prices.emplace_back(std::move(real_prices[r]), std::move(m_prices[r]));
   return prices;
+}
+
+std::vector<BigMValue> ExactBasis::ReducedCosts(const ExactState& start,
+                                                const std::vector<BigMValue>& prices) const {
+  const PricedRows real = PricedRowsOf(layout_, prices, &BigMValue::real);
+  const PricedRows m = PricedRowsOf(layout_, prices, &BigMValue::m);
+  std::vector<BigMValue> reduced;
+  reduced.reserve(start.ColumnCount);
+  for (int j = 0; j < start.ColumnCount; ++j) {
+    if (layout_.is_basic[j]) {
+      reduced.emplace_back();
+      continue;
+    }
+    const BigMValue& cost = CostOf(start.Costs, j);
+    reduced.emplace_back(LessPriced(cost.real, start, layout_, j, real),
+                         LessPriced(cost.m, start, layout_, j, m));
+  }
+  return reduced;
 }
 
 std::optional<BasisSolution> SolveFinalBasis(const ExactState& start,
                                              const std::vector<std::uint8_t>& basis) {
   std::optional<ExactBasis> factored = ExactBasis::Factor(start, basis);
   if (!factored) return std::nullopt;
+  BasisSolution solution{std::move(*factored), {}, {}, {}};
+  solution.values = solution.basis.Solve(start.Rhs);
   std::vector<BigMValue> basic_costs;
   for (std::uint8_t column : basis) basic_costs.push_back(CostOf(start.Costs, column));
-  std::vector<Rational> values = factored->Solve(start.Rhs);
-  std::vector<BigMValue> prices = factored->SolveTransposed(basic_costs);
-  // d_j = c_j - y A_j for every non-basic column; 0 for the basic ones.
-  std::vector<BigMValue> reduced(start.ColumnCount, BigMValue());
-  std::vector<bool> is_basic(start.ColumnCount, false);
-  for (std::uint8_t column : basis) is_basic[column] = true;
-  for (int j = 0; j < start.ColumnCount; ++j) {
-    if (is_basic[j]) continue;
-    BigMValue d = CostOf(start.Costs, j);
-    for (int i = 0; i < start.RowCount; ++i) {
-      if (sgn(start.Matrix(i, j)) == 0) continue;
-      SubtractMultiple(d, prices[i], start.Matrix(i, j));
-    }
-    reduced[j] = d;
-  }
-  return BasisSolution{std::move(*factored), std::move(values), std::move(prices),
-                       std::move(reduced)};
+  solution.prices = solution.basis.SolveTransposed(basic_costs);
+  solution.reduced_costs = solution.basis.ReducedCosts(start, solution.prices);
+  return solution;
 }
 
 bool FeasibleAndOptimal(const BasisSolution& solution, Sense sense) {

@@ -1,56 +1,92 @@
-// The exact solution of a basis of the task's starting tableau: the one
-// place that solves a basis exactly. The check certifies a final basis with
-// it, and the analysis reads the same solution, so the two can never
-// disagree on a rule.
+// The one exact solve of a basis of the starting tableau (the task's own
+// numbers, as rationals; costs as big-M pairs). The check of a 32-bit
+// result reads its values, prices and reduced costs; an analysis of the
+// optimum can read the columns of B^-1 from the same factors, so the two
+// cannot disagree about a basis.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "solver/exact_state.h"
+#include "solver/fraction_free.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
 
-// A basis of the starting tableau, prepared once, then solved for any
-// right-hand side or cost vector.
+// How a basis splits for solving: the single-entry columns and the rows
+// they settle, the core, and each row's scale.
+struct BasisLayout {
+  std::vector<std::uint8_t> basis;
+  std::vector<bool> is_basic;       // by column
+  std::vector<int> settled_by;      // row -> position in basis, or -1
+  std::vector<int> core_positions;  // positions in basis of the core columns
+  std::vector<int> core_rows;       // the rows no single-entry column settles
+  std::vector<mpz_class> scales;    // by row: the least common denominator of its numbers
+};
+
+// The integer factors of the row-scaled basis, in machine integers or,
+// when a number outgrows them, in GMP integers.
+template <typename Cell>
+struct BasisFactors {
+  ScaledInverse<Cell> core;         // of the core C: scaled entries, core rows by core columns
+  std::vector<Cell> settled_core;   // by row, then core column: a settled row's core entries
+  std::vector<Cell> settled_pivot;  // by row: the entry of the column that settles it
+};
+
+// The exact solution of a basis of the starting tableau: factored once,
+// then read.
+//
+// How it stays cheap: a basic column with a single nonzero entry (a slack,
+// surplus or artificial column, or a decision column like one) settles its
+// row at once, and only the other columns, the core, are eliminated. Each
+// row is first multiplied by the least common denominator of its numbers,
+// which changes no solution x of B x = b (only the prices, which are
+// scaled back), so the core is an integer matrix, inverted without
+// fractions (InvertFractionFree), and every value is a sum of integer
+// products with one division at the end.
 class ExactBasis {
  public:
   // Nothing when the basis names a column twice, one past the tableau, or
-  // is singular. `start` must outlive the basis.
+  // is singular.
   static std::optional<ExactBasis> Factor(const ExactState& start, std::vector<std::uint8_t> basis);
-  const std::vector<std::uint8_t>& Basis() const { return basis_; }
-  // B x = rhs; x by position in the basis.
+  const std::vector<std::uint8_t>& Basis() const { return layout_.basis; }
+  // Whether the factors outgrew machine integers.
+  bool UsesGmpIntegers() const { return factors_.index() == 1; }
+  // B x = rhs, x by position.
   std::vector<Rational> Solve(const std::vector<Rational>& rhs) const;
-  // y B = c_B, with c_B by position in the basis; y by row.
+  // y B = c_B, y by row.
   std::vector<BigMValue> SolveTransposed(const std::vector<BigMValue>& basic_costs) const;
+  // c_j - y A_j for every column of `start` (the tableau it was factored
+  // from), 0 for the basic columns.
+  std::vector<BigMValue> ReducedCosts(const ExactState& start,
+                                      const std::vector<BigMValue>& prices) const;
 
  private:
-  struct Partition;
-  ExactBasis(const ExactState& start, std::vector<std::uint8_t> basis,
-             std::shared_ptr<const Partition> split);
+  ExactBasis() = default;
+  // One part (real or M) of the prices.
+  std::vector<Rational> SolveTransposedPart(const std::vector<BigMValue>& basic_costs,
+                                            Rational BigMValue::*part) const;
 
-  const ExactState* start_;
-  std::vector<std::uint8_t> basis_;
-  std::shared_ptr<const Partition> split_;
+  BasisLayout layout_;
+  std::variant<BasisFactors<std::int64_t>, BasisFactors<mpz_class>> factors_;
 };
 
-// A basis solved: its values, prices and reduced costs.
 struct BasisSolution {
-  ExactBasis basis;                      // kept: the analysis reads B^-1 from it
+  ExactBasis basis;                      // kept: the analysis reads columns of B^-1 from it
   std::vector<Rational> values;          // basic values, by position (= row) in the basis
   std::vector<BigMValue> prices;         // y = c_B B^-1, by row
   std::vector<BigMValue> reduced_costs;  // c_j - y A_j by column; 0 for basic columns
 };
-
 std::optional<BasisSolution> SolveFinalBasis(const ExactState& start,
                                              const std::vector<std::uint8_t>& basis);
 
-// Whether the basis is feasible and optimal for the sense: no basic value
-// below 0, and no reduced cost that would let a column enter (for max none
-// above 0, for min none below 0), as the pass rules compare them.
+// "This basis is feasible and optimal" for the sense: no basic value below
+// 0, no reduced cost that would let a column enter (max: none above 0; min:
+// none below 0), compared as the rules compare them, M above every real
+// number.
 bool FeasibleAndOptimal(const BasisSolution& solution, Sense sense);
 
 }  // namespace simpleks

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <numeric>
 #include <string>
 
 #include "solver/messages.h"
@@ -117,7 +118,35 @@ float ValueOf(const ParsedNumber& number) {
 // too large to compute with.
 constexpr long long kExactExponentLimit = 1000;
 
+// The exact value of a number as a person writes one: at most 19
+// significant digits and at most 19 decimal places, no exponent above 0.
+// The digits then make a 64-bit integer (below 10^19 < 2^64) and the power
+// of ten a 64-bit one too, and the fraction reduced by their machine gcd is
+// the canonical rational the general path below gives, without its string,
+// its power and its canonicalization. Nothing for any other number.
+std::optional<Rational> ShortExactValue(const ParsedNumber& number) {
+  if (number.exponent > 0 || number.exponent < -19) return std::nullopt;
+  std::uint64_t whole = 0;
+  int digits = 0;
+  for (std::string_view part : {number.integer, number.fraction}) {
+    for (char digit : part) {
+      if (whole == 0 && digit == '0') continue;
+      if (++digits > 19) return std::nullopt;
+      whole = whole * 10 + static_cast<unsigned>(digit - '0');
+    }
+  }
+  std::uint64_t power = 1;
+  for (long long k = 0; k < -number.exponent; ++k) power *= 10;
+  const std::uint64_t divisor = std::gcd(whole, power);
+  Rational value;
+  mpq_set_ui(value.get_mpq_t(), static_cast<unsigned long>(whole / divisor),
+             static_cast<unsigned long>(power / divisor));
+  if (number.negative) mpq_neg(value.get_mpq_t(), value.get_mpq_t());
+  return value;
+}
+
 std::optional<Rational> ExactValueOf(const ParsedNumber& number) {
+  if (std::optional<Rational> value = ShortExactValue(number)) return value;
   std::string digits(number.integer);
   digits += number.fraction;
   const std::size_t first = digits.find_first_not_of('0');
