@@ -1,5 +1,6 @@
 #include "app/model_menu.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSaveFile>
 
@@ -7,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/save_dialog.h"
 #include "app/tablo.h"
 #include "base/command_boundary.h"
 #include "base/text_box.h"
@@ -86,6 +88,21 @@ void WriteLpFile(const std::string& path, const std::string& lp, MessageSink& me
   const bool written =
       file.open(QIODevice::WriteOnly) && file.write(lp.data(), size) == size && file.commit();
   if (!written) messages.ShowMessage(MessageKind::Information, kLpNotWritten);
+}
+
+void AskAndImportModel(TTablo& tablo, MessageSink& messages) {
+  const QString path =
+      AskOpenPath(&tablo, QString::fromLatin1(kImportTitle), QString::fromLatin1(kModelFilters));
+  if (!path.isEmpty()) ImportModelInto(tablo, ToBytes(path), messages);
+}
+
+void AskAndExportLp(TTablo& tablo, MessageSink& messages) {
+  const std::optional<std::string> lp = LpFileOfWindow(tablo, messages);
+  if (!lp) return;
+  const QString path = AskSavePath(&tablo, QString::fromLatin1(kExportTitle),
+                                   QStringLiteral("zad%1.lp").arg(tablo.Edit1->text()),
+                                   QStringLiteral("LP (*.lp)"), QStringLiteral("lp"));
+  if (!path.isEmpty()) WriteLpFile(ToBytes(path), *lp, messages);
 }
 
 }  // namespace simpleks

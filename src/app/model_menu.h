@@ -22,6 +22,14 @@ inline constexpr const char* kModelFilters =
     "Svi fajlovi (*)";
 inline constexpr const char* kLpNotWritten = "LP fajl nije moguce zapisati!";
 
+// "Uvezi model (LP/MPS)...": asks for a model file in the open dialog and
+// imports it (ImportModelInto).
+void AskAndImportModel(TTablo& tablo, MessageSink& messages);
+// "Izvezi LP...": reads the task first, so that a task that cannot be
+// written out is said before a file is asked for; then asks for the file and
+// writes it.
+void AskAndExportLp(TTablo& tablo, MessageSink& messages);
+
 // Clears the window and fills the four task fields from `task`, with "min"
 // chosen for a model that asks for a minimum: nothing is saved.
 void ShowImportedTask(TTablo& tablo, const ImportedTask& task);
@@ -31,12 +39,12 @@ void ShowImportedTask(TTablo& tablo, const ImportedTask& task);
 // the same notes in full.
 std::string ImportNotesMessage(const ImportedTask& task);
 
-// "Uvezi model (LP/MPS)...": the model at `path` into the window, then its
+// The model at `path` into the window, then its
 // notes; a model that cannot be read leaves the window as it was after a
 // message.
 void ImportModelInto(TTablo& tablo, const std::string& path, MessageSink& messages);
 
-// "Izvezi LP...": the task on the window's fields as an LP file, read as a
+// The task on the window's fields as an LP file, read as a
 // solve run reads it, with the same message for a task it refuses (nothing
 // is returned then). The window's fields stay as they are.
 std::optional<std::string> LpFileOfWindow(const TTablo& tablo, MessageSink& messages);

@@ -30,7 +30,6 @@
 #include "app/placement.h"
 #include "app/plane_window.h"
 #include "app/pozovi_dialog.h"
-#include "app/save_dialog.h"
 #include "app/solve_run.h"
 #include "app/steps_window.h"
 #include "base/command_boundary.h"
@@ -294,24 +293,11 @@ void TTablo::ZadPozoviClick() {
 void TTablo::ZadObrisiClick() { ZadPozoviClick(); }
 
 void TTablo::ZadUveziClick() {
-  RunCommand(messages_, [&] {
-    const QString path =
-        AskOpenPath(this, QString::fromLatin1(kImportTitle), QString::fromLatin1(kModelFilters));
-    if (!path.isEmpty()) ImportModelInto(*this, ToBytes(path), messages_);
-  });
+  RunCommand(messages_, [&] { AskAndImportModel(*this, messages_); });
 }
 
-// The task is read first, so that a task that cannot be written out is
-// said before a file is chosen.
 void TTablo::ZadIzveziClick() {
-  RunCommand(messages_, [&] {
-    const std::optional<std::string> lp = LpFileOfWindow(*this, messages_);
-    if (!lp) return;
-    const QString path = AskSavePath(this, QString::fromLatin1(kExportTitle),
-                                     QStringLiteral("zad%1.lp").arg(Edit1->text()),
-                                     QStringLiteral("LP (*.lp)"), QStringLiteral("lp"));
-    if (!path.isEmpty()) WriteLpFile(ToBytes(path), *lp, messages_);
-  });
+  RunCommand(messages_, [&] { AskAndExportLp(*this, messages_); });
 }
 
 void TTablo::ZadSnimiClick() {

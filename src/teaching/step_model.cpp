@@ -65,7 +65,11 @@ std::vector<std::string> TableauLines(const StepPage& page) {
   reduced.insert(reduced.end(), page.reduced_costs.begin(), page.reduced_costs.end());
   rows.push_back(reduced);
   std::vector<std::string> lines;
-  for (std::string& line : AlignedTable(rows)) lines.push_back("  " + line);
+  for (std::string& line : AlignedTable(rows)) {
+    // The reduced-cost row ends in the basic columns' empty cells.
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back("  " + line);
+  }
   return lines;
 }
 

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "app/steps_window.h"
 #include "base/message_sink.h"
 #include "base/version.h"
 #include "solver/messages.h"
@@ -347,6 +348,11 @@ void TabloTest::AnInfeasibleTaskIsReportedAndThenSaysSo() {
   QVERIFY(tablo_->Napomena->text().isEmpty());
 }
 
+// The LP file of task 5 as the solve command reads it, in the sense chosen.
+constexpr const char* kExportedLp =
+    "\\ Simpleks, zadatak 5\nMinimize\n F: 3 x1 + 2 x2\nSubject To\n R1: x1 + x2 <= 4\n"
+    " R2: x1 + 3 x2 <= 6.5\nBounds\n x1 >= 0\n x2 >= 0\nEnd\n";
+
 // 32-bit rounding reports 0 on this task; the exact maximum is 16.8.
 constexpr const char* kRoundedTask = "-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7";
 constexpr const char* kRoundedObjective = "F=3x1+2x2-3x3";
@@ -397,7 +403,7 @@ static void ChooseInFileDialog(const QString& path, const QString& title, const 
     QCOMPARE(dialog->labelText(QFileDialog::Accept), accept);
     if (filters) *filters = dialog->nameFilters();
     dialog->selectFile(path);
-    dialog->accept();
+    QMetaObject::invokeMethod(dialog, "accept");
   });
 }
 
@@ -433,9 +439,8 @@ void TabloTest::UveziFillsTheFieldsFromAModel() {
   bad_file.close();
   ChooseInFileDialog(bad, "Uvezi model (LP/MPS)", "&Otvori");
   tablo_->ZadUvezi->trigger();
-  QCOMPARE(messages_.Take(),
-           std::vector<std::string>{"Fajl " + bad.toStdString() +
-                                    " nije moguce uvesti:\rfajl je prazan."});
+  QCOMPARE(messages_.Take(), std::vector<std::string>{"Fajl " + bad.toStdString() +
+                                                      " nije moguce uvesti:\rfajl je prazan."});
   QCOMPARE(tablo_->Edit2->text(), QString("F=2x1+3x2"));
 }
 
