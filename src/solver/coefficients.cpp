@@ -194,12 +194,15 @@ std::optional<float> QuietCoefficient(std::string_view text) {
 // Rhs and Matrix from one pass over the text of Memo3, its lines taken in
 // place as the text box would hand them out (split at CR LF, at most
 // kMaxLineRead characters, empty past the last). Returns false, having shown
-// nothing, at the first text that ReadRhs or ReadMatrix would refuse or
-// raise a fault for: the caller then reads the model again with them, which
-// shows the message (or raises the fault) of the first such text in their
-// order, all right-hand sides before any coefficient.
-bool ReadModelQuietly(SolverState& state, std::string_view text) {
-  state.Rhs.assign(state.RowCount, 0.0f);
+// nothing, at the first text that `convert` refuses (nothing) or, for the
+// 32-bit reading, that ReadRhs or ReadMatrix would refuse or raise a fault
+// for: the caller then reads the model again with them, which shows the
+// message (or raises the fault) of the first such text in their order, all
+// right-hand sides before any coefficient.
+template <typename State, typename Convert>
+bool ReadModelQuietly(State& state, std::string_view text, const Convert& convert) {
+  using Number = typename State::Number;
+  state.Rhs.assign(state.RowCount, Number(0));
   state.Matrix.Allocate(state.RowCount, state.ColumnCount);
   std::size_t start = 0;
   for (int r = 0; r < state.RowCount; ++r) {
@@ -211,18 +214,18 @@ bool ReadModelQuietly(SolverState& state, std::string_view text) {
       start = end == text.size() ? end : end + 2;
     }
     const std::size_t equals = line.find('=');
-    std::optional<float> rhs =
-        QuietCoefficient(equals == std::string_view::npos ? line : line.substr(equals + 1));
+    std::optional<Number> rhs =
+        convert(equals == std::string_view::npos ? line : line.substr(equals + 1));
     if (!rhs) return false;
     state.Rhs[r] = *rhs;
-    std::span<float> row = state.Matrix.Row(r);
+    std::span<Number> row = state.Matrix.Row(r);
     auto check = [&](int k) { return k <= static_cast<int>(row.size()); };
-    auto store = [&](int k, float value) {
+    auto store = [&](int k, const Number& value) {
       row[k - 1] = value;
       return true;
     };
-    if (!ScanTerms<float>(line.substr(0, equals), QuietCoefficient, check, store,
-                          [](const char*) { return false; }))
+    if (!ScanTerms<Number>(line.substr(0, equals), convert, check, store,
+                           [](const char*) { return false; }))
       return false;
   }
   return true;
@@ -245,7 +248,7 @@ bool ReadObjective(SolverState& state, SolverWindow& window) {
 void AppendExtraCosts(SolverState& state) { AppendExtraCostsOf(state); }
 
 bool ReadCoefficients(SolverState& state, SolverWindow& window) {
-  if (!ReadModelQuietly(state, window.Text(Field::Memo3))) {
+  if (!ReadModelQuietly(state, window.Text(Field::Memo3), QuietCoefficient)) {
     if (!ReadRhs(state, window)) return false;
     if (!ReadMatrix(state, window)) return false;
   }
@@ -254,15 +257,34 @@ bool ReadCoefficients(SolverState& state, SolverWindow& window) {
   return true;
 }
 
-bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
-                           SolverWindow& window, std::string* uncomputable) {
-  auto convert = [uncomputable](std::string_view text) {
+namespace {
+
+// The exact conversion; a text it refuses goes to `uncomputable`.
+auto ExactConversion(std::string* uncomputable) {
+  return [uncomputable](std::string_view text) {
     std::optional<Rational> value = ParseExactCoefficient(text);
     if (!value && uncomputable) *uncomputable = Trim(text);
     return value;
   };
+}
+
+}  // namespace
+
+bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
+                           SolverWindow& window, std::string* uncomputable) {
+  const auto convert = ExactConversion(uncomputable);
   if (!ReadRhsWith(state, window, convert)) return false;
   if (!ReadMatrixWith(state, window, convert)) return false;
+  return ReadExactObjective(state, extra_costs, window, uncomputable);
+}
+
+bool ReadDecimalModel(DecimalModel& model, std::string_view text) {
+  return ReadModelQuietly(model, text, ParseExactDecimal);
+}
+
+bool ReadExactObjective(ExactState& state, const std::vector<float>& extra_costs,
+                        SolverWindow& window, std::string* uncomputable) {
+  const auto convert = ExactConversion(uncomputable);
   // The objective is sized by the same added columns as in the 32-bit run.
   state.ExtraCosts.clear();
   for (float cost : extra_costs) state.ExtraCosts.emplace_back(Rational(0), Rational(MSign(cost)));

@@ -108,34 +108,33 @@ void AddToValue(Rational& value, const Rational& rhs, const BigMValue& cost) {
 
 // The extreme value without its M-terms: rows in order, a row whose basic
 // column has no cost entry left out.
-template <typename State>
-typename State::Number OrdinaryValue(const State& state) {
-  typename State::Number value{};
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (state.Basis[i] >= state.Costs.size()) continue;
-    const typename State::Cost& cost = state.Costs[state.Basis[i]];
-    if (MSign(cost) == 0) AddToValue(value, state.Rhs[i], cost);
+template <typename Number, typename Cost>
+Number OrdinaryValue(const std::vector<std::uint8_t>& basis, const std::vector<Number>& rhs,
+                     const std::vector<Cost>& costs) {
+  Number value{};
+  for (std::size_t i = 0; i < basis.size(); ++i) {
+    if (basis[i] >= costs.size()) continue;
+    const Cost& cost = costs[basis[i]];
+    if (MSign(cost) == 0) AddToValue(value, rhs[i], cost);
   }
   return value;
 }
 
-template <typename State>
-void WriteReport(const State& state, SolverWindow& window) {
-  window.Clear(Field::Memo4);
-  std::vector<std::string> values;
-  for (int i = 0; i < state.RowCount; ++i) values.push_back(TrimmedNumberText(state.Rhs[i]));
-  for (const std::string& line : ReportLines(state.Basis, values, state.ColumnCount))
-    window.AppendLine(Field::Memo4, line);
-
-  window.Clear(Field::Edit4);
-  const typename State::Number value = OrdinaryValue(state);
+template <typename Number, typename Cost>
+ReportTexts TextsOf(const std::vector<std::uint8_t>& basis, const std::vector<Number>& rhs,
+                    const std::vector<Cost>& costs, Sense sense) {
+  ReportTexts texts;
+  texts.basic_values.reserve(basis.size());
+  for (std::size_t i = 0; i < basis.size(); ++i)
+    texts.basic_values.push_back(TrimmedNumberText(rhs[i]));
   std::string m_terms;
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (const int m = MSign(CostOf(state.Costs, state.Basis[i])); m != 0)
-      m_terms += (m > 0 ? "+M*" : "-M*") + TrimmedNumberText(state.Rhs[i]);
+  for (std::size_t i = 0; i < basis.size(); ++i) {
+    if (const int m = MSign(CostOf(costs, basis[i])); m != 0)
+      m_terms += (m > 0 ? "+M*" : "-M*") + texts.basic_values[i];
   }
-  window.SetText(Field::Edit4,
-                 ExtremeValueLabel(window.SelectedSense()) + NumberText(value) + m_terms);
+  texts.extreme_value =
+      ExtremeValueLabel(sense) + NumberText(OrdinaryValue(basis, rhs, costs)) + m_terms;
+  return texts;
 }
 
 }  // namespace
@@ -197,13 +196,36 @@ std::string TrimmedNumberText(const Rational& value) {
 std::string NumberText(float value) { return Padded(TrimmedNumberText(value)); }
 std::string NumberText(const Rational& value) { return Padded(TrimmedNumberText(value)); }
 
-float ExtremeValue(const SolverState& state) { return OrdinaryValue(state); }
+float ExtremeValue(const SolverState& state) {
+  return OrdinaryValue(state.Basis, state.Rhs, state.Costs);
+}
+
+ReportTexts ResultReportTexts(const SolverState& state, Sense sense) {
+  return TextsOf(state.Basis, state.Rhs, state.Costs, sense);
+}
+
+ReportTexts ResultReportTexts(const std::vector<std::uint8_t>& basis,
+                              const std::vector<Rational>& values,
+                              const std::vector<BigMValue>& costs, Sense sense) {
+  return TextsOf(basis, values, costs, sense);
+}
+
+void WriteReportTexts(const ReportTexts& texts, const std::vector<std::uint8_t>& basis,
+                      int column_count, SolverWindow& window) {
+  window.Clear(Field::Memo4);
+  for (const std::string& line : ReportLines(basis, texts.basic_values, column_count))
+    window.AppendLine(Field::Memo4, line);
+  window.Clear(Field::Edit4);
+  window.SetText(Field::Edit4, texts.extreme_value);
+}
 
 void WriteResultReport(const SolverState& state, SolverWindow& window) {
-  WriteReport(state, window);
+  WriteReportTexts(ResultReportTexts(state, window.SelectedSense()), state.Basis,
+                   state.ColumnCount, window);
 }
 void WriteResultReport(const ExactState& state, SolverWindow& window) {
-  WriteReport(state, window);
+  WriteReportTexts(ResultReportTexts(state.Basis, state.Rhs, state.Costs, window.SelectedSense()),
+                   state.Basis, state.ColumnCount, window);
 }
 
 }  // namespace simpleks

@@ -17,6 +17,24 @@ void WriteResultReport(const SolverState& state, SolverWindow& window);
 // exact rational as a float's value is rounded.
 void WriteResultReport(const ExactState& state, SolverWindow& window);
 
+// What a report prints besides the variables' names: the text of each
+// basic value, by row, and the extreme value's line with its M-terms (that
+// of Edit4). Two reports of one basis print the same lines exactly when
+// these are the same.
+struct ReportTexts {
+  std::vector<std::string> basic_values;
+  std::string extreme_value;
+  bool operator==(const ReportTexts&) const = default;
+};
+ReportTexts ResultReportTexts(const SolverState& state, Sense sense);
+// Those of an exact solution: `values` by row, `costs` by column.
+ReportTexts ResultReportTexts(const std::vector<std::uint8_t>& basis,
+                              const std::vector<Rational>& values,
+                              const std::vector<BigMValue>& costs, Sense sense);
+// The report of `basis` with these texts, in Memo4 and Edit4.
+void WriteReportTexts(const ReportTexts& texts, const std::vector<std::uint8_t>& basis,
+                      int column_count, SolverWindow& window);
+
 // A value in fixed notation with 5 decimals, halves rounded away from zero,
 // right-aligned in 10 characters.
 std::string NumberText(float value);

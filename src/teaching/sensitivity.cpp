@@ -109,8 +109,8 @@ class Analysis {
  public:
   Analysis(const ExactTask& task, const BasisSolution& solution, Sense sense,
            const std::vector<std::string>& constraints)
-      : start_(task.start),
-        relations_(task.start.Relations),
+      : start_(task.Start()),
+        relations_(task.Start().Relations),
         solution_(&solution),
         basis_(solution.basis.Basis()),
         sense_(sense),
