@@ -1,5 +1,6 @@
 #include "solver/coefficients.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/text_box.h"
@@ -286,7 +287,10 @@ bool ReadExactObjective(ExactState& state, const std::vector<float>& extra_costs
                         SolverWindow& window, std::string* uncomputable) {
   const auto convert = ExactConversion(uncomputable);
   // The objective is sized by the same added columns as in the 32-bit run.
+  // Reserved, since a rational moves by a copy when a vector grows.
   state.ExtraCosts.clear();
+  state.ExtraCosts.reserve(extra_costs.size());
+  state.Costs.reserve(std::max<std::size_t>(state.ColumnCount, extra_costs.size()));
   for (float cost : extra_costs) state.ExtraCosts.emplace_back(Rational(0), Rational(MSign(cost)));
   if (!ReadObjectiveWith(state, window, convert)) return false;
   AppendExtraCostsOf(state);

@@ -291,6 +291,7 @@ std::optional<BasisSolution> SolveFinalBasis(const ScaledTask& task,
     rhs.numerators.push_back(task.BigEntry(r, task.ColumnCount));
   solution.values = solution.basis.SolveScaled(rhs);
   std::vector<BigMValue> basic_costs;
+  basic_costs.reserve(basis.size());
   for (std::uint8_t column : basis) basic_costs.push_back(CostOf(task.Costs, column));
   solution.prices = solution.basis.SolveTransposed(basic_costs);
   solution.reduced_costs = solution.basis.ReducedCosts(task, solution.prices);

@@ -1,6 +1,8 @@
 #include "solver/report.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <cmath>
 
 #include "solver/iteration.h"
@@ -174,7 +176,50 @@ std::string TrimmedNumberText(float value) {
   return text;
 }
 
+namespace {
+
+__extension__ typedef unsigned __int128 WideUnsigned;
+
+// The text of a value whose numerator and denominator are machine integers
+// and whose magnitude n / d lies below 10^18, worked out in 128 bits: the
+// digits are floor(n / d * 10^5 + 1/2) = floor((2 * 10^5 n + d) / (2 d)),
+// the integer the general path below takes from the same rationals, since
+// n < 2^63 and d < 2^63 keep 2 * 10^5 n + d and 10^18 d below 2^127.
+// Nothing for any other value.
+std::optional<std::string> MachineNumberText(const Rational& value) {
+  if (mpz_fits_slong_p(value.get_num_mpz_t()) == 0 || mpz_fits_slong_p(value.get_den_mpz_t()) == 0)
+    return std::nullopt;
+  const long numerator = mpz_get_si(value.get_num_mpz_t());
+  const WideUnsigned n = numerator < 0 ? WideUnsigned(0) - WideUnsigned(numerator)
+                                       : WideUnsigned(numerator);
+  const WideUnsigned d = static_cast<unsigned long>(mpz_get_si(value.get_den_mpz_t()));
+  constexpr WideUnsigned kManyDigitsFrom = 1'000'000'000'000'000'000ULL;
+  if (n >= kManyDigitsFrom * d) return std::nullopt;
+  const WideUnsigned rounded = (2 * WideUnsigned(100000) * n + d) / (2 * d);
+  // Below 10^23 + 1: at most two 64-bit parts of 19 digits.
+  constexpr std::uint64_t kPart = 10'000'000'000'000'000'000ULL;
+  char buffer[48];
+  char* end = buffer;
+  const auto high = static_cast<std::uint64_t>(rounded / kPart);
+  const auto low = static_cast<std::uint64_t>(rounded % kPart);
+  if (high != 0) {
+    end = std::to_chars(end, buffer + sizeof buffer, high).ptr;
+    char digits[20];
+    char* low_end = std::to_chars(digits, digits + sizeof digits, low).ptr;
+    end = std::fill_n(end, 19 - (low_end - digits), '0');
+    end = std::copy(digits, low_end, end);
+  } else {
+    end = std::to_chars(end, buffer + sizeof buffer, low).ptr;
+  }
+  std::string text = PointedText(std::string(buffer, end));
+  if (numerator < 0) text.insert(text.begin(), '-');
+  return text;
+}
+
+}  // namespace
+
 std::string TrimmedNumberText(const Rational& value) {
+  if (std::optional<std::string> text = MachineNumberText(value)) return *std::move(text);
   const Rational magnitude = abs(value);
   static const Rational many_digits_from(mpz_class("1000000000000000000"));
   static const Rational exponent_form_from(mpz_class("1000000000000000000000000000000000000"));
