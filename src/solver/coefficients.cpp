@@ -283,16 +283,53 @@ bool ReadDecimalModel(DecimalModel& model, std::string_view text) {
   return ReadModelQuietly(model, text, ParseExactDecimal);
 }
 
-bool ReadExactObjective(ExactState& state, const std::vector<float>& extra_costs,
-                        SolverWindow& window, std::string* uncomputable) {
-  const auto convert = ExactConversion(uncomputable);
-  // The objective is sized by the same added columns as in the 32-bit run.
-  // Reserved, since a rational moves by a copy when a vector grows.
+namespace {
+
+// The objective's costs as written, read by the same steps as an exact
+// tableau's; the added columns count, their costs do not.
+struct DecimalObjective {
+  using Number = ExactDecimal;
+  using Cost = ExactDecimal;
+  std::int32_t ColumnCount = 0;
+  std::vector<ExactDecimal> ExtraCosts;
+  std::vector<ExactDecimal> Costs;
+};
+
+// The objective is sized by the same added columns as in the 32-bit run,
+// whose +/-BigM become +/-M. Reserved, since a rational moves by a copy
+// when a vector grows.
+void SetExtraCosts(ExactState& state, const std::vector<float>& extra_costs) {
   state.ExtraCosts.clear();
   state.ExtraCosts.reserve(extra_costs.size());
+  state.Costs.clear();
   state.Costs.reserve(std::max<std::size_t>(state.ColumnCount, extra_costs.size()));
-  for (float cost : extra_costs) state.ExtraCosts.emplace_back(Rational(0), Rational(MSign(cost)));
-  if (!ReadObjectiveWith(state, window, convert)) return false;
+  for (float cost : extra_costs) {
+    state.ExtraCosts.emplace_back();
+    state.ExtraCosts.back().m = MSign(cost);
+  }
+}
+
+}  // namespace
+
+bool ReadExactObjective(ExactState& state, const std::vector<float>& extra_costs,
+                        SolverWindow& window, std::string* uncomputable) {
+  SetExtraCosts(state, extra_costs);
+  if (!ReadObjectiveWith(state, window, ExactConversion(uncomputable))) return false;
+  AppendExtraCostsOf(state);
+  return true;
+}
+
+bool ReadShortObjective(ExactState& state, const std::vector<float>& extra_costs,
+                        SolverWindow& window) {
+  DecimalObjective objective;
+  objective.ColumnCount = state.ColumnCount;
+  objective.ExtraCosts.resize(extra_costs.size());
+  if (!ReadObjectiveWith(objective, window, ParseExactDecimal)) return false;
+  SetExtraCosts(state, extra_costs);
+  for (const ExactDecimal& cost : objective.Costs) {
+    state.Costs.emplace_back();
+    if (cost.digits != 0) state.Costs.back().real = ExactValue(cost);
+  }
   AppendExtraCostsOf(state);
   return true;
 }

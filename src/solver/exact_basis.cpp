@@ -115,10 +115,10 @@ std::vector<Rational> SolveWith(const BasisFactors<Cell>& factors, const BasisLa
 template <typename Cell>
 std::vector<Rational> SolveTransposedWith(const BasisFactors<Cell>& factors,
                                           const BasisLayout& layout,
-                                          const std::vector<BigMValue>& basic_costs,
+                                          const std::vector<const BigMValue*>& basic_costs,
                                           Rational BigMValue::*part) {
   const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
-  auto cost = [&](int position) -> const Rational& { return basic_costs[position].*part; };
+  auto cost = [&](int position) -> const Rational& { return basic_costs[position]->*part; };
   std::vector<Rational> z(m);
   for (std::size_t r = 0; r < m; ++r)
     if (const int position = layout.settled_by[r]; position >= 0 && sgn(cost(position)) != 0)
@@ -240,11 +240,11 @@ std::vector<Rational> ExactBasis::SolveScaled(const OverCommonDenominator& scale
                     factors_);
 }
 
-std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<BigMValue>& basic_costs,
+std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<const BigMValue*>& basic_costs,
                                                       Rational BigMValue::*part) const {
   // No costs, no prices: the M part of a task without artificial columns.
   bool any = false;
-  for (const BigMValue& cost : basic_costs) any = any || sgn(cost.*part) != 0;
+  for (const BigMValue* cost : basic_costs) any = any || sgn(cost->*part) != 0;
   if (!any) return std::vector<Rational>(basic_costs.size());
   return std::visit(
       [&](const auto& factors) { return SolveTransposedWith(factors, layout_, basic_costs, part); },
@@ -253,12 +253,22 @@ std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<BigMValu
 
 std::vector<BigMValue> ExactBasis::SolveTransposed(
     const std::vector<BigMValue>& basic_costs) const {
+  std::vector<const BigMValue*> costs;
+  costs.reserve(basic_costs.size());
+  for (const BigMValue& cost : basic_costs) costs.push_back(&cost);
+  return SolveTransposed(costs);
+}
+
+std::vector<BigMValue> ExactBasis::SolveTransposed(
+    const std::vector<const BigMValue*>& basic_costs) const {
   std::vector<Rational> real_prices = SolveTransposedPart(basic_costs, &BigMValue::real);
   std::vector<Rational> m_prices = SolveTransposedPart(basic_costs, &BigMValue::m);
-  std::vector<BigMValue> prices;
-  prices.reserve(basic_costs.size());
-  for (std::size_t r = 0; r < basic_costs.size(); ++r)
-    prices.emplace_back(std::move(real_prices[r]), std::move(m_prices[r]));
+  // Swapped in: a rational moved into place would be made anew.
+  std::vector<BigMValue> prices(basic_costs.size());
+  for (std::size_t r = 0; r < basic_costs.size(); ++r) {
+    prices[r].real.swap(real_prices[r]);
+    prices[r].m.swap(m_prices[r]);
+  }
   return prices;
 }
 
@@ -266,15 +276,12 @@ std::vector<BigMValue> ExactBasis::ReducedCosts(const ScaledTask& task,
                                                 const std::vector<BigMValue>& prices) const {
   const PricedRows real = PricedRowsOf(layout_, prices, &BigMValue::real);
   const PricedRows m = PricedRowsOf(layout_, prices, &BigMValue::m);
-  std::vector<BigMValue> reduced;
-  reduced.reserve(task.ColumnCount);
+  std::vector<BigMValue> reduced(task.ColumnCount);
   for (int j = 0; j < task.ColumnCount; ++j) {
-    if (layout_.is_basic[j]) {
-      reduced.emplace_back();
-      continue;
-    }
+    if (layout_.is_basic[j]) continue;
     const BigMValue& cost = CostOf(task.Costs, j);
-    reduced.emplace_back(LessPriced(cost.real, task, j, real), LessPriced(cost.m, task, j, m));
+    reduced[j].real = LessPriced(cost.real, task, j, real);
+    reduced[j].m = LessPriced(cost.m, task, j, m);
   }
   return reduced;
 }
@@ -290,9 +297,9 @@ std::optional<BasisSolution> SolveFinalBasis(const ScaledTask& task,
   for (int r = 0; r < task.RowCount; ++r)
     rhs.numerators.push_back(task.BigEntry(r, task.ColumnCount));
   solution.values = solution.basis.SolveScaled(rhs);
-  std::vector<BigMValue> basic_costs;
+  std::vector<const BigMValue*> basic_costs;
   basic_costs.reserve(basis.size());
-  for (std::uint8_t column : basis) basic_costs.push_back(CostOf(task.Costs, column));
+  for (std::uint8_t column : basis) basic_costs.push_back(&CostOf(task.Costs, column));
   solution.prices = solution.basis.SolveTransposed(basic_costs);
   solution.reduced_costs = solution.basis.ReducedCosts(task, solution.prices);
   return solution;

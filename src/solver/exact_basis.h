@@ -64,6 +64,7 @@ class ExactBasis {
   std::vector<Rational> SolveScaled(const OverCommonDenominator& scaled_rhs) const;
   // y B = c_B, y by row.
   std::vector<BigMValue> SolveTransposed(const std::vector<BigMValue>& basic_costs) const;
+  std::vector<BigMValue> SolveTransposed(const std::vector<const BigMValue*>& basic_costs) const;
   // c_j - y A_j for every column of `task` (the task it was factored
   // from), 0 for the basic columns.
   std::vector<BigMValue> ReducedCosts(const ScaledTask& task,
@@ -72,7 +73,7 @@ class ExactBasis {
  private:
   ExactBasis() = default;
   // One part (real or M) of the prices.
-  std::vector<Rational> SolveTransposedPart(const std::vector<BigMValue>& basic_costs,
+  std::vector<Rational> SolveTransposedPart(const std::vector<const BigMValue*>& basic_costs,
                                             Rational BigMValue::*part) const;
 
   BasisLayout layout_;

@@ -238,6 +238,15 @@ std::optional<ExactDecimal> ParseExactDecimal(std::string_view text) {
   return value;
 }
 
+Rational ExactValue(const ExactDecimal& value) {
+  std::uint64_t power = 1;
+  for (int k = 0; k < value.decimals; ++k) power *= 10;
+  Rational exact;
+  mpq_set_si(exact.get_mpq_t(), static_cast<long>(value.digits), static_cast<unsigned long>(power));
+  exact.canonicalize();
+  return exact;
+}
+
 std::optional<Rational> ParseExactCoefficient(std::string_view text) {
   std::optional<ParsedNumber> number = ParseForm(text);
   if (!number) return std::nullopt;

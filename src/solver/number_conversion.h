@@ -36,5 +36,7 @@ struct ExactDecimal {
 // ParseExactCoefficient gives, without a rational. Nothing for a text
 // outside the accepted form or a number that does not fit it.
 std::optional<ExactDecimal> ParseExactDecimal(std::string_view text);
+// Its value as a canonical rational.
+Rational ExactValue(const ExactDecimal& value);
 
 }  // namespace simpleks

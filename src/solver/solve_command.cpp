@@ -116,7 +116,8 @@ std::optional<ExactTask> ReadExactStart(const SolverState& state, const BasisLis
   if (std::optional<ScaledTask> task = ReadExactDecimals(state, starting_basis, window)) {
     ExactState objective;
     objective.ColumnCount = state.ColumnCount;
-    if (!ReadExactObjective(objective, state.ExtraCosts, window, uncomputable))
+    if (!ReadShortObjective(objective, state.ExtraCosts, window) &&
+        !ReadExactObjective(objective, state.ExtraCosts, window, uncomputable))
       return std::nullopt;
     task->Costs = std::move(objective.Costs);
     task->ExtraCosts = std::move(objective.ExtraCosts);

@@ -109,7 +109,8 @@ class Analysis {
  public:
   Analysis(const ExactTask& task, const BasisSolution& solution, Sense sense,
            const std::vector<std::string>& constraints)
-      : start_(task.Start()),
+      : task_(task),
+        start_(task.Start()),
         relations_(task.Start().Relations),
         solution_(&solution),
         basis_(solution.basis.Basis()),
@@ -126,7 +127,7 @@ class Analysis {
     if (std::optional<std::string> why = UseSurplusColumns()) return NotGiven(*why);
     std::optional<BasisSolution> swapped;
     if (basis_ != solution_->basis.Basis()) {
-      swapped = SolveFinalBasis(start_, basis_);
+      swapped = SolveFinalBasis(task_.scaled, basis_);
       if (!swapped) return NotGiven("bazna matrica nije regularna.");
       solution_ = &*swapped;
     }
@@ -450,6 +451,7 @@ class Analysis {
     return table;
   }
 
+  const ExactTask& task_;
   const ExactState& start_;
   const std::vector<RelationKind>& relations_;
   const BasisSolution* solution_;  // of basis_
