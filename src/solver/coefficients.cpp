@@ -325,12 +325,16 @@ bool ReadShortObjective(ExactState& state, const std::vector<float>& extra_costs
   objective.ColumnCount = state.ColumnCount;
   objective.ExtraCosts.resize(extra_costs.size());
   if (!ReadObjectiveWith(objective, window, ParseExactDecimal)) return false;
-  SetExtraCosts(state, extra_costs);
-  for (const ExactDecimal& cost : objective.Costs) {
-    state.Costs.emplace_back();
-    if (cost.digits != 0) state.Costs.back().real = ExactValue(cost);
-  }
-  AppendExtraCostsOf(state);
+  // Made in place, as AppendExtraCosts lays them out: the objective's
+  // costs, the added columns' +/-M, zeros up to ColumnCount.
+  state.ExtraCosts.clear();
+  state.Costs.clear();
+  const std::size_t written = objective.Costs.size();
+  state.Costs.resize(std::max<std::size_t>(state.ColumnCount, written + extra_costs.size()));
+  for (std::size_t j = 0; j < written; ++j)
+    if (objective.Costs[j].digits != 0) state.Costs[j].real = ExactValue(objective.Costs[j]);
+  for (std::size_t e = 0; e < extra_costs.size(); ++e)
+    if (const int m = MSign(extra_costs[e]); m != 0) state.Costs[written + e].m = m;
   return true;
 }
 

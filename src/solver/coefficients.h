@@ -36,9 +36,9 @@ bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_co
 // Its last part: Costs and ExtraCosts from the objective in Edit2.
 bool ReadExactObjective(ExactState& state, const std::vector<float>& extra_costs,
                         SolverWindow& window, std::string* uncomputable = nullptr);
-// The same, read without a rational for a text, after the 32-bit reading
-// took the objective: false, with nothing shown, when a number does not fit
-// an ExactDecimal.
+// Its Costs, read without a rational for a text after the 32-bit reading
+// took the objective, with ExtraCosts left empty: false, with nothing
+// shown, when a number does not fit an ExactDecimal.
 bool ReadShortObjective(ExactState& state, const std::vector<float>& extra_costs,
                         SolverWindow& window);
 

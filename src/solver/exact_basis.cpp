@@ -1,12 +1,18 @@
 #include "solver/exact_basis.h"
 
+#include <limits>
+#include <utility>
+
 #include "solver/iteration.h"
 
 namespace simpleks {
 namespace {
 
-Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
-  Rational value(numerator, denominator);
+Rational Fraction(mpz_class numerator, mpz_class denominator) {
+  // Swapped in: the integers are not copied again.
+  Rational value;
+  value.get_num().swap(numerator);
+  value.get_den().swap(denominator);
   value.canonicalize();
   return value;
 }
@@ -177,6 +183,56 @@ PricedRows PricedRowsOf(const BasisLayout& layout, const std::vector<BigMValue>&
   return priced;
 }
 
+__extension__ typedef unsigned __int128 WideUnsigned;
+
+WideUnsigned Magnitude(WideInt value) {
+  return value < 0 ? WideUnsigned(0) - static_cast<WideUnsigned>(value)
+                   : static_cast<WideUnsigned>(value);
+}
+
+// Binary gcd; a and b not both 0.
+WideUnsigned WideGcd(WideUnsigned a, WideUnsigned b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  auto trailing = [](WideUnsigned v) {
+    const auto low = static_cast<std::uint64_t>(v);
+    return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(v >> 64));
+  };
+  const int shift = trailing(a | b);
+  a >>= trailing(a);
+  while (b != 0) {
+    b >>= trailing(b);
+    if (a > b) std::swap(a, b);
+    b -= a;
+  }
+  return a << shift;
+}
+
+// cost - S / D as (cost_num D - S cost_den) / (cost_den D) reduced by their
+// gcd, in 128 bits, when each of the five integers is a machine integer:
+// each product is then below 2^126 and the difference below 2^127, so
+// nothing is rounded, and the reduced fraction is the canonical one.
+// Nothing otherwise, or when the reduced fraction leaves machine integers.
+std::optional<Rational> MachineDifference(const Rational& cost, const ProductSum& sum,
+                                          const mpz_class& denominator) {
+  std::int64_t s, d, cost_num, cost_den;
+  if (!sum.Fits(s) || !Narrow(denominator, d) || !Narrow(cost.get_num(), cost_num) ||
+      !Narrow(cost.get_den(), cost_den))
+    return std::nullopt;
+  const WideInt numerator = static_cast<WideInt>(cost_num) * d - static_cast<WideInt>(s) * cost_den;
+  const WideUnsigned whole = static_cast<WideUnsigned>(static_cast<WideInt>(cost_den) * d);
+  const WideUnsigned gcd = WideGcd(Magnitude(numerator), whole);
+  const WideInt reduced = numerator / static_cast<WideInt>(gcd);
+  const WideUnsigned reduced_whole = whole / gcd;
+  if (reduced < std::numeric_limits<long>::min() || reduced > std::numeric_limits<long>::max() ||
+      reduced_whole > std::numeric_limits<unsigned long>::max())
+    return std::nullopt;
+  Rational difference;
+  mpq_set_si(difference.get_mpq_t(), static_cast<long>(reduced),
+             static_cast<unsigned long>(reduced_whole));
+  return difference;
+}
+
 // One part of c_j - y A_j: the cost and the priced sum brought onto one
 // denominator, so that one canonicalization ends it.
 Rational LessPriced(const Rational& cost, const ScaledTask& task, int column,
@@ -193,6 +249,8 @@ Rational LessPriced(const Rational& cost, const ScaledTask& task, int column,
     }
   }
   if (sum.IsZero()) return cost;
+  if (std::optional<Rational> difference = MachineDifference(cost, sum, priced.denominator))
+    return *std::move(difference);
   // cost - S / D = (cost_num D - S cost_den) / (cost_den D).
   Rational difference;
   mpz_mul(difference.get_num_mpz_t(), cost.get_num_mpz_t(), priced.denominator.get_mpz_t());

@@ -101,11 +101,14 @@ std::string Padded(std::string text) {
 }
 
 // The ordinary part of the extreme value, summed as the report sums it.
-void AddToValue(float& value, float rhs, float cost) {
+void AddToValue(float& value, float rhs, float cost, float&) {
   value = Store(static_cast<long double>(rhs) * cost + value);
 }
-void AddToValue(Rational& value, const Rational& rhs, const BigMValue& cost) {
-  value += rhs * cost.real;
+// The product goes through `product`, which keeps its limbs from term to
+// term.
+void AddToValue(Rational& value, const Rational& rhs, const BigMValue& cost, Rational& product) {
+  mpq_mul(product.get_mpq_t(), rhs.get_mpq_t(), cost.real.get_mpq_t());
+  mpq_add(value.get_mpq_t(), value.get_mpq_t(), product.get_mpq_t());
 }
 
 // The extreme value without its M-terms: rows in order, a row whose basic
@@ -113,11 +116,11 @@ void AddToValue(Rational& value, const Rational& rhs, const BigMValue& cost) {
 template <typename Number, typename Cost>
 Number OrdinaryValue(const std::vector<std::uint8_t>& basis, const std::vector<Number>& rhs,
                      const std::vector<Cost>& costs) {
-  Number value{};
+  Number value{}, product{};
   for (std::size_t i = 0; i < basis.size(); ++i) {
     if (basis[i] >= costs.size()) continue;
     const Cost& cost = costs[basis[i]];
-    if (MSign(cost) == 0) AddToValue(value, rhs[i], cost);
+    if (MSign(cost) == 0) AddToValue(value, rhs[i], cost, product);
   }
   return value;
 }

@@ -55,7 +55,6 @@ void CopySizes(const auto& from, auto& to) {
   to.ColumnCount = from.ColumnCount;
   to.Basis = from.Basis;
   to.Relations = from.Relations;
-  to.ExtraCosts = from.ExtraCosts;
   to.Costs = from.Costs;
 }
 
@@ -88,6 +87,7 @@ mpz_class ScaledTask::BigEntry(int row, int column) const {
 ScaledTask ScaledTask::ScaleRows(const ExactState& start) {
   ScaledTask task;
   CopySizes(start, task);
+  for (const BigMValue& cost : start.ExtraCosts) task.ExtraMSigns.push_back(sgn(cost.m));
   const std::size_t width = static_cast<std::size_t>(start.ColumnCount) + 1;
   task.big_.reserve(width * start.RowCount);
   for (int r = 0; r < start.RowCount; ++r) {
@@ -130,6 +130,8 @@ std::optional<ScaledTask> ScaledTask::ScaleDecimalRows(const DecimalModel& model
 ExactState ScaledTask::Tableau() const {
   ExactState start;
   CopySizes(*this, start);
+  start.ExtraCosts.resize(ExtraMSigns.size());
+  for (std::size_t e = 0; e < ExtraMSigns.size(); ++e) start.ExtraCosts[e].m = ExtraMSigns[e];
   start.Matrix.Allocate(RowCount, ColumnCount);
   start.Rhs.resize(RowCount);
   for (int r = 0; r < RowCount; ++r) {

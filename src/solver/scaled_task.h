@@ -33,8 +33,9 @@ struct ScaledTask {
   std::int32_t ColumnCount = 0;
   std::vector<std::uint8_t> Basis;  // the starting basis
   std::vector<RelationKind> Relations;
-  std::vector<BigMValue> ExtraCosts;  // the added columns' costs, +/-M
-  std::vector<BigMValue> Costs;       // by column, ExtraCosts included
+  // The added columns' costs: +1 for +M, -1 for -M, 0.
+  std::vector<int> ExtraMSigns;
+  std::vector<BigMValue> Costs;  // by column, the added columns' included
   std::vector<mpz_class> scales;      // s_r, by row
 
   // s_r times the entry of row r in `column`; column ColumnCount is the

@@ -120,7 +120,7 @@ std::optional<ExactTask> ReadExactStart(const SolverState& state, const BasisLis
         !ReadExactObjective(objective, state.ExtraCosts, window, uncomputable))
       return std::nullopt;
     task->Costs = std::move(objective.Costs);
-    task->ExtraCosts = std::move(objective.ExtraCosts);
+    for (float cost : state.ExtraCosts) task->ExtraMSigns.push_back(MSign(cost));
     return ExactTask(std::move(*task), state.DecisionCount());
   }
   std::optional<ExactState> start = ExactStart(state, starting_basis, window, uncomputable);
