@@ -335,11 +335,15 @@ std::vector<BigMValue> ExactBasis::ReducedCosts(const ScaledTask& task,
   const PricedRows real = PricedRowsOf(layout_, prices, &BigMValue::real);
   const PricedRows m = PricedRowsOf(layout_, prices, &BigMValue::m);
   std::vector<BigMValue> reduced(task.ColumnCount);
+  // A part with no prices and no cost stays the 0 it was made as.
+  auto part = [&](const Rational& cost, int j, const PricedRows& priced, Rational& result) {
+    if (!priced.rows.empty() || sgn(cost) != 0) result = LessPriced(cost, task, j, priced);
+  };
   for (int j = 0; j < task.ColumnCount; ++j) {
     if (layout_.is_basic[j]) continue;
     const BigMValue& cost = CostOf(task.Costs, j);
-    reduced[j].real = LessPriced(cost.real, task, j, real);
-    reduced[j].m = LessPriced(cost.m, task, j, m);
+    part(cost.real, j, real, reduced[j].real);
+    part(cost.m, j, m, reduced[j].m);
   }
   return reduced;
 }

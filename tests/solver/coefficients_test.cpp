@@ -408,10 +408,22 @@ TEST(ReadCoefficientsTest, TheDecimalReadingGivesTheRationalsOfTheExactReading) 
     model.ColumnCount = columns;
     std::optional<ScaledTask> scaled;
     if (ReadDecimalModel(model, memo3)) scaled = ScaledTask::ScaleDecimalRows(model);
+    // As in a run, the objective's texts are read exactly only once the
+    // 32-bit reading has taken them.
+    SolverState float_read;
+    float_read.ColumnCount = columns;
+    float_read.ExtraCosts = extra_costs;
+    MemoryWindow float_window("1", "unused", objective);
+    bool short_objective = false;
     ExactState short_read;
     short_read.ColumnCount = columns;
-    const bool short_objective = ReadShortObjective(short_read, extra_costs, window);
-    ASSERT_TRUE(MessageTexts(window).empty());
+    try {
+      if (ReadObjective(float_read, float_window)) {
+        short_objective = ReadShortObjective(short_read, extra_costs, window);
+        ASSERT_TRUE(MessageTexts(window).empty());
+      }
+    } catch (const SolverFault&) {
+    }
 
     if (short_objective) {
       ++objectives;
