@@ -196,7 +196,8 @@ WideUnsigned WideGcd(WideUnsigned a, WideUnsigned b) {
   if (b == 0) return a;
   auto trailing = [](WideUnsigned v) {
     const auto low = static_cast<std::uint64_t>(v);
-    return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(v >> 64));
+    return low != 0 ? __builtin_ctzll(low)
+                    : 64 + __builtin_ctzll(static_cast<std::uint64_t>(v >> 64));
   };
   const int shift = trailing(a | b);
   a >>= trailing(a);
@@ -298,8 +299,8 @@ std::vector<Rational> ExactBasis::SolveScaled(const OverCommonDenominator& scale
                     factors_);
 }
 
-std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<const BigMValue*>& basic_costs,
-                                                      Rational BigMValue::*part) const {
+std::vector<Rational> ExactBasis::SolveTransposedPart(
+    const std::vector<const BigMValue*>& basic_costs, Rational BigMValue::*part) const {
   // No costs, no prices: the M part of a task without artificial columns.
   bool any = false;
   for (const BigMValue* cost : basic_costs) any = any || sgn(cost->*part) != 0;

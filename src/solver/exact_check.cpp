@@ -63,8 +63,8 @@ std::optional<CertifiedBasis> CertifyBasis(const ScaledTask& task,
   std::optional<BasisSolution> solution = SolveFinalBasis(task, basis);
   if (!solution || !FeasibleAndOptimal(*solution, sense)) return std::nullopt;
   const FinalValues final{task.RowCount, basis, solution->values, task.Costs};
-  const SolveOutcome outcome = ArtificialStaysPositive(final) ? SolveOutcome::NoFeasibleSolution
-                                                              : SolveOutcome::Optimum;
+  const SolveOutcome outcome =
+      ArtificialStaysPositive(final) ? SolveOutcome::NoFeasibleSolution : SolveOutcome::Optimum;
   ReportTexts texts = ResultReportTexts(basis, solution->values, task.Costs, sense);
   return CertifiedBasis{std::move(*solution), std::move(texts), task.ColumnCount, outcome};
 }

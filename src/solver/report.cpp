@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 #include "solver/iteration.h"
 
@@ -193,8 +193,8 @@ std::optional<std::string> MachineNumberText(const Rational& value) {
   if (mpz_fits_slong_p(value.get_num_mpz_t()) == 0 || mpz_fits_slong_p(value.get_den_mpz_t()) == 0)
     return std::nullopt;
   const long numerator = mpz_get_si(value.get_num_mpz_t());
-  const WideUnsigned n = numerator < 0 ? WideUnsigned(0) - WideUnsigned(numerator)
-                                       : WideUnsigned(numerator);
+  const WideUnsigned n =
+      numerator < 0 ? WideUnsigned(0) - WideUnsigned(numerator) : WideUnsigned(numerator);
   const WideUnsigned d = static_cast<unsigned long>(mpz_get_si(value.get_den_mpz_t()));
   constexpr WideUnsigned kManyDigitsFrom = 1'000'000'000'000'000'000ULL;
   if (n >= kManyDigitsFrom * d) return std::nullopt;
@@ -268,8 +268,8 @@ void WriteReportTexts(const ReportTexts& texts, const std::vector<std::uint8_t>&
 }
 
 void WriteResultReport(const SolverState& state, SolverWindow& window) {
-  WriteReportTexts(ResultReportTexts(state, window.SelectedSense()), state.Basis,
-                   state.ColumnCount, window);
+  WriteReportTexts(ResultReportTexts(state, window.SelectedSense()), state.Basis, state.ColumnCount,
+                   window);
 }
 void WriteResultReport(const ExactState& state, SolverWindow& window) {
   WriteReportTexts(ResultReportTexts(state.Basis, state.Rhs, state.Costs, window.SelectedSense()),

@@ -121,8 +121,7 @@ std::optional<ScaledTask> ScaledTask::ScaleDecimalRows(const DecimalModel& model
     task.scales.emplace_back(static_cast<long>(kPowersOfTen[decimals]));
     for (int j = 0; j < columns; ++j)
       if (!ScaledDecimal(row[j], decimals, task.small_[task.Offset(r, j)])) return std::nullopt;
-    if (!ScaledDecimal(rhs, decimals, task.small_[task.Offset(r, columns)]))
-      return std::nullopt;
+    if (!ScaledDecimal(rhs, decimals, task.small_[task.Offset(r, columns)])) return std::nullopt;
   }
   return task;
 }

@@ -35,8 +35,8 @@ struct ScaledTask {
   std::vector<RelationKind> Relations;
   // The added columns' costs: +1 for +M, -1 for -M, 0.
   std::vector<int> ExtraMSigns;
-  std::vector<BigMValue> Costs;  // by column, the added columns' included
-  std::vector<mpz_class> scales;      // s_r, by row
+  std::vector<BigMValue> Costs;   // by column, the added columns' included
+  std::vector<mpz_class> scales;  // s_r, by row
 
   // s_r times the entry of row r in `column`; column ColumnCount is the
   // right-hand side.

@@ -94,8 +94,8 @@ namespace {
 // The scaled rows straight from the texts, when every number is a short
 // decimal (as a person writes one): no rational is made. Nothing
 // otherwise, shown or not; the objective's numbers then have not been read.
-std::optional<ScaledTask> ReadExactDecimals(const SolverState& state, const BasisList& starting_basis,
-                                            SolverWindow& window) {
+std::optional<ScaledTask> ReadExactDecimals(const SolverState& state,
+                                            const BasisList& starting_basis, SolverWindow& window) {
   DecimalModel model;
   model.RowCount = state.RowCount;
   model.ColumnCount = state.ColumnCount;

@@ -46,6 +46,34 @@ void NoteAnotherBasis(StepModel& fractions) {
   last.reasons.push_back(kAnotherBasisNote);
 }
 
+// "Tumacenje rezultata:" of the result shown, and of the exact run beside
+// its fraction pages.
+void Explain(Lesson& lesson, const LessonOptions& options, const DecimalStepRecorder& decimal,
+             const FractionStepRecorder& fractions) {
+  const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
+  const bool faulted = !lesson.finished;
+  if (exact_shown && !options.exact_only && lesson.result.exact_basis) {
+    // The basis shown, in its exact values.
+    lesson.verdict = Explanation(
+        std::optional(FinalOfBasis(lesson.result.exact_task->Start(), *lesson.result.exact_basis)),
+        lesson.sense, lesson.messages, lesson.extreme_value, faulted, VerdictNumbers::Decimals);
+  } else {
+    lesson.verdict = exact_shown
+                         ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
+                         : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
+  }
+  if (fractions.Finished()) {
+    lesson.fraction_verdict = fractions.Explanation(lesson.messages, lesson.extreme_value, faulted,
+                                                    VerdictNumbers::Fractions);
+    lesson.fraction_values = fractions.ResultValues();
+  }
+  if (exact_shown) {
+    const char* note = options.exact_only ? kExactOnlyVerdict : kExactReplacedVerdict;
+    lesson.verdict.push_back(note);
+    if (!lesson.fraction_verdict.empty()) lesson.fraction_verdict.push_back(note);
+  }
+}
+
 }  // namespace
 
 bool Lesson::PathsDiffer() const {
@@ -88,31 +116,7 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
 
   if (ShowsAnotherBasis(lesson, fractions)) NoteAnotherBasis(lesson.fractions);
 
-  // The explanation is that of the result shown.
-  const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
-  if (options.explain) {
-    const bool faulted = !lesson.finished;
-    if (exact_shown && !options.exact_only && lesson.result.exact_basis) {
-      // The basis shown, in its exact values.
-      lesson.verdict = Explanation(
-          std::optional(FinalOfBasis(lesson.result.exact_task->Start(), *lesson.result.exact_basis)),
-          lesson.sense, lesson.messages, lesson.extreme_value, faulted, VerdictNumbers::Decimals);
-    } else {
-      lesson.verdict = exact_shown
-                           ? fractions.Explanation(lesson.messages, lesson.extreme_value, faulted)
-                           : decimal.Explanation(lesson.messages, lesson.extreme_value, faulted);
-    }
-    if (fractions.Finished()) {
-      lesson.fraction_verdict = fractions.Explanation(lesson.messages, lesson.extreme_value,
-                                                      faulted, VerdictNumbers::Fractions);
-      lesson.fraction_values = fractions.ResultValues();
-    }
-    if (exact_shown) {
-      const char* note = options.exact_only ? kExactOnlyVerdict : kExactReplacedVerdict;
-      lesson.verdict.push_back(note);
-      if (!lesson.fraction_verdict.empty()) lesson.fraction_verdict.push_back(note);
-    }
-  }
+  if (options.explain) Explain(lesson, options, decimal, fractions);
   if (options.analysis)
     lesson.analysis = AnalyseResult(lesson.result, lesson.sense, lesson.constraints);
   return lesson;

@@ -5,14 +5,11 @@
 
 #include "solver/iteration.h"
 #include "solver/report.h"
+#include "teaching/optimum_facts.h"
 #include "teaching/verdict.h"
 
 namespace simpleks {
 namespace {
-
-using Matrix = RationalMatrix;
-// One end of a range: a value, or none for an infinite end.
-using Bound = std::optional<Rational>;
 
 constexpr const char* kNotGiven = "Analiza osjetljivosti se ne daje: ";
 constexpr const char* kNoEnd = "-";
@@ -86,55 +83,27 @@ std::string RangePhrase(const std::string& name, const Bound& low, const Bound& 
   return name + " bilo koji broj";
 }
 
-// The smallest and largest step along which every entry of `values` plus
-// step times `direction` stays at or above 0, with the position that stops
-// each end.
-struct StepRange {
-  Bound low, high;
-  int low_at = -1, high_at = -1;
-};
-
-// Keeps the tightest of the limits `limit` on the side given by `upper`.
-void Tighten(StepRange& range, bool upper, const Rational& limit, int at) {
-  if (upper) {
-    if (!range.high || limit < *range.high) range.high = limit, range.high_at = at;
-  } else {
-    if (!range.low || limit > *range.low) range.low = limit, range.low_at = at;
-  }
-}
-
-// The analysis of one optimal basis: the basis inverse and everything
-// read from it.
+// The analysis of one optimal basis, worded from its facts.
 class Analysis {
  public:
-  Analysis(const ExactTask& task, const BasisSolution& solution, Sense sense,
+  Analysis(const ExactTask& task, const OptimumFacts& facts, Sense sense,
            const std::vector<std::string>& constraints)
-      : task_(task),
-        start_(task.Start()),
+      : start_(task.Start()),
         relations_(task.Start().Relations),
-        solution_(&solution),
-        basis_(solution.basis.Basis()),
+        facts_(facts),
+        basis_(facts.basis),
+        basic_(facts.basic),
+        values_(facts.values),
+        prices_(facts.prices),
+        reduced_(facts.reduced),
+        optimum_(facts.optimum),
         sense_(sense),
         constraints_(constraints),
-        m_(start_.RowCount),
-        columns_(start_.ColumnCount),
-        n_(task.decision_variables) {}
+        m_(facts.rows),
+        columns_(facts.columns),
+        n_(facts.decisions) {}
 
-  Sensitivity Run() {
-    if (static_cast<int>(basis_.size()) != m_ || static_cast<int>(relations_.size()) != m_ ||
-        n_ <= 0)
-      return NotGiven("zadatak se ne moze procitati.");
-    if (std::optional<std::string> why = UseSurplusColumns()) return NotGiven(*why);
-    std::optional<BasisSolution> swapped;
-    if (basis_ != solution_->basis.Basis()) {
-      swapped = SolveFinalBasis(task_.scaled, basis_);
-      if (!swapped) return NotGiven("bazna matrica nije regularna.");
-      solution_ = &*swapped;
-    }
-    SolveBasis();
-    if (!Optimal())
-      return NotGiven("baza prikazanog rjesenja nije optimalna bez vjestackih promjenljivih.");
-
+  Sensitivity Run() const {
     Sensitivity analysis;
     analysis.given = true;
     Notes(analysis);
@@ -148,73 +117,8 @@ class Analysis {
 
  private:
   bool Artificial(int column) const { return MSign(CostOf(start_.Costs, column)) != 0; }
-  // The real cost of a column; an artificial variable at 0 costs nothing.
-  Rational Cost(int column) const {
-    return Artificial(column) ? Rational(0) : CostOf(start_.Costs, column).real;
-  }
+  const Rational& Cost(int column) const { return facts_.costs[column]; }
   bool Maximum() const { return sense_ == Sense::Max; }
-
-  // An artificial variable of a ">=" row left basic at 0 is the negative of
-  // that row's surplus variable, which the extension numbers just before
-  // it: the surplus column at 0 gives the same point and a basis of the
-  // task itself. That of an "=" row has no such stand-in.
-  std::optional<std::string> UseSurplusColumns() {
-    for (std::uint8_t& column : basis_) {
-      if (!Artificial(column)) continue;
-      int row = 0;
-      while (row < m_ && sgn(start_.Matrix(row, column)) == 0) ++row;
-      if (row < m_ && relations_[row] == RelationKind::GreaterEqual) {
-        --column;
-        continue;
-      }
-      return "vjestacka promjenljiva " + VariableName(column) +
-             " ostala je u bazi s vrijednoscu 0, pa ova baza nije baza samog zadatka.";
-    }
-    return std::nullopt;
-  }
-
-  Rational InverseTimesColumn(int r, int column) const {
-    Rational sum = 0;
-    for (int i = 0; i < m_; ++i)
-      if (sgn(inverse_[r][i]) != 0 && sgn(start_.Matrix(i, column)) != 0)
-        sum += inverse_[r][i] * start_.Matrix(i, column);
-    return sum;
-  }
-
-  // Everything read from the basis solved: its values, the prices and the
-  // reduced costs without the artificial columns' M (an artificial variable
-  // at 0 costs nothing), and the inverse, column by column.
-  void SolveBasis() {
-    basic_.assign(columns_, false);
-    for (std::uint8_t column : basis_) basic_[column] = true;
-    values_ = solution_->values;
-    prices_.assign(m_, Rational(0));
-    for (int i = 0; i < m_; ++i) prices_[i] = solution_->prices[i].real;
-    reduced_.assign(columns_, Rational(0));
-    for (int j = 0; j < columns_; ++j)
-      if (!basic_[j] && !Artificial(j)) reduced_[j] = solution_->reduced_costs[j].real;
-    inverse_.assign(m_, std::vector<Rational>(m_));
-    for (int i = 0; i < m_; ++i) {
-      std::vector<Rational> unit(m_, Rational(0));
-      unit[i] = 1;
-      const std::vector<Rational> column = solution_->basis.Solve(unit);
-      for (int r = 0; r < m_; ++r) inverse_[r][i] = column[r];
-    }
-    optimum_ = 0;
-    for (int r = 0; r < m_; ++r) optimum_ += Cost(basis_[r]) * values_[r];
-    decision_values_.assign(n_, Rational(0));
-    for (int r = 0; r < m_; ++r)
-      if (basis_[r] < n_) decision_values_[basis_[r]] = values_[r];
-  }
-
-  // Feasible, and no column of the task itself would improve F.
-  bool Optimal() const {
-    for (const Rational& value : values_)
-      if (sgn(value) < 0) return false;
-    for (int j = 0; j < columns_; ++j)
-      if (Maximum() ? sgn(reduced_[j]) > 0 : sgn(reduced_[j]) < 0) return false;
-    return true;
-  }
 
   // The nonbasic columns of the task itself, in order.
   std::vector<int> NonbasicColumns() const {
@@ -261,18 +165,6 @@ class Analysis {
     return lines;
   }
 
-  // How far row i's two sides lie apart at the optimum.
-  Rational RowSlack(int i) const {
-    Rational lhs = 0;
-    for (int j = 0; j < n_; ++j) lhs += start_.Matrix(i, j) * decision_values_[j];
-    switch (relations_[i]) {
-      case RelationKind::LessEqual: return start_.Rhs[i] - lhs;
-      case RelationKind::GreaterEqual: return lhs - start_.Rhs[i];
-      case RelationKind::Equal: break;
-    }
-    return 0;
-  }
-
   std::string ConstraintName(int i) const {
     std::string name = "Ogranicenje " + std::to_string(i + 1);
     if (i < static_cast<int>(constraints_.size())) name += " (" + constraints_[i] + ")";
@@ -289,7 +181,7 @@ class Analysis {
     std::vector<std::string> not_slack;
     for (int i = 0; i < m_; ++i) {
       const std::string y = "y" + std::to_string(i + 1);
-      const Rational slack = RowSlack(i);
+      const Rational& slack = facts_.slacks[i];
       const Rational product = slack * prices_[i];
       dual_value += start_.Rhs[i] * prices_[i];
       if (sgn(product) != 0) not_slack.push_back(std::to_string(i + 1));
@@ -346,22 +238,6 @@ class Analysis {
     return table;
   }
 
-  // The range of the cost of basic column `column` in row r: every
-  // nonbasic reduced cost d_k moves by -delta times the tableau entry of
-  // row r, and must keep its sign.
-  StepRange BasicCostSteps(int r) const {
-    StepRange steps;
-    for (int k : NonbasicColumns()) {
-      const Rational entry = InverseTimesColumn(r, k);
-      if (sgn(entry) == 0) continue;
-      const Rational limit = reduced_[k] / entry;
-      // Maximum: d_k - delta * entry <= 0; minimum: >= 0.
-      const bool upper = (sgn(entry) < 0) == Maximum();
-      Tighten(steps, upper, limit, k);
-    }
-    return steps;
-  }
-
   AnalysisTable CostRanges() const {
     AnalysisTable table{
         "Opsezi optimalnosti koeficijenata funkcije cilja",
@@ -370,7 +246,7 @@ class Analysis {
         {}};
     for (int j = 0; j < n_; ++j) {
       const std::string c = "c" + std::to_string(j + 1);
-      const Rational cost = Cost(j);
+      const Rational& cost = Cost(j);
       Bound low, high;
       std::string low_end = kNoEnd, high_end = kNoEnd;
       std::string sentence;
@@ -390,7 +266,7 @@ class Analysis {
       } else {
         int r = 0;
         while (basis_[r] != j) ++r;
-        const StepRange steps = BasicCostSteps(r);
+        const StepRange& steps = facts_.basic_cost_steps[j];
         if (steps.low) low = cost + *steps.low, low_end = "ulazi " + VariableName(steps.low_at);
         if (steps.high)
           high = cost + *steps.high, high_end = "ulazi " + VariableName(steps.high_at);
@@ -423,14 +299,7 @@ class Analysis {
     for (int i = 0; i < m_; ++i) {
       const std::string b = "b" + std::to_string(i + 1);
       const std::string y = "y" + std::to_string(i + 1);
-      // The basic values move by delta times column i of the inverse and
-      // must stay at or above 0.
-      StepRange steps;
-      for (int r = 0; r < m_; ++r) {
-        const Rational& entry = inverse_[r][i];
-        if (sgn(entry) == 0) continue;
-        Tighten(steps, sgn(entry) < 0, -values_[r] / entry, r);
-      }
+      const StepRange& steps = facts_.rhs_steps[i];
       const Rational& rhs = start_.Rhs[i];
       Bound low, high;
       if (steps.low) low = rhs + *steps.low;
@@ -451,22 +320,18 @@ class Analysis {
     return table;
   }
 
-  const ExactTask& task_;
   const ExactState& start_;
   const std::vector<RelationKind>& relations_;
-  const BasisSolution* solution_;  // of basis_
-  std::vector<std::uint8_t> basis_;
+  const OptimumFacts& facts_;
+  const std::vector<std::uint8_t>& basis_;
+  const std::vector<bool>& basic_;
+  const std::vector<Rational>& values_;   // by row of the basis
+  const std::vector<Rational>& prices_;   // y, by constraint
+  const std::vector<Rational>& reduced_;  // by column; 0 for basic and artificial ones
+  const Rational& optimum_;
   const Sense sense_;
   const std::vector<std::string>& constraints_;
   const int m_, columns_, n_;
-
-  Matrix inverse_;
-  std::vector<bool> basic_;
-  std::vector<Rational> values_;           // by row of the basis
-  std::vector<Rational> prices_;           // y, by constraint
-  std::vector<Rational> reduced_;          // by column; 0 for basic and artificial ones
-  std::vector<Rational> decision_values_;  // x1..xn
-  Rational optimum_;
 };
 
 const char* WhyNoOptimum(SolveOutcome outcome) {
@@ -516,7 +381,9 @@ std::vector<std::string> AlignedRows(const AnalysisTable& table) {
 
 Sensitivity AnalyseOptimum(const ExactTask& task, const BasisSolution& solution, Sense sense,
                            const std::vector<std::string>& constraints) {
-  return Analysis(task, solution, sense, constraints).Run();
+  std::variant<OptimumFacts, std::string> facts = OptimumFactsOf(task, solution, sense);
+  if (const std::string* why = std::get_if<std::string>(&facts)) return NotGiven(*why);
+  return Analysis(task, std::get<OptimumFacts>(facts), sense, constraints).Run();
 }
 
 Sensitivity AnalyseResult(const SolveResult& result, Sense sense,

@@ -454,18 +454,35 @@ TEST(ReadCoefficientsTest, TheDecimalReadingGivesTheRationalsOfTheExactReading) 
 TEST(ConvertCoefficientTest, ExactDecimalsHoldTheExactValue) {
   // Up to 18 significant digits and 18 decimal places, exponents folded in;
   // any zero is 0. Nothing past that, and nothing outside the form.
-  const char* const kRead[] = {"0",      "-0",        "0e999999", "+.5",  "5.",   "-12.50",
-                               "1e18",   "1.5e-3",    "  7",      "12e17",
-                               "999999999999999999",    ".000000000000000001",
-                               "-0.000000000000000000e5", "00000000000000000000012.5"};
+  const char* const kRead[] = {"0",
+                               "-0",
+                               "0e999999",
+                               "+.5",
+                               "5.",
+                               "-12.50",
+                               "1e18",
+                               "1.5e-3",
+                               "  7",
+                               "12e17",
+                               "999999999999999999",
+                               ".000000000000000001",
+                               "-0.000000000000000000e5",
+                               "00000000000000000000012.5"};
   for (const char* text : kRead) {
     SCOPED_TRACE(text);
     const std::optional<ExactDecimal> value = ParseExactDecimal(text);
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(ExactValue(*value), *ParseExactCoefficient(text));
   }
-  const char* const kRefused[] = {"1e19", "9999999999999999999", ".0000000000000000001",
-                                  "1e-19", "10e18", "120e-20", "x", "1..2", ""};
+  const char* const kRefused[] = {"1e19",
+                                  "9999999999999999999",
+                                  ".0000000000000000001",
+                                  "1e-19",
+                                  "10e18",
+                                  "120e-20",
+                                  "x",
+                                  "1..2",
+                                  ""};
   for (const char* text : kRefused) EXPECT_FALSE(ParseExactDecimal(text).has_value()) << text;
 }
 

@@ -10,13 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "teach.h"
+
 namespace simpleks {
 namespace {
 
-Lesson Teach(const char* memo1, const char* edit2, Sense sense = Sense::Max) {
-  MemoryWindow window("7", memo1, edit2, sense);
-  return RunLesson(window);
-}
+using testing::Teach;
 
 TEST(LessonTest, BothRunsOfTheWorkedExampleAsPages) {
   const Lesson lesson = Teach("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
@@ -24,7 +23,7 @@ TEST(LessonTest, BothRunsOfTheWorkedExampleAsPages) {
   ASSERT_EQ(lesson.fractions.pages.size(), 2u);
   EXPECT_FALSE(lesson.PathsDiffer());
   EXPECT_EQ(lesson.decision_variables, 2);
-  EXPECT_EQ(lesson.task_number, "7");
+  EXPECT_EQ(lesson.task_number, testing::kTaskNumber);
 
   const StepPage& first = lesson.fractions.pages[0];
   EXPECT_EQ(first.entering_column, 0);

@@ -7,12 +7,15 @@
 
 #include "solver/memory_window.h"
 
+#include "teach.h"
+
 namespace simpleks {
 namespace {
 
+using testing::Teach;
+
 PlanePicture Draw(const char* memo1, const char* edit2, Sense sense = Sense::Max) {
-  MemoryWindow window("1", memo1, edit2, sense);
-  return DrawPlane(RunLesson(window));
+  return DrawPlane(Teach(memo1, edit2, sense));
 }
 
 bool Near(PlanePoint a, PlanePoint b) {

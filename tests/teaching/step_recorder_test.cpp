@@ -9,13 +9,12 @@
 #include "teaching/lesson.h"
 #include "teaching/step_texts.h"
 
+#include "teach.h"
+
 namespace simpleks {
 namespace {
 
-Lesson Teach(const char* memo1, const char* edit2, Sense sense = Sense::Max) {
-  MemoryWindow window("1", memo1, edit2, sense);
-  return RunLesson(window);
-}
+using testing::Teach;
 
 // Every reason of every page of a run, one after another.
 std::string Reasons(const StepModel& run) {
