@@ -54,16 +54,14 @@ constexpr std::pair<const char*, const char*> kDialogButtonTips[] = {
     {"detailModeButton", "Detalji"},
 };
 
-}  // namespace
-
-void MakeSaveDialogBosnian(QFileDialog& dialog) {
+// What the save and the open dialog share; `accept` is the caption of the
+// button that ends the choice.
+void MakeFileDialogBosnian(QFileDialog& dialog, const QString& accept) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Trazi u:"));
   dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ime fajla:"));
   dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Vrsta fajla:"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Sacuvaj"));
+  dialog.setLabelText(QFileDialog::Accept, accept);
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Odustani"));
   dialog.setProxyModel(new BosnianFileList(&dialog));
   // The side list names the places it holds by their folders, not "Computer".
@@ -79,6 +77,20 @@ void MakeSaveDialogBosnian(QFileDialog& dialog) {
       button->setToolTip(QString::fromLatin1(tip));
 }
 
+}  // namespace
+
+void MakeSaveDialogBosnian(QFileDialog& dialog) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  MakeFileDialogBosnian(dialog, QStringLiteral("&Sacuvaj"));
+}
+
+void MakeOpenDialogBosnian(QFileDialog& dialog) {
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  MakeFileDialogBosnian(dialog, QStringLiteral("&Otvori"));
+}
+
 QString AskSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const QString& filter, const QString& suffix) {
   QFileDialog dialog(parent, title, suggested, filter);
@@ -91,6 +103,13 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& sugges
                QString::fromLatin1(kReplaceFileQuestion).arg(QFileInfo(path).fileName())))
     return {};
   return path;
+}
+
+QString AskOpenPath(QWidget* parent, const QString& title, const QString& filter) {
+  QFileDialog dialog(parent, title, QDir::currentPath(), filter);
+  MakeOpenDialogBosnian(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace simpleks

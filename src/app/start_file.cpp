@@ -1,16 +1,14 @@
 #include "app/start_file.h"
 
 #include <QDir>
-#include <QRadioButton>
 
 #include <filesystem>
 #include <iostream>
 
+#include "app/model_menu.h"
 #include "app/tablo.h"
-#include "base/text_box.h"
 #include "base/version.h"
 #include "lp_files/model_files.h"
-#include "store/save_command.h"
 #include "widgets/widget_text.h"
 
 namespace simpleks {
@@ -75,10 +73,7 @@ void OpenStartFile(TTablo& tablo, const std::string& path, MessageSink& messages
                          "Fajl " + path + " nije moguce otvoriti:\r" + refusal->reason + ".");
     return;
   }
-  const ImportedTask& task = std::get<ImportedTask>(opened);
-  tablo.LoadTask({task.fields.task_number, JoinLines(task.fields.constraints),
-                  JoinLines(task.fields.description), task.fields.objective});
-  (task.sense == Sense::Min ? tablo.RadioButton2 : tablo.RadioButton1)->setChecked(true);
+  ShowImportedTask(tablo, std::get<ImportedTask>(opened));
 }
 
 }  // namespace simpleks

@@ -13,7 +13,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QThread>
@@ -35,7 +37,11 @@ namespace {
 constexpr const char* kNoRunYet =
     "<p>Jos nijedan zadatak nije rijesen. Unesite zadatak i izaberite <b>Izracunaj</b>: "
     "ovdje ce se pojaviti svaki korak simpleks metode i tumacenje rezultata.</p>";
-constexpr int kCellPadding = 12;       // pixels beside the widest text of a column
+constexpr int kCellPadding = 12;  // pixels beside the widest text of a column
+constexpr QSize kDefaultSize(820, 560);
+// The pages measured for the default width: the tableaux of a textbook task,
+// whose numbers grow no wider after the first passes.
+constexpr int kMeasuredPages = 12;
 constexpr int kProgressInterval = 50;  // milliseconds between looks at a PDF write
 
 // The page of `pages` nearest to pass `pass`: the same pass when the run
@@ -64,7 +70,7 @@ StepsWindow::StepsWindow(MessageSink& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), messages_(messages), tableau_(new TableauModel(this)) {
   setObjectName(QStringLiteral("KoraciRjesavanja"));
   setWindowTitle(QStringLiteral("Koraci rjesavanja"));
-  resize(820, 560);
+  resize(kDefaultSize);
   CreateHeadings();
   CreatePage();
   CreateButtons();
@@ -168,7 +174,33 @@ StepsWindow::~StepsWindow() { StopPdf(); }
 
 void StepsWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
   lesson_ = std::move(lesson);
+  if (!isVisible() && !property("placed").toBool()) FitDefaultWidth();
   Refill(false);
+}
+
+void StepsWindow::FitDefaultWidth() {
+  int widest = 0;
+  if (lesson_) {
+    QFont bold = Grid->font();
+    bold.setBold(true);
+    for (const NumberMode mode : {NumberMode::Fractions, NumberMode::Decimals}) {
+      const std::vector<StepPage>& pages = PagesOf(*lesson_, mode).pages;
+      for (std::size_t i = 0; i < pages.size() && i < kMeasuredPages; ++i) {
+        int width = 0;
+        for (const double column : TableauGrid(pages[i]).ColumnWidths(Grid->font(), bold))
+          width += static_cast<int>(std::ceil(column)) + kCellPadding;
+        widest = std::max(widest, width);
+      }
+    }
+  }
+  const QMargins margins = layout()->contentsMargins();
+  const int beside_grid = margins.left() + margins.right() + layout()->spacing() +
+                          PassList->width() + 2 * Grid->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  int width = std::max(kDefaultSize.width(), widest + beside_grid);
+  if (const QScreen* shown_on = screen())
+    width = std::min(width, shown_on->availableGeometry().width());
+  resize(width, height());
 }
 
 NumberMode StepsWindow::Mode() const {

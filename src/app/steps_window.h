@@ -78,6 +78,9 @@ class StepsWindow : public QWidget {
   void ConnectButtons();
   void Refill(bool keep_page);
   void SetColumnWidths();
+  // Before the window is first shown: wide enough for the run's tableaux,
+  // their ratio column included, as far as the screen allows.
+  void FitDefaultWidth();
   void ShowPdfProgress(const QString& name);
   // Waits for the write's thread and lets go of it; how the write ended.
   PdfOutcome EndPdf();

@@ -14,7 +14,6 @@
 namespace simpleks {
 namespace {
 
-constexpr const char* kReducedCostLabel = "c_j - z_j";
 // A subscript is set at this share of the font's size, lowered by this
 // share of the font's ascent.
 constexpr double kSubscriptScale = 0.75;

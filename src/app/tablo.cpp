@@ -14,12 +14,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/analysis_window.h"
 #include "app/izmjena_dialog.h"
+#include "app/model_menu.h"
 #include "app/o_programu.h"
 #include "app/placement.h"
 #include "app/plane_window.h"
@@ -27,6 +33,7 @@
 #include "app/solve_run.h"
 #include "app/steps_window.h"
 #include "base/command_boundary.h"
+#include "solver/messages.h"
 #include "solver/run_control.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
@@ -68,6 +75,16 @@ QAction* AddAction(QWidget* menu, const char* name, const QString& caption) {
   return action;
 }
 
+// The note a run leaves below its results. The note goes with the results:
+// a run refused before it reached them (a field left empty) leaves both as
+// they were, and gives nothing.
+std::optional<QString> NoteOfRun(const std::vector<std::pair<MessageKind, std::string>>& shown) {
+  if (!shown.empty() && shown.front().second == msg::kEnterTask) return std::nullopt;
+  for (const auto& message : shown)
+    if (message.second == kExactResultNote) return QString::fromLatin1(kExactResultNote);
+  return QString();
+}
+
 }  // namespace
 
 TTablo::~TTablo() = default;
@@ -86,6 +103,7 @@ TTablo::TTablo(MessageSink& messages)
   CreateTaskInput();
   CreateResults();
   CreateMenu();
+  CreateStatusLine();
   CreateProgress();
   SetTabOrder();
   InstallKeyFilters();
@@ -142,6 +160,10 @@ void TTablo::CreateMenu() {
   ZadSnimi = AddAction(Zadatak, "ZadSnimi", QStringLiteral("&Snimi"));
   ZadPromijeni = AddAction(Zadatak, "ZadPromijeni", QStringLiteral("P&romijeni..."));
   ZadObrisi = AddAction(Zadatak, "ZadObrisi", QStringLiteral("&Obrisi..."));
+  ZadModeli = Zadatak->addSeparator();
+  ZadModeli->setObjectName(QStringLiteral("ZadModeli"));
+  ZadUvezi = AddAction(Zadatak, "ZadUvezi", QStringLiteral("&Uvezi model (LP/MPS)..."));
+  ZadIzvezi = AddAction(Zadatak, "ZadIzvezi", QStringLiteral("Izvezi &LP..."));
   ZadCrta = Zadatak->addSeparator();
   ZadCrta->setObjectName(QStringLiteral("ZadCrta"));
   ZadIzlaz = AddAction(Zadatak, "ZadIzlaz", QStringLiteral("&Izlaz"));
@@ -156,12 +178,29 @@ void TTablo::CreateMenu() {
   connect(ZadSnimi, &QAction::triggered, this, &TTablo::ZadSnimiClick);
   connect(ZadPromijeni, &QAction::triggered, this, &TTablo::ZadPromijeniClick);
   connect(ZadObrisi, &QAction::triggered, this, &TTablo::ZadObrisiClick);
+  connect(ZadUvezi, &QAction::triggered, this, &TTablo::ZadUveziClick);
+  connect(ZadIzvezi, &QAction::triggered, this, &TTablo::ZadIzveziClick);
   connect(ZadIzlaz, &QAction::triggered, this, &TTablo::ZadIzlazClick);
   connect(Izracunaj, &QAction::triggered, this, &TTablo::IzracunajClick);
   connect(Koraci, &QAction::triggered, this, &TTablo::KoraciClick);
   connect(Graficki, &QAction::triggered, this, &TTablo::GrafickiClick);
   connect(Analiza, &QAction::triggered, this, &TTablo::AnalizaClick);
   connect(OProg, &QAction::triggered, this, &TTablo::OProgClick);
+}
+
+// The window grows by the line. The note is wider than the window, so the
+// line holds two lines of text, always: the window keeps its size when a
+// note comes or goes.
+void TTablo::CreateStatusLine() {
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  Napomena = new QLabel(StatusBar1);
+  Napomena->setObjectName(QStringLiteral("Napomena"));
+  Napomena->setWordWrap(true);
+  Napomena->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  Napomena->setFixedHeight(2 * Napomena->fontMetrics().lineSpacing() + 4);
+  StatusBar1->addWidget(Napomena, 1);
 }
 
 void TTablo::CreateProgress() {
@@ -219,6 +258,7 @@ void TTablo::ClearTaskFields() {
   Memo3->clear();
   Memo4->clear();
   Edit4->clear();
+  Napomena->clear();
 }
 
 void TTablo::LoadTask(const MainWindowTask& task) {
@@ -251,6 +291,14 @@ void TTablo::ZadPozoviClick() {
 
 // Opens the same dialog as "Pozovi...": loading and deleting share it.
 void TTablo::ZadObrisiClick() { ZadPozoviClick(); }
+
+void TTablo::ZadUveziClick() {
+  RunCommand(messages_, [&] { AskAndImportModel(*this, messages_); });
+}
+
+void TTablo::ZadIzveziClick() {
+  RunCommand(messages_, [&] { AskAndExportLp(*this, messages_); });
+}
 
 void TTablo::ZadSnimiClick() {
   MainWindowTask task{EditText(*Edit1), BoxText(*Memo1), BoxText(*Memo2), EditText(*Edit2)};
@@ -318,13 +366,18 @@ void TTablo::FinishRun() {
   RunCommand(messages_, [&] {
     if (outcome.fault) std::rethrow_exception(outcome.fault);
     solver_window_->WriteFrom(outcome.window);
-    outcome.window.ShowMessagesOn(messages_);
+    const auto& shown = outcome.window.Messages();
+    if (const std::optional<QString> note = NoteOfRun(shown)) Napomena->setText(*note);
     auto lesson = std::make_shared<Lesson>(std::move(outcome.lesson));
     for (int i = 0; i < BoxLineCount(*Memo2); ++i)
       lesson->description.push_back(BoxLine(*Memo2, i));
     GrafickaMetoda->ShowPicture(DrawPlane(*lesson));
     AnalizaOsjetljivosti->ShowLesson(lesson);
     KoraciRjesavanja->ShowLesson(std::move(lesson));
+    // Last: a message box waits for the user, and the side windows must not
+    // show the task before meanwhile.
+    for (const auto& [kind, text] : shown)
+      if (text != kExactResultNote) messages_.ShowMessage(kind, text);
   });
 }
 
@@ -343,7 +396,8 @@ bool TTablo::WaitForSolve(int timeout_ms) {
 }
 
 void TTablo::SetRunning(bool running) {
-  for (QAction* action : {ZadNovi, ZadPozovi, ZadSnimi, ZadPromijeni, ZadObrisi, Izracunaj})
+  for (QAction* action :
+       {ZadNovi, ZadPozovi, ZadSnimi, ZadPromijeni, ZadObrisi, ZadUvezi, Izracunaj})
     action->setEnabled(!running);
   for (QLineEdit* edit : {Edit1, Edit2}) edit->setReadOnly(running);
   for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->setReadOnly(running);
@@ -370,11 +424,11 @@ void TTablo::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void TTablo::KoraciClick() { ShowBeside(KoraciRjesavanja, this, 0); }
+void TTablo::KoraciClick() { ShowBeside(KoraciRjesavanja, this, SideSlot::Beside); }
 
-void TTablo::GrafickiClick() { ShowBeside(GrafickaMetoda, this, 32); }
+void TTablo::GrafickiClick() { ShowBeside(GrafickaMetoda, this, SideSlot::Under); }
 
-void TTablo::AnalizaClick() { ShowBeside(AnalizaOsjetljivosti, this, 64); }
+void TTablo::AnalizaClick() { ShowBeside(AnalizaOsjetljivosti, this, SideSlot::Across); }
 
 void TTablo::OProgClick() {
   RunCommand(messages_, [&] { oprogramu_->exec(); });

@@ -17,6 +17,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QStatusBar;
 class QTimer;
 
 namespace simpleks {
@@ -58,6 +59,9 @@ class TTablo : public QMainWindow {
   QAction* ZadSnimi;
   QAction* ZadPromijeni;
   QAction* ZadObrisi;
+  QAction* ZadModeli;  // the separator before the model files
+  QAction* ZadUvezi;
+  QAction* ZadIzvezi;
   QAction* ZadCrta;
   QAction* ZadIzlaz;
   QAction* Izracunaj;
@@ -85,6 +89,11 @@ class TTablo : public QMainWindow {
   QPlainTextEdit* Memo4;
   QLabel* Label5;
   QLineEdit* Edit4;
+
+  // Below the client area: a note on the result shown (that it is the exact
+  // method's), which asks nothing of the user and so holds up nothing.
+  QStatusBar* StatusBar1;
+  QLabel* Napomena;
 
   // Not modal; each follows every solve run.
   StepsWindow* KoraciRjesavanja;
@@ -118,6 +127,8 @@ class TTablo : public QMainWindow {
   void ZadSnimiClick();
   void ZadPromijeniClick();
   void ZadObrisiClick();
+  void ZadUveziClick();
+  void ZadIzveziClick();
   void ZadIzlazClick();
   void IzracunajClick();
   void KoraciClick();
@@ -132,6 +143,7 @@ class TTablo : public QMainWindow {
   void CreateTaskInput();
   void CreateResults();
   void CreateMenu();
+  void CreateStatusLine();
   void SetTabOrder();
   void InstallKeyFilters();
   void CreateProgress();
@@ -139,7 +151,8 @@ class TTablo : public QMainWindow {
   // is disabled and the task fields are read-only.
   void SetRunning(bool running);
   void WatchRun();
-  // Writes the run's fields, shows its messages and its steps and picture.
+  // Writes the run's fields and its note, shows its steps, picture and
+  // analysis, and then its messages.
   void FinishRun();
 
   MessageSink& messages_;

@@ -120,7 +120,7 @@ TaskDialogForm::TaskDialogForm(const Design& design, MessageSink& messages, QWid
   Memo2->setReadOnly(design.read_only);
   Edit1->setReadOnly(design.read_only);
 
-  BitBtn1 = AddButton(this, "BitBtn1", design.close_button, QStringLiteral("&Close"),
+  BitBtn1 = AddButton(this, "BitBtn1", design.close_button, QStringLiteral("&Zatvori"),
                       QStringLiteral("Zatvara dijalog"));
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);

@@ -22,9 +22,11 @@ namespace simpleks {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Upotreba: simpleks-cli [--max|--min] [FAJL|-]\n"
+    "Upotreba: simpleks-cli [--max|--min] [--steps] [--explain] [--sensitivity] [--exact]\n"
+    "                       [FAJL|-]\n"
     "          simpleks-cli [--max|--min] --write-lp [-o LP-FAJL] [FAJL|-]\n"
     "          simpleks-cli --import MODEL.lp|MODEL.mps [-o zadN.txt]\n"
+    "          simpleks-cli --help|--version\n"
     "\n"
     "Rjesava zadatak linearnog programiranja snimljen u fajlu zadatka (zadN.txt)\n"
     "simpleks metodom i ispisuje prosireni model, optimalno rjesenje i ekstremnu\n"

@@ -32,6 +32,13 @@ std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path
 std::vector<std::string> ImportNotes(const ImportedTask& task) {
   std::vector<std::string> notes;
   if (task.sense == Sense::Min) notes.push_back("model trazi minimum: zadatak rjesavajte sa --min");
+  const std::vector<std::string> value_notes = ModelValueNotes(task);
+  notes.insert(notes.end(), value_notes.begin(), value_notes.end());
+  return notes;
+}
+
+std::vector<std::string> ModelValueNotes(const ImportedTask& task) {
+  std::vector<std::string> notes;
   if (!task.value_offset.IsZero()) {
     notes.push_back(
         "konstanta funkcije cilja i pomaknute granice: vrijednost modela je "

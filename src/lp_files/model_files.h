@@ -20,7 +20,10 @@ std::variant<ImportedTask, ModelRefusal> ImportModelFile(const std::string& path
 std::variant<ImportedTask, ModelRefusal> OpenTaskOrModel(const std::string& path);
 
 // What the user must know to read the task's result as the model's: the
-// direction when it is a minimum, and the offset of the objective's value.
+// direction when it is a minimum (for the command line, which solves a
+// maximum unless told), then the ModelValueNotes.
 std::vector<std::string> ImportNotes(const ImportedTask& task);
+// The offset of the objective's value, and the reader's notes.
+std::vector<std::string> ModelValueNotes(const ImportedTask& task);
 
 }  // namespace simpleks

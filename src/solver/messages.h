@@ -26,6 +26,11 @@ inline constexpr const char* kNegativeRhs =
     "Pomnozite nejednacinu sa -1 i okrenite relacijski znak.";
 inline constexpr const char* kInfeasibleOrUnbounded =
     "Problem nema dopustivo rjesenje ili je funkcija cilja neogranicena!";
+// Said after the report of a task whose artificial variable stays above 0:
+// the report alone reads like an optimum with an M term.
+inline constexpr const char* kNoFeasibleSolution =
+    "Zadatak nema dopustivo rjesenje: vjestacka promjenljiva je ostala u bazi s vrijednoscu "
+    "vecom od 0.";
 inline constexpr const char* kUnbounded =
     "Funkcija cilja je neogranicena: optimalno rjesenje ne postoji!";
 inline const std::string kPassLimit = "Racunanje prekinuto nakon " +

@@ -30,6 +30,8 @@ bool IsReport(SolveOutcome outcome) {
   return outcome == SolveOutcome::Optimum || outcome == SolveOutcome::NoFeasibleSolution;
 }
 
+// The message of a run that ended in `outcome`, shown in place of the report
+// or, for a task with no feasible solution, after it; none for an optimum.
 const char* MessageOf(SolveOutcome outcome) {
   switch (outcome) {
     case SolveOutcome::Unbounded: return EndMessage(IterationEnd::Unbounded);
@@ -40,20 +42,24 @@ const char* MessageOf(SolveOutcome outcome) {
     case SolveOutcome::PassLimit:
     case SolveOutcome::Fault: return EndMessage(IterationEnd::PassLimit);
     case SolveOutcome::Stopped: return msg::kNegativeRhs;
-    case SolveOutcome::Optimum:
-    case SolveOutcome::NoFeasibleSolution: break;
+    // The report reads like an optimum with an M term; the message says it
+    // is none.
+    case SolveOutcome::NoFeasibleSolution: return msg::kNoFeasibleSolution;
+    case SolveOutcome::Optimum: break;
   }
   return nullptr;
 }
 
-// Shows a result: the report of `state` or the message of `outcome`.
+void ShowMessageOf(SolveOutcome outcome, SolverWindow& window) {
+  if (const char* message = MessageOf(outcome))
+    window.ShowMessage(MessageKind::Information, message);
+}
+
+// Shows a result: the report of `state`, and the message of `outcome`.
 template <typename State>
 void ShowResult(const State& state, SolveOutcome outcome, SolverWindow& window) {
-  if (IsReport(outcome)) {
-    WriteResultReport(state, window);
-  } else {
-    window.ShowMessage(MessageKind::Information, MessageOf(outcome));
-  }
+  if (IsReport(outcome)) WriteResultReport(state, window);
+  ShowMessageOf(outcome, window);
 }
 
 }  // namespace
@@ -202,7 +208,7 @@ FloatRun RunFloatMethod(SolverState& state, SolverWindow& window,
 // The 32-bit result stands, and its message, if it has one, is shown.
 SolveResult Stand(const SolverState& state, SolveOutcome outcome, SolverWindow& window,
                   TaskPointer task) {
-  if (!IsReport(outcome)) window.ShowMessage(MessageKind::Information, MessageOf(outcome));
+  ShowMessageOf(outcome, window);
   return ResultOf(state.Basis, outcome, false, std::move(task));
 }
 
@@ -216,11 +222,10 @@ std::optional<SolveResult> CheckByBasis(const SolverState& state, SolveOutcome o
       CertifyBasis(task->scaled, state.Basis, window.SelectedSense());
   if (!certified) return std::nullopt;
   const bool stands = ReportStands(*certified, state, window.SelectedSense());
-  if (!stands) {
-    WriteCertifiedReport(*certified, window);
-    window.ShowMessage(MessageKind::Information, kExactResultNote);
-  }
+  if (!stands) WriteCertifiedReport(*certified, window);
   SolveResult result{stands ? outcome : certified->outcome, !stands, state.Basis};
+  ShowMessageOf(result.outcome, window);
+  if (!stands) window.ShowMessage(MessageKind::Information, kExactResultNote);
   result.exact_basis = std::make_shared<const BasisSolution>(std::move(certified->solution));
   result.exact_task = std::move(task);
   return result;

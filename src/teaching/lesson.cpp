@@ -2,6 +2,7 @@
 
 #include "base/command_boundary.h"
 #include "base/message_sink.h"
+#include "solver/messages.h"
 #include "teaching/kept_passes.h"
 #include "teaching/step_recorder.h"
 
@@ -105,7 +106,8 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
   if (fractions.Finished() || decimal.Finished())
     lesson.decision_variables = lesson.result.decision_variables;
   for (const std::string& text : log.TakeMessages())
-    if (text != kExactResultNote) lesson.messages.push_back(text);
+    if (text != kExactResultNote && text != msg::kNoFeasibleSolution)
+      lesson.messages.push_back(text);
   lesson.report = window.Lines(Field::Memo4);
   lesson.extreme_value = window.Text(Field::Edit4);
   // A run stopped by a fault leaves its last passes kept, not played.

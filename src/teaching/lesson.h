@@ -23,8 +23,8 @@ inline constexpr const char* kExactOnlyVerdict =
     "Prikazani rezultat dalo je tacno racunanje s razlomcima.";
 // On the first page when the two runs chose different columns or rows.
 inline constexpr const char* kPathsDifferNote =
-    "Racunanje s 32-bitnim brojevima i tacno racunanje s razlomcima islo je razlicitim "
-    "koracima: decimalni brojevi pokazuju 32-bitno racunanje, razlomci tacno.";
+    "Racunanje s 32-bitnim brojevima i tacno racunanje s razlomcima isla su razlicitim "
+    "putem: decimalni brojevi pokazuju 32-bitno racunanje, razlomci tacno.";
 
 // On the last fraction page when the main window shows another optimal basis.
 inline constexpr const char* kAnotherBasisNote =
@@ -54,7 +54,8 @@ struct Lesson {
   bool finished = false;  // no fault escaped the solve command
   // Every message shown, in order, but the exact method's note, which tells
   // how the result was found rather than how the run ended
-  // (result.exact_replaced says whether it was shown).
+  // (result.exact_replaced says whether it was shown), and the message after
+  // an infeasible task's report, which the explanation says in its own words.
   std::vector<std::string> messages;
   std::vector<std::string> report;  // Memo4's lines
   std::string extreme_value;        // Edit4

@@ -41,7 +41,8 @@ CellMark MarkOf(const StepPage& page, int row, int column) {
 namespace {
 
 // The tableau as right-aligned columns: the c_j row, the header, one line a
-// row, and the z row with F under B.
+// row, the z row with F under B, and the reduced costs, as the window's grid
+// sets them.
 std::vector<std::string> TableauLines(const StepPage& page) {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> costs = {kCostRowLabel, "", ""};
@@ -60,8 +61,15 @@ std::vector<std::string> TableauLines(const StepPage& page) {
     z.insert(z.end(), page.z_row.begin(), page.z_row.end());
     rows.push_back(z);
   }
+  std::vector<std::string> reduced = {kReducedCostLabel, "", ""};
+  reduced.insert(reduced.end(), page.reduced_costs.begin(), page.reduced_costs.end());
+  rows.push_back(reduced);
   std::vector<std::string> lines;
-  for (std::string& line : AlignedTable(rows)) lines.push_back("  " + line);
+  for (std::string& line : AlignedTable(rows)) {
+    // The reduced-cost row ends in the basic columns' empty cells.
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back("  " + line);
+  }
   return lines;
 }
 

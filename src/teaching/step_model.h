@@ -19,6 +19,8 @@ inline constexpr const char* kBasisCostLabel = "c_B";
 inline constexpr const char* kRhsLabel = "B";
 // The label of the z row, whose B cell holds F.
 inline constexpr const char* kZRowLabel = "z_j";
+// The label of the last row, the reduced costs.
+inline constexpr const char* kReducedCostLabel = "c_j - z_j";
 
 // "Korak 1", the name of a pass.
 inline std::string PassName(int pass) { return "Korak " + std::to_string(pass); }

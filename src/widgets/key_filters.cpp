@@ -24,13 +24,13 @@ class CharSet {
 
 constexpr CharSet kTaskNumberChars("\b\r0123456789");
 constexpr CharSet kMainMemoChars("\b\r+-.0123456789<=>Xx");
-constexpr CharSet kChangeMemoChars("\b\r+,-0123456789<=>Xx");
+constexpr CharSet kChangeMemoChars("\b\r+-.0123456789<=>Xx");
 
 constexpr CharSet kMainRepeatSigns("+-.<=>Xx");
 // "<" and ">" are left out so that "<=" and "=>" can be typed.
 constexpr CharSet kMainArithmeticSigns("+-.=");
 // The letters are left out: "xx" is harmless in this box.
-constexpr CharSet kChangeRepeatSigns("+,-<=>");
+constexpr CharSet kChangeRepeatSigns("+-.<=>");
 
 KeyVerdict Refuse(MessageKind kind, const char* message) {
   KeyVerdict verdict;
@@ -77,7 +77,7 @@ KeyVerdict FilterMainMemoKey(int code, std::string_view text) {
 
 KeyVerdict FilterChangeMemoKey(int code, std::string_view text) {
   constexpr MessageKind kKind = MessageKind::Error;
-  if (!kChangeMemoChars.Has(code)) return Refuse(kKind, msg::kChangeMemoCharacters);
+  if (!kChangeMemoChars.Has(code)) return Refuse(kKind, msg::kMainMemoCharacters);
   if (kChangeRepeatSigns.Has(code) && !text.empty() && LastCode(text) == code)
     return Refuse(kKind, msg::kRepeatedSign);
   return {};

@@ -21,9 +21,6 @@ inline constexpr const char* kOnlyDigits =
 inline constexpr const char* kMainMemoCharacters =
     "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; .; x; X "
     "!";
-inline constexpr const char* kChangeMemoCharacters =
-    "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; ,; x; X "
-    "!";
 inline constexpr const char* kRepeatedSign = "Nema smisla unijeti dva ista znaka zaredom!";
 inline constexpr const char* kSenselessInput = "Unos nema smisla!";
 inline constexpr const char* kMissingRelationSign = "U nejednacini fali relacijski znak!";
@@ -45,8 +42,9 @@ KeyVerdict FilterTaskNumberKey(int code, std::string_view text);
 // The main window's constraint box. Enter trims the box and passes only when
 // the last line (not the caret's) holds a relation sign.
 KeyVerdict FilterMainMemoKey(int code, std::string_view text);
-// The change dialog's constraint box: a comma for the decimal mark, Error
-// messages, and Enter unchecked.
+// The change dialog's constraint box: the same characters as the main
+// window's (the solver reads a decimal point, never a comma), Error messages,
+// only a repeated sign refused, and Enter unchecked.
 KeyVerdict FilterChangeMemoKey(int code, std::string_view text);
 
 }  // namespace simpleks

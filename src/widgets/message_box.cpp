@@ -10,9 +10,10 @@ namespace simpleks {
 
 namespace {
 
-// The title of a message box of the given kind.
+// The title of a message box of the given kind: the platform's word for it,
+// in the program's language.
 QString MessageTitle(MessageKind kind) {
-  return kind == MessageKind::Error ? QStringLiteral("Error") : QStringLiteral("Information");
+  return kind == MessageKind::Error ? QStringLiteral("Greska") : QStringLiteral("Obavjestenje");
 }
 
 }  // namespace

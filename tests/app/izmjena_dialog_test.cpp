@@ -168,12 +168,12 @@ void IzmjenaDialogTest::Memo1HasTheChangeDialogsFilter() {
   Open();
   QCOMPARE(Messages(), std::vector<std::string>{msg::kNoSavedTasks});
   QPlainTextEdit* memo = Izmjena().Memo1;
-  QTest::keyClicks(memo, "2x1,5.");
+  QTest::keyClicks(memo, "2x1.5,");
   QTest::keyClick(memo, Qt::Key_Return);
-  QTest::keyClicks(memo, "xx,,");
-  QCOMPARE(Lines(memo), QStringList({"2x1,5", "xx,"}));
+  QTest::keyClicks(memo, "xx..");
+  QCOMPARE(Lines(memo), QStringList({"2x1.5", "xx."}));
   QCOMPARE(store_->messages.messages, (std::vector<std::pair<MessageKind, std::string>>{
-                                          {MessageKind::Error, msg::kChangeMemoCharacters},
+                                          {MessageKind::Error, msg::kMainMemoCharacters},
                                           {MessageKind::Error, msg::kRepeatedSign}}));
   // The other fields take any text.
   QTest::keyClicks(Izmjena().Memo2, "a.b");

@@ -81,7 +81,7 @@ void PozoviDialogTest::Layout_data() {
     row(dialog, "Memo1", {8, 40, 201, 105});
     row(dialog, "Memo2", {216, 40, 201, 105});
     row(dialog, "Edit1", {8, 176, 409, 21});
-    row(dialog, "BitBtn1", {pozovi ? 184 : 185, 320, 75, 25}, "&Close", "Zatvara dijalog");
+    row(dialog, "BitBtn1", {pozovi ? 184 : 185, 320, 75, 25}, "&Zatvori", "Zatvara dijalog");
   }
   row("Pozovi", "Button1", {264, 32, 75, 25}, "Ucitaj", "Ucitavanje snimljenih zadataka");
   row("Pozovi", "Button2", {352, 32, 75, 25}, "Obrisi", "Brise odabrani zadatak");

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,9 +28,11 @@
 #include <string>
 
 #include "app/forms.h"
+#include "app/steps_window.h"
 #include "base/message_sink.h"
 #include "base/version.h"
 #include "solver/messages.h"
+#include "solver/solve_command.h"
 #include "solver/solver_state.h"
 #include "widgets/key_filters.h"
 #include "widgets/message_box.h"
@@ -51,6 +58,10 @@ class TabloTest : public QObject {
   void ControlKeysAreRefused();
 
   void SolvesTheWindowsTask();
+  void AnInfeasibleTaskIsReportedAndThenSaysSo();
+  void TheRoundingNoteStandsInTheStatusLine();
+  void UveziFillsTheFieldsFromAModel();
+  void IzveziWritesTheTaskShownAsAnLpFile();
   void AnEmptyFieldKeepsTheEarlierResults();
   void AFaultIsShownAndTheWindowGoesOn();
   void ALongRunShowsItsProgressAndPrekiniStopsIt();
@@ -179,13 +190,24 @@ void TabloTest::Menu() {
                         "O Programu"}));
   QCOMPARE(tablo_->MainMenu1->actions().first()->menu(), tablo_->Zadatak);
   QVERIFY(!tablo_->Izracunaj->menu());
-  QCOMPARE(
-      captions(tablo_->Zadatak->actions()),
-      QStringList({"&Novi", "&Pozovi...", "&Snimi", "P&romijeni...", "&Obrisi...", "-", "&Izlaz"}));
+  QCOMPARE(captions(tablo_->Zadatak->actions()),
+           QStringList({"&Novi", "&Pozovi...", "&Snimi", "P&romijeni...", "&Obrisi...", "-",
+                        "&Uvezi model (LP/MPS)...", "Izvezi &LP...", "-", "&Izlaz"}));
   QStringList names;
   for (QAction* action : tablo_->Zadatak->actions()) names << action->objectName();
   QCOMPARE(names, QStringList({"ZadNovi", "ZadPozovi", "ZadSnimi", "ZadPromijeni", "ZadObrisi",
-                               "ZadCrta", "ZadIzlaz"}));
+                               "ZadModeli", "ZadUvezi", "ZadIzvezi", "ZadCrta", "ZadIzlaz"}));
+  // No two items of one menu share an accelerator.
+  for (const QList<QAction*>& menu : {tablo_->MainMenu1->actions(), tablo_->Zadatak->actions()}) {
+    QSet<QChar> letters;
+    for (QAction* action : menu) {
+      const qsizetype at = action->text().indexOf('&');
+      if (at < 0) continue;
+      const QChar letter = action->text().at(at + 1).toLower();
+      QVERIFY2(!letters.contains(letter), qPrintable(action->text()));
+      letters.insert(letter);
+    }
+  }
 }
 
 void TabloTest::FocusStartsInEdit1AndTabMovesOn() {
@@ -310,6 +332,140 @@ void TabloTest::SolvesTheWindowsTask() {
   QCOMPARE(Lines(tablo_->Memo3), QStringList({"x1+x2+X3=4", "x1+3x2+X4=6"}));
   QCOMPARE(tablo_->Edit4->text(), QString("minF(X)=   0.00000"));
   QVERIFY(messages_.messages.empty());
+}
+
+void TabloTest::AnInfeasibleTaskIsReportedAndThenSaysSo() {
+  FillTask("1", "x1<=1\r\nx1>=2", "F=x1");
+  tablo_->Izracunaj->trigger();
+  QCOMPARE(Lines(tablo_->Memo4), QStringList({"Bazne promjenljive su:", "X1=1.00000", "X4=1.00000",
+                                              "dok su nebazne:", "X2=0", "X3=0"}));
+  QCOMPARE(tablo_->Edit4->text(), QString("maxF(X)=   1.00000-M*1.00000"));
+  QCOMPARE(messages_.messages.size(), std::size_t{1});
+  QCOMPARE(messages_.messages[0].first, MessageKind::Information);
+  QCOMPARE(messages_.messages[0].second,
+           std::string("Zadatak nema dopustivo rjesenje: vjestacka promjenljiva je ostala u bazi "
+                       "s vrijednoscu vecom od 0."));
+  QVERIFY(tablo_->Napomena->text().isEmpty());
+}
+
+// The LP file of task 5 as the solve command reads it, in the sense chosen.
+constexpr const char* kExportedLp =
+    "\\ Simpleks, zadatak 5\nMinimize\n F: 3 x1 + 2 x2\nSubject To\n R1: x1 + x2 <= 4\n"
+    " R2: x1 + 3 x2 <= 6.5\nBounds\n x1 >= 0\n x2 >= 0\nEnd\n";
+
+// 32-bit rounding reports 0 on this task; the exact maximum is 16.8.
+constexpr const char* kRoundedTask = "-3x1+2x2+3x3=0\r\n3x3=0\r\nx1+x2<=7";
+constexpr const char* kRoundedObjective = "F=3x1+2x2-3x3";
+
+void TabloTest::TheRoundingNoteStandsInTheStatusLine() {
+  const QString note = QString::fromLatin1(kExactResultNote);
+  // The window grows by the line, which shows the note whole.
+  QVERIFY(tablo_->StatusBar1->isVisible());
+  QCOMPARE(tablo_->centralWidget()->size(), QSize(507, 380));
+  QCOMPARE(tablo_->height(), tablo_->menuBar()->height() + 380 + tablo_->StatusBar1->height());
+  QVERIFY(tablo_->Napomena->heightForWidth(tablo_->Napomena->width()) <=
+          tablo_->Napomena->height());
+
+  // No box waits for the user: the side windows follow at once.
+  FillTask("1", kRoundedTask, kRoundedObjective);
+  tablo_->Izracunaj->trigger();
+  QCOMPARE(tablo_->Edit4->text(), QString("maxF(X)=  16.80000"));
+  QVERIFY(messages_.messages.empty());
+  QCOMPARE(tablo_->Napomena->text(), note);
+  QVERIFY(tablo_->KoraciRjesavanja->PageCount() > 1);
+
+  // A run refused before it reaches the results leaves them and the note.
+  tablo_->Edit2->clear();
+  tablo_->Izracunaj->trigger();
+  QCOMPARE(messages_.Take(), std::vector<std::string>{msg::kEnterTask});
+  QCOMPARE(tablo_->Napomena->text(), note);
+
+  // The next run clears it, and so does Novi.
+  FillTask("1", "x1+x2<=4", "F=3x1+2x2");
+  tablo_->Izracunaj->trigger();
+  QVERIFY(tablo_->Napomena->text().isEmpty());
+  FillTask("1", kRoundedTask, kRoundedObjective);
+  tablo_->Izracunaj->trigger();
+  QCOMPARE(tablo_->Napomena->text(), note);
+  tablo_->ZadNovi->trigger();
+  QVERIFY(tablo_->Napomena->text().isEmpty());
+  QVERIFY(messages_.messages.empty());
+}
+
+// Chooses `path` in the file dialog that comes up next, and checks its
+// title and the caption of its button.
+static void ChooseInFileDialog(const QString& path, const QString& title, const QString& accept,
+                               QStringList* filters = nullptr) {
+  OnNextModal([=](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(dialog->labelText(QFileDialog::Accept), accept);
+    if (filters) *filters = dialog->nameFilters();
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+void TabloTest::UveziFillsTheFieldsFromAModel() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("proizvodnja.lp");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Minimize\n obj: 2 x + 3 y + 5\nSubject To\n c1: x + y >= 4\nEnd\n");
+  file.close();
+
+  QStringList filters;
+  ChooseInFileDialog(path, "Uvezi model (LP/MPS)", "&Otvori", &filters);
+  tablo_->ZadUvezi->trigger();
+  QCOMPARE(filters.first(), QString("LP i MPS modeli (*.lp *.mps *.lp.gz *.mps.gz)"));
+  QCOMPARE(Lines(tablo_->Memo1), QStringList({"x1+x2>=4"}));
+  QCOMPARE(tablo_->Edit2->text(), QString("F=2x1+3x2"));
+  QVERIFY(tablo_->RadioButton2->isChecked());
+  QVERIFY(tablo_->Memo2->toPlainText().contains("proizvodnja.lp"));
+  // The notes in one box.
+  QCOMPARE(messages_.messages.size(), std::size_t{1});
+  QCOMPARE(messages_.messages[0].first, MessageKind::Information);
+  QCOMPARE(messages_.messages[0].second,
+           std::string("Napomene uz uvezeni model:\r- model trazi minimum: izabran je min\r"
+                       "- konstanta funkcije cilja i pomaknute granice: vrijednost modela je "
+                       "ekstremna vrijednost zadatka + 5"));
+  messages_.messages.clear();
+
+  // A file that is no model leaves the window as it was.
+  const QString bad = folder.filePath("los.lp");
+  QFile bad_file(bad);
+  QVERIFY(bad_file.open(QIODevice::WriteOnly));
+  bad_file.close();
+  ChooseInFileDialog(bad, "Uvezi model (LP/MPS)", "&Otvori");
+  tablo_->ZadUvezi->trigger();
+  QCOMPARE(messages_.Take(), std::vector<std::string>{"Fajl " + bad.toStdString() +
+                                                      " nije moguce uvesti:\rfajl je prazan."});
+  QCOMPARE(tablo_->Edit2->text(), QString("F=2x1+3x2"));
+}
+
+void TabloTest::IzveziWritesTheTaskShownAsAnLpFile() {
+  // A task that cannot be read is said before any file is asked for.
+  FillTask("5", "x1+x2<=4", "");
+  tablo_->ZadIzvezi->trigger();
+  QCOMPARE(messages_.Take(), std::vector<std::string>{msg::kEnterTask});
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("zad5.lp");
+  FillTask("5", " x1+x2<=4\r\nx1+3x2<=6 ", "F=3x1+2x2");
+  tablo_->Izracunaj->trigger();
+  const QString memo3 = tablo_->Memo3->toPlainText();
+  SetBoxText(*tablo_->Memo1, " x1+x2<=4\r\nx1+3x2<=6.5 ");
+  tablo_->RadioButton2->setChecked(true);
+  ChooseInFileDialog(path, "Izvezi LP", "&Sacuvaj");
+  tablo_->ZadIzvezi->trigger();
+  QVERIFY(messages_.messages.empty());
+  QFile written(path);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll(), QByteArray(kExportedLp));
+  // The window's fields stay as they were: the result of the last run.
+  QCOMPARE(tablo_->Memo3->toPlainText(), memo3);
+  QCOMPARE(BoxText(*tablo_->Memo1), std::string(" x1+x2<=4\r\nx1+3x2<=6.5 "));
 }
 
 void TabloTest::AnEmptyFieldKeepsTheEarlierResults() {
@@ -490,7 +646,7 @@ void TabloTest::ARealMessageBoxAppearsAndCloses() {
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   tablo.Izracunaj->trigger();  // an empty task
-  QCOMPARE(title, QString("Information"));
+  QCOMPARE(title, QString("Obavjestenje"));
   QCOMPARE(text, QString(msg::kEnterTask));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
@@ -504,10 +660,10 @@ void TabloTest::ARealMessageBoxAppearsAndCloses() {
     icon = box->icon();
     box->button(QMessageBox::Ok)->click();
   });
-  boxes.ShowMessage(MessageKind::Error, msg::kChangeMemoCharacters);
-  QCOMPARE(title, QString("Error"));
+  boxes.ShowMessage(MessageKind::Error, msg::kMainMemoCharacters);
+  QCOMPARE(title, QString("Greska"));
   QCOMPARE(icon, QMessageBox::Critical);
-  QCOMPARE(text, QString(msg::kChangeMemoCharacters).replace('\r', '\n'));
+  QCOMPARE(text, QString(msg::kMainMemoCharacters).replace('\r', '\n'));
 }
 
 void TabloTest::IzlazEndsTheEventLoop() {

@@ -147,6 +147,20 @@ TEST(CliHostTest, TheExitStatusTellsHowTheRunEnded) {
   }
 }
 
+// The report on standard output as for an optimum, and on standard error the
+// message that says it is none.
+TEST(CliHostTest, AnInfeasibleTaskSaysSoOnStandardError) {
+  CliRun run = RunWith({}, TaskFile("x1<=1\r\nx1>=2", "F=x1"));
+  EXPECT_EQ(run.status, kExitNoFeasibleSolution);
+  EXPECT_EQ(run.out,
+            "Prosireni model zadatka LP:\nx1+X2=1\nx1-X3+X4=2\nOptimalno rjesenje zadatka:\n"
+            "Bazne promjenljive su:\nX1=1.00000\nX4=1.00000\ndok su nebazne:\nX2=0\nX3=0\n"
+            "Ekstremna vrijednost funkcije cilja:\nmaxF(X)=   1.00000-M*1.00000\n");
+  EXPECT_EQ(run.err,
+            "Zadatak nema dopustivo rjesenje: vjestacka promjenljiva je ostala u bazi s vrijednoscu "
+            "vecom od 0.\n");
+}
+
 TEST(CliHostTest, LineBreaksOfAnyKindAndANulByteEndTheFile) {
   CliRun run = RunWith({}, "edit1\n7\rmemo1\nx1<=4\r\nmemo2\nedit2\nF=x1\n\0junk"s);
   EXPECT_EQ(run.status, kExitReport);

@@ -204,6 +204,14 @@ void Check(const Input& input, const Outcome& outcome) {
     FUZZ_CHECK(messages.back().first == MessageKind::Information);
     messages.pop_back();
   }
+  // A task with no feasible solution gets its report and then the message
+  // that says so: the report holds an M term.
+  if (messages.size() == 1 && messages[0].second == msg::kNoFeasibleSolution) {
+    FUZZ_CHECK(messages[0].first == MessageKind::Information);
+    FUZZ_CHECK(outcome.edit4.find("M*") != std::string::npos);
+    CheckReport(outcome, input);
+    return;
+  }
   FUZZ_CHECK(messages.size() <= 1);
   if (messages.size() == 1) {
     FUZZ_CHECK(messages[0].first == MessageKind::Information);

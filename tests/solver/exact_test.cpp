@@ -307,7 +307,7 @@ TEST(ExactCheckTest, AWrongThirtyTwoBitResultIsReplacedByTheExactOne) {
        {"Bazne promjenljive su:", "X2=17.98305", "X3=10.01695", "X1=0.33898",
         "dok su nebazne:", "X4=0"},
        "maxF(X)=   0.33898-M*17.98305-M*10.01695",
-       nullptr},
+       msg::kNoFeasibleSolution},
       // A pivot on a leftover overflows the float range; the task is unbounded.
       {"false_overflow",
        "x1=3.3\r\n-77x1+6x2+x3+69x4>=7\r\n3.7x1-9.9x2+6.5x3+3x4<=9.2",
@@ -374,7 +374,7 @@ TEST(ExactCheckTest, TheExactMethodAloneShowsItsResultWithoutTheNote) {
   EXPECT_EQ(result.outcome, SolveOutcome::NoFeasibleSolution);
   EXPECT_FALSE(result.exact_replaced);
   EXPECT_EQ(window.Text(Field::Edit4), "maxF(X)=   0.33898-M*17.98305-M*10.01695");
-  EXPECT_EQ(MessageTexts(window), std::vector<std::string>{});
+  EXPECT_EQ(MessageTexts(window), std::vector<std::string>{msg::kNoFeasibleSolution});
 }
 
 }  // namespace

@@ -36,12 +36,6 @@ TEST(SolveCommandTest, SolvesTasksToTheirOptimum) {
        Sense::Max,
        {"Bazne promjenljive su:", "X1=4.00000", "X4=2.00000", "dok su nebazne:", "X2=0", "X3=0"},
        "maxF(X)=  12.00000"},
-      {"infeasible_keeps_artificial",
-       "x1<=1\r\nx1>=2",
-       "F=x1",
-       Sense::Max,
-       {"Bazne promjenljive su:", "X1=1.00000", "X4=1.00000", "dok su nebazne:", "X2=0", "X3=0"},
-       "maxF(X)=   1.00000-M*1.00000"},
       {"min_with_artificial",
        "x1+x2>=2",
        "F=x1+2x2",
@@ -105,6 +99,27 @@ TEST(SolveCommandTest, SolvesTasksToTheirOptimum) {
     EXPECT_EQ(MessageTexts(window), std::vector<std::string>{});
     EXPECT_EQ(window.Lines(Field::Memo4), c.memo4);
     EXPECT_EQ(window.Text(Field::Edit4), c.edit4);
+  }
+}
+
+// The report keeps the artificial variable and its M term; the message after
+// it says that this is no optimum, in either arithmetic.
+TEST(SolveCommandTest, AnInfeasibleTaskIsReportedAndThenSaysSo) {
+  for (const bool exact_only : {false, true}) {
+    SCOPED_TRACE(exact_only ? "exact" : "32-bit");
+    MemoryWindow window("1", "x1<=1\r\nx1>=2", "F=x1");
+    SolveOptions options;
+    options.exact_only = exact_only;
+    const SolveResult result = RunSolveCommand(window, options);
+    EXPECT_EQ(result.outcome, SolveOutcome::NoFeasibleSolution);
+    EXPECT_EQ(window.Lines(Field::Memo4),
+              (std::vector<std::string>{"Bazne promjenljive su:", "X1=1.00000", "X4=1.00000",
+                                        "dok su nebazne:", "X2=0", "X3=0"}));
+    EXPECT_EQ(window.Text(Field::Edit4), "maxF(X)=   1.00000-M*1.00000");
+    EXPECT_EQ(MessageTexts(window),
+              std::vector<std::string>{"Zadatak nema dopustivo rjesenje: vjestacka promjenljiva "
+                                       "je ostala u bazi s vrijednoscu vecom od 0."});
+    EXPECT_EQ(window.Messages()[0].first, MessageKind::Information);
   }
 }
 

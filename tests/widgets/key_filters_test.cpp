@@ -39,7 +39,10 @@ void KeyFiltersTest::Decides_data() {
 
   const QByteArray digits = msg::kOnlyDigits;
   const QByteArray main_chars = msg::kMainMemoCharacters;
-  const QByteArray change_chars = msg::kChangeMemoCharacters;
+  // The solver reads a decimal point, so the change dialog takes it too.
+  const QByteArray change_chars =
+      "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; .; "
+      "x; X !";
   const QByteArray repeated = msg::kRepeatedSign;
   const QByteArray senseless = msg::kSenselessInput;
   const QByteArray no_relation = msg::kMissingRelationSign;
@@ -103,10 +106,13 @@ void KeyFiltersTest::Decides_data() {
   row("main: blank lines inside stay", kMainMemo, 13, "x1<=4\r\n\r\nx2<=1 ", true, kNone,
       "x1<=4\r\n\r\nx2<=1");
 
-  // Change dialog memo: comma instead of point, Error kind, no clash test.
-  row("change: point", kChangeMemo, '.', "2", false, change_chars);
-  row("change: comma", kChangeMemo, ',', "2", true, kNone);
-  row("change: ,,", kChangeMemo, ',', "2,", false, repeated);
+  // Change dialog memo: the point as in the main memo, Error kind, no clash test.
+  row("change: point", kChangeMemo, '.', "2", true, kNone);
+  row("change: comma", kChangeMemo, ',', "2", false, change_chars);
+  row("change: comma after a comma", kChangeMemo, ',', "2,", false, change_chars);
+  row("change: ..", kChangeMemo, '.', "2.", false, repeated);
+  row("change: point after plus", kChangeMemo, '.', "2x1+", true, kNone);
+  row("change: blank", kChangeMemo, ' ', "x1", false, change_chars);
   row("change: xx", kChangeMemo, 'x', "2x", true, kNone);
   row("change: minus after =", kChangeMemo, '-', "x1=", true, kNone);
   row("change: ==", kChangeMemo, '=', "x1=", false, repeated);

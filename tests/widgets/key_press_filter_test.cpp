@@ -102,8 +102,8 @@ void KeyPressFilterTest::PasteGoesThroughTheFilter_data() {
   row("repeated sign", "main memo", "keys", "", "x1++x2<=4", "", msg::kRepeatedSign);
   row("line without a sign", "main memo", "keys", "x2", "\nx1<=1", "x2", msg::kMissingRelationSign);
   row("tab", "main memo", "drop", "x1", "\t<=1", "x1", msg::kMainMemoCharacters);
-  row("decimal comma", "change memo", "keys", "", "x1<=1,5", "x1<=1,5");
-  row("decimal point", "change memo", "menu", "x1", "<=1.5", "x1", msg::kChangeMemoCharacters);
+  row("decimal point", "change memo", "keys", "", "x1<=1.5", "x1<=1.5");
+  row("decimal comma", "change memo", "menu", "x1", "<=1,5", "x1", msg::kMainMemoCharacters);
 }
 
 void KeyPressFilterTest::PasteGoesThroughTheFilter() {
