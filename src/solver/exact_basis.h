@@ -1,8 +1,8 @@
 // The one exact solve of a basis of the starting tableau (the task's own
-// numbers, as rationals; costs as big-M pairs). The check of a 32-bit
-// result reads its values, prices and reduced costs; an analysis of the
-// optimum can read the columns of B^-1 from the same factors, so the two
-// cannot disagree about a basis.
+// numbers, its rows scaled to integers, scaled_task.h; costs as big-M
+// pairs). The check of a 32-bit result reads its values, prices and
+// reduced costs; an analysis of the optimum can read the columns of B^-1
+// from the same factors, so the two cannot disagree about a basis.
 #pragma once
 
 #include <cstdint>

@@ -84,7 +84,9 @@ bool ReadTask(SolverWindow& window, SolverState& state) {
 }
 
 ExactTask::ExactTask(ScaledTask scaled_task, int decisions, std::optional<ExactState> start)
-    : scaled(std::move(scaled_task)), decision_variables(decisions), made_(new Made) {
+    : scaled(std::move(scaled_task)),
+      decision_variables(decisions),
+      made_(std::make_unique<Made>()) {
   made_->start = std::move(start);
 }
 
