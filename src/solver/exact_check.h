@@ -12,7 +12,7 @@
 #include "solver/exact_basis.h"
 #include "solver/exact_state.h"
 #include "solver/pass_record.h"
-#include "solver/report.h"
+#include "solver/report_texts.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/exact_state.h"
+#include "solver/report_texts.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
@@ -17,15 +18,6 @@ void WriteResultReport(const SolverState& state, SolverWindow& window);
 // exact rational as a float's value is rounded.
 void WriteResultReport(const ExactState& state, SolverWindow& window);
 
-// What a report prints besides the variables' names: the text of each
-// basic value, by row, and the extreme value's line with its M-terms (that
-// of Edit4). Two reports of one basis print the same lines exactly when
-// these are the same.
-struct ReportTexts {
-  std::vector<std::string> basic_values;
-  std::string extreme_value;
-  bool operator==(const ReportTexts&) const = default;
-};
 ReportTexts ResultReportTexts(const SolverState& state, Sense sense);
 // Those of an exact solution: `values` by row, `costs` by column.
 ReportTexts ResultReportTexts(const std::vector<std::uint8_t>& basis,
