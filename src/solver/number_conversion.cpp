@@ -212,6 +212,15 @@ std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& win
   return value;
 }
 
+bool IsNegativeNumber(std::string_view text) {
+  std::optional<ParsedNumber> number = ParseForm(text);
+  if (!number || !number->negative) return false;
+  auto nonzero = [](std::string_view digits) {
+    return digits.find_first_not_of('0') != std::string_view::npos;
+  };
+  return nonzero(number->integer) || nonzero(number->fraction);
+}
+
 std::optional<Rational> ParseExactCoefficient(std::string_view text) {
   std::optional<ParsedNumber> number = ParseForm(text);
   if (!number) return std::nullopt;
