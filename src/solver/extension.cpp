@@ -3,8 +3,11 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/text_box.h"
 #include "solver/messages.h"
+#include "solver/number_conversion.h"
 #include "solver/text_chars.h"
 
 namespace simpleks {
@@ -51,7 +54,21 @@ std::optional<int> CountDecisionVariables(SolverWindow& window) {
   return count;
 }
 
-// Returns false after showing its message (a model of more than 99 columns).
+// What takes the place of a relation sign in the extended line, the added
+// variables numbered from `first`: "+Xk=" for "<=", "-Xk+Xk+1=" for ">=",
+// and "+Xk=" for "=" too, since the "=" stays.
+std::string ExtensionText(RelationKind kind, int first) {
+  switch (kind) {
+    case RelationKind::LessEqual:
+    case RelationKind::Equal: return "+X" + std::to_string(first) + "=";
+    case RelationKind::GreaterEqual:
+      return "-X" + std::to_string(first) + "+X" + std::to_string(first + 1) + "=";
+  }
+  return {};
+}
+
+// Returns false after showing its message: a model of more than 99 columns,
+// or an extended line longer than a line is read back.
 bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, RelationKind kind,
                       std::string_view sign, const std::string& line) {
   if (state.ColumnCount + AddedColumns(kind) > kMaxColumns) {
@@ -60,39 +77,46 @@ bool ExtendConstraint(SolverState& state, SolverWindow& window, int row, Relatio
   }
   std::string extended = line;
   std::size_t pos = extended.find(sign);
-  float artificial_cost = window.SelectedSense() == Sense::Max ? -kBigM : kBigM;
-  switch (kind) {
-    case RelationKind::LessEqual: {
-      int slack = ++state.ColumnCount;
-      extended.replace(pos, 2, "+X" + std::to_string(slack) + "=");
-      state.ExtraCosts.push_back(0.0f);
-      break;
-    }
-    case RelationKind::GreaterEqual: {
-      int surplus = ++state.ColumnCount;
-      int artificial = ++state.ColumnCount;
-      extended.replace(pos, 2,
-                       "-X" + std::to_string(surplus) + "+X" + std::to_string(artificial) + "=");
-      state.ExtraCosts.push_back(0.0f);
-      state.ExtraCosts.push_back(artificial_cost);
-      break;
-    }
-    case RelationKind::Equal: {
-      int artificial = ++state.ColumnCount;
-      extended.insert(pos, "+X" + std::to_string(artificial));
-      state.ExtraCosts.push_back(artificial_cost);
-      break;
-    }
+  if (line.size() - sign.size() + ExtensionText(kind, state.ColumnCount + 1).size() >
+      kMaxLineRead) {
+    window.ShowMessage(MessageKind::Information, msg::RowTooLong(row + 1));
+    return false;
   }
+  float artificial_cost = window.SelectedSense() == Sense::Max ? -kBigM : kBigM;
+  extended.replace(pos, sign.size(), ExtensionText(kind, state.ColumnCount + 1));
+  state.ColumnCount += AddedColumns(kind);
+  if (kind != RelationKind::Equal) state.ExtraCosts.push_back(0.0f);
+  if (kind != RelationKind::LessEqual) state.ExtraCosts.push_back(artificial_cost);
   state.Basis[row] = static_cast<std::uint8_t>(state.ColumnCount - 1);
   state.Relations[row] = kind;
   window.AppendLine(Field::Memo3, extended);
   return true;
 }
 
+// "=" and then "-" at a variable's follower is no relation sign, yet what
+// it means is plain: an equation whose right-hand side is a negative number.
+bool IsNegativeEquation(std::string_view line, int q) {
+  return CharAt(line, q) == '=' && CharAt(line, q + 1) == '-' && IsNegativeNumber(line.substr(q));
+}
+
+// Every line of Memo1 is read as at most kMaxLineRead characters; a longer
+// row would be solved cut short, as another task, so it is refused before
+// anything reads it. Returns false after showing the message.
+bool AllRowsReadWhole(SolverWindow& window) {
+  const std::vector<std::string> rows = LinesOf(window.Text(Field::Memo1));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].size() > kMaxLineRead) {
+      window.ShowMessage(MessageKind::Information, msg::RowTooLong(static_cast<int>(r) + 1));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ScanConstraints(SolverState& state, SolverWindow& window) {
+  if (!AllRowsReadWhole(window)) return false;
   // The count reads every line of Memo1, which does not change during the
   // scan, so one count serves every variable of row 0.
   std::optional<int> decision_count;
@@ -133,6 +157,9 @@ bool ScanConstraints(SolverState& state, SolverWindow& window) {
       if (std::optional<RelationSign> relation = RelationSignAt(line, q)) {
         if (!ExtendConstraint(state, window, r, relation->kind, relation->text, line)) return false;
         extended = true;
+      } else if (!extended && IsNegativeEquation(line, q)) {
+        window.ShowMessage(MessageKind::Information, msg::kNegativeEquationRhs);
+        return false;
       }
     }
   }

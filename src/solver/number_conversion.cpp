@@ -247,6 +247,15 @@ Rational ExactValue(const ExactDecimal& value) {
   return exact;
 }
 
+bool IsNegativeNumber(std::string_view text) {
+  std::optional<ParsedNumber> number = ParseForm(text);
+  if (!number || !number->negative) return false;
+  auto nonzero = [](std::string_view digits) {
+    return digits.find_first_not_of('0') != std::string_view::npos;
+  };
+  return nonzero(number->integer) || nonzero(number->fraction);
+}
+
 std::optional<Rational> ParseExactCoefficient(std::string_view text) {
   std::optional<ParsedNumber> number = ParseForm(text);
   if (!number) return std::nullopt;

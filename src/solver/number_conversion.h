@@ -19,6 +19,11 @@ std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& win
 // The same conversion without a message: nothing for a text outside the form.
 std::optional<float> ParseCoefficient(std::string_view text);
 
+// Whether a text in the accepted form writes a number below zero: a minus
+// sign and a digit other than 0, whatever the float or the exact value can
+// hold. False for any other text.
+bool IsNegativeNumber(std::string_view text);
+
 // The exact value of a coefficient text as written ("0.1" is 1/10): nothing
 // for a text outside the form, or one whose power of ten lies beyond 10^1000
 // either way.

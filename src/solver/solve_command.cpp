@@ -253,12 +253,19 @@ SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveO
   const SolveOutcome outcome = float_run.outcome;
 
   TaskPointer task;
-  if (!options.unchecked) task = ReadExactTaskOfRun(state, starting_basis, window);
+  std::string uncomputable;
+  if (!options.unchecked) task = ReadExactTaskOfRun(state, starting_basis, window, &uncomputable);
   if (!task) {
-    // Unchecked, or a number too long to work with exactly: nothing to
-    // check against.
-    if (float_run.fault) throw *float_run.fault;
-    return Stand(state, outcome, window, nullptr);
+    if (options.unchecked) {
+      if (float_run.fault) throw *float_run.fault;
+      return Stand(state, outcome, window, nullptr);
+    }
+    // A number too long to work with exactly: the check has nothing to go
+    // by, and a result it cannot confirm is not shown.
+    window.Clear(Field::Memo4);
+    window.Clear(Field::Edit4);
+    window.ShowMessage(MessageKind::Information, msg::UncheckedResult(uncomputable));
+    return {};
   }
   std::optional<ExactRun> run;
   if (options.exact_pages) run = RunExactMethod(task->Start(), sense, options.on_exact_pass);

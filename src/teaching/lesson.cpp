@@ -53,7 +53,14 @@ void Explain(Lesson& lesson, const LessonOptions& options, const DecimalStepReco
              const FractionStepRecorder& fractions) {
   const bool exact_shown = options.exact_only || lesson.result.exact_replaced;
   const bool faulted = !lesson.finished;
-  if (exact_shown && !options.exact_only && lesson.result.exact_basis) {
+  // A run that a message ended shows no result, whatever passes went before
+  // it (a 32-bit result the exact check could not read).
+  const bool stopped = lesson.finished && lesson.result.outcome == SolveOutcome::Stopped;
+  if (stopped) {
+    lesson.verdict = Explanation(std::optional<FinalBasis<SolverState>>(), lesson.sense,
+                                 lesson.messages, lesson.extreme_value, faulted,
+                                 VerdictNumbers::Decimals);
+  } else if (exact_shown && !options.exact_only && lesson.result.exact_basis) {
     // The basis shown, in its exact values.
     lesson.verdict = Explanation(
         std::optional(FinalOfBasis(lesson.result.exact_task->Start(), *lesson.result.exact_basis)),
@@ -68,7 +75,7 @@ void Explain(Lesson& lesson, const LessonOptions& options, const DecimalStepReco
                                                     VerdictNumbers::Fractions);
     lesson.fraction_values = fractions.ResultValues();
   }
-  if (exact_shown) {
+  if (exact_shown && lesson.finished && !stopped) {
     const char* note = options.exact_only ? kExactOnlyVerdict : kExactReplacedVerdict;
     lesson.verdict.push_back(note);
     if (!lesson.fraction_verdict.empty()) lesson.fraction_verdict.push_back(note);

@@ -54,7 +54,7 @@ TEST(CliHostTest, MinAndStdinDash) {
 TEST(CliHostTest, AStoppedRunPrintsTheMessageOnStderrAndTheFieldsAsLeft) {
   CliRun run = RunWith({}, TaskFile("x1<=1\r\nx1+x2=-4", "F=x1"));
   EXPECT_EQ(run.status, kExitStopped);
-  EXPECT_EQ(run.err, "Greska u konverziji koeficijenta!\n");
+  EXPECT_EQ(run.err, "Desna strana ogranicenja ne smije biti negativna!\nPomnozite jednacinu sa -1.\n");
   EXPECT_EQ(run.out,
             "Prosireni model zadatka LP:\nx1+X3=1\nOptimalno rjesenje zadatka:\n"
             "Ekstremna vrijednost funkcije cilja:\n\n");
@@ -100,18 +100,19 @@ TEST(CliHostTest, AnExactResultInPlaceOfAWrongOneKeepsTheExitStatusOfWhatIsShown
 }
 
 // 1e-2000 is 0 as a float, but has more decimal places than the exact
-// arithmetic works out: the runs that need it exactly say so, and the
-// 32-bit run, which has no check to make then, reports as ever.
-TEST(CliHostTest, ANumberBeyondExactArithmeticIsNamedWhereItIsNeededExactly) {
+// arithmetic works out: every run says so, the 32-bit run too, whose result
+// the exact check cannot confirm. A number thousands of characters long is
+// named once, by its ends.
+TEST(CliHostTest, ANumberBeyondExactArithmeticIsNamedAndNoResultShown) {
   const std::string task = TaskFile("x1<=1e-2000", "F=x1");
   const std::string kRefusal = "Broj 1e-2000 je prevelik ili premalen za tacno racunanje.\n";
   const std::string kModel = "Prosireni model zadatka LP:\nx1+X2=1e-2000\n";
+  const std::string kNoResult = "Optimalno rjesenje zadatka:\nEkstremna vrijednost funkcije cilja:\n\n";
 
   CliRun exact = RunWith({"--exact"}, task);
   EXPECT_EQ(exact.status, kExitStopped);
   EXPECT_EQ(exact.err, kRefusal);
-  EXPECT_EQ(exact.out,
-            kModel + "Optimalno rjesenje zadatka:\nEkstremna vrijednost funkcije cilja:\n\n");
+  EXPECT_EQ(exact.out, kModel + kNoResult);
 
   CliRun lp = RunWith({"--write-lp"}, task);
   EXPECT_EQ(lp.status, kExitStopped);
@@ -119,12 +120,38 @@ TEST(CliHostTest, ANumberBeyondExactArithmeticIsNamedWhereItIsNeededExactly) {
   EXPECT_EQ(lp.out, "");
 
   CliRun float_run = RunWith({}, task);
-  EXPECT_EQ(float_run.status, kExitReport);
-  EXPECT_EQ(float_run.err, "");
-  EXPECT_EQ(float_run.out, kModel +
-                               "Optimalno rjesenje zadatka:\nBazne promjenljive su:\nX1=0.00000\n"
-                               "dok su nebazne:\nX2=0\nEkstremna vrijednost funkcije cilja:\n"
-                               "maxF(X)=   0.00000\n");
+  EXPECT_EQ(float_run.status, kExitStopped);
+  EXPECT_EQ(float_run.err,
+            kRefusal + "Rezultat racunanja s 32-bitnim brojevima ne moze se provjeriti, pa nije "
+                       "prikazan.\n");
+  EXPECT_EQ(float_run.out, kModel + kNoResult);
+
+  for (std::string_view option : {"--exact", "--write-lp"}) {
+    SCOPED_TRACE(option);
+    CliRun run = RunWith({option}, TaskFile("x1<=0." + std::string(3000, '0') + "1", "F=x1"));
+    EXPECT_EQ(run.status, kExitStopped);
+    EXPECT_EQ(run.err, "Broj 0.000000000000000000...0000000001 je prevelik ili premalen za "
+                       "tacno racunanje.\n");
+  }
+}
+
+// A line is read as at most 4096 characters: a row that would be longer in
+// the extended model is refused with its number, by every run, before
+// anything reads it cut (here "<=123456789" would have lost its "89").
+TEST(CliHostTest, ARowPastTheLineLimitIsRefusedByEveryRun) {
+  const std::string tail = "1x2<=123456789";
+  const std::string row = "x1+" + std::string(4096 - 3 - tail.size(), '0') + tail;
+  const std::string kRefusal =
+      "Ogranicenje u redu 2 je predugo!\nU prosirenom modelu red moze imati najvise 4096 "
+      "znakova.\n";
+  for (std::vector<std::string_view> args :
+       {std::vector<std::string_view>{}, {"--exact"}, {"--write-lp"}, {"--steps", "--explain"}}) {
+    SCOPED_TRACE(args.empty() ? "" : args[0]);
+    CliRun run = RunWith(args, TaskFile("x1<=5\r\n" + row, "F=x1+x2"));
+    EXPECT_EQ(run.status, kExitStopped);
+    EXPECT_TRUE(run.err.starts_with(kRefusal)) << run.err;
+    EXPECT_EQ(run.out.find("12345678"), std::string::npos);
+  }
 }
 
 TEST(CliHostTest, TheExitStatusTellsHowTheRunEnded) {

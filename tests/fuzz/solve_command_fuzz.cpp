@@ -5,7 +5,8 @@
 // Every run must end in exactly one of: a report, one Information message
 // with empty result fields, or a SolverFault with no message before it; a
 // result the exact method put in place of the 32-bit one is followed by its
-// note. Nothing else may escape. A second run of the same texts, with the
+// note. Nothing else may escape, and no line of the extended model is longer
+// than a line is read back. A second run of the same texts, with the
 // passes of both methods checked as they are handed over, must leave every
 // field exactly as the first did.
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "solver/pass_record.h"
 #include "solver/solve_command.h"
 #include "solver/solver_state.h"
+#include "solver/text_chars.h"
 
 namespace {
 
@@ -132,14 +134,45 @@ Outcome Run(const Input& input, const FloatPassFunction& on_pass,
   return outcome;
 }
 
+// The row a RowTooLong message names, from 1; 0 for any other text.
+int TooLongRow(std::string_view text) {
+  constexpr std::string_view kHead = "Ogranicenje u redu ";
+  if (!text.starts_with(kHead)) return 0;
+  int row = 0;
+  for (std::size_t i = kHead.size(); i < text.size() && IsDigit(text[i]) && row < 1'000'000; ++i)
+    row = row * 10 + (text[i] - '0');
+  return row > 0 && text == msg::RowTooLong(row) ? row : 0;
+}
+
 bool IsSolverMessage(std::string_view text) {
   for (const char* known :
        {msg::kBadInequality, msg::kMissingRelation, msg::kBadMaxColumn, msg::kVariableOrder,
         msg::kTooManyColumns, msg::kBadCoefficient, msg::kBadColumnNumber,
         msg::kMissingObjectiveEquals, msg::kUnknownObjectiveVariable, msg::kNegativeRhs,
-        msg::kInfeasibleOrUnbounded, msg::kUnbounded, msg::kPassLimit.c_str()})
+        msg::kNegativeEquationRhs, msg::kInfeasibleOrUnbounded, msg::kUnbounded,
+        msg::kPassLimit.c_str()})
     if (text == known) return true;
-  return false;
+  // The 32-bit result the exact check could not read, its number shortened.
+  const std::string unchecked = msg::UncheckedResult("");
+  const std::string_view head = std::string_view(unchecked).substr(0, unchecked.find("  je"));
+  const std::string_view tail = std::string_view(unchecked).substr(head.size() + 1);
+  if (text.starts_with(head) && text.ends_with(tail) && text.size() <= unchecked.size() + 33)
+    return true;
+  return TooLongRow(text) > 0;
+}
+
+// No line of the extended model is longer than a line is read: none was
+// solved cut short. A row refused as too long would have been, extended.
+void CheckLineLimit(const Outcome& outcome) {
+  for (const std::string& line : outcome.memo3) FUZZ_CHECK(line.size() <= kMaxLineRead);
+  for (const auto& [kind, text] : outcome.messages) {
+    if (const int row = TooLongRow(text)) {
+      const std::vector<std::string> rows = LinesOf(outcome.memo1);
+      FUZZ_CHECK(row <= static_cast<int>(rows.size()));
+      // An extension adds at most 7 characters ("-X98+X99=" for ">=").
+      FUZZ_CHECK(rows[row - 1].size() + 7 > kMaxLineRead);
+    }
+  }
 }
 
 // "X" and a column number 1 to 99, then "=".
@@ -191,6 +224,7 @@ void Check(const Input& input, const Outcome& outcome) {
     return;
   }
   FUZZ_CHECK(outcome.memo1 == Trim(input.memo1));
+  CheckLineLimit(outcome);
   if (outcome.faulted) {
     // A phase that met bad input stopped after its message; a fault never follows one.
     FUZZ_CHECK(outcome.messages.empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_box.h"
 #include "solver/messages.h"
 #include "test_support.h"
 
@@ -79,8 +80,11 @@ TEST(ExtensionTest, ExtendsEveryWellFormedLine) {
        {0, 0},
        {3, 4},
        5},
-      // An "=" followed by a sign is no relation: the line is not extended.
-      {"equal_minus_not_extended", "x1+x2=-4", Sense::Max, {}, {}, {0}, 2},
+      // An "=" followed by anything but a digit is no relation: the line is
+      // not extended. Only a negative number after "=-" is refused here.
+      {"equal_equal_not_extended", "x1+x2==4", Sense::Max, {}, {}, {0}, 2},
+      {"equal_minus_zero_not_extended", "x1+x2=-0", Sense::Max, {}, {}, {0}, 2},
+      {"equal_minus_variable_not_extended", "x1+x2=-x1", Sense::Max, {}, {}, {0}, 2},
       {"short_line_not_scanned", "x1=", Sense::Max, {}, {}, {0}, 0},
   };
   for (const Case& c : kCases) {
@@ -128,6 +132,13 @@ TEST(ExtensionTest, RefusesMalformedConstraints) {
       {"line_begins_with_sign", "x1<=4\r\n<=3", msg::kBadMaxColumn, {}},
       {"highest_index_not_last", "x3+x1<=4", msg::kVariableOrder, {}},
       {"higher_index_in_later_row", "x1+x2<=4\r\nx3+x2<=1", msg::kVariableOrder, {"x1+x2+X3=4"}},
+      {"equation_with_negative_rhs",
+       "x1+x2<=4\r\nx1-x2=-1",
+       msg::kNegativeEquationRhs,
+       {"x1+x2+X3=4"}},
+      {"equation_with_negative_fraction", "x1=-.5", msg::kNegativeEquationRhs, {}},
+      // Below zero, however small a float would make it.
+      {"equation_with_tiny_negative_rhs", "x1=-1e-2000", msg::kNegativeEquationRhs, {}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -151,6 +162,56 @@ TEST(ExtensionTest, RefusesAModelOfMoreThan99Columns) {
   EXPECT_FALSE(too_many.went_on);
   EXPECT_EQ(MessageTexts(too_many.window), std::vector<std::string>{msg::kTooManyColumns});
   EXPECT_EQ(too_many.window.LineCount(Field::Memo3), 49);  // the refused row adds no line
+}
+
+// A row "x1+0...01x2" with the sign and the right-hand side "1", `length`
+// characters in all.
+std::string RowOfLength(std::size_t length, const std::string& sign) {
+  const std::string head = "x1+";
+  const std::string tail = "1x2" + sign + "1";
+  return head + std::string(length - head.size() - tail.size(), '0') + tail;
+}
+
+// Every line is read as at most 4096 characters, so no row may be longer,
+// before or after its extension: "<=" grows a row by 2 characters, ">=" by 5
+// and "=" by 3 (with column numbers of one digit).
+TEST(ExtensionTest, ARowIsExtendedUpToTheLineLimitAndRefusedPastIt) {
+  struct Case {
+    const char* name;
+    std::string memo1;
+    int refused_row;  // 0 when the scan goes on
+    int memo3_lines;
+  };
+  const std::string kSecond = "\r\nx1<=5";
+  const Case kCases[] = {
+      {"less_equal_at_limit", RowOfLength(4094, "<=") + kSecond, 0, 2},
+      {"greater_equal_at_limit", RowOfLength(4091, ">=") + kSecond, 0, 2},
+      {"equal_at_limit", RowOfLength(4093, "=") + kSecond, 0, 2},
+      {"less_equal_extension_passes", RowOfLength(4095, "<=") + kSecond, 1, 0},
+      {"greater_equal_extension_passes", RowOfLength(4092, ">=") + kSecond, 1, 0},
+      {"equal_extension_passes", "x1<=5\r\n" + RowOfLength(4094, "="), 2, 1},
+      {"typed_row_at_limit_extension_passes", RowOfLength(4096, "<="), 1, 0},
+      // Refused before any row is extended: its sign lies past the part of
+      // the line that would be read, where the count would miss it.
+      {"typed_row_over", "x1<=5\r\n" + RowOfLength(4200, "<="), 2, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Scan scan = RunScan(c.memo1, Sense::Max);
+    if (c.refused_row == 0) {
+      EXPECT_TRUE(scan.went_on);
+      EXPECT_EQ(MessageTexts(scan.window), std::vector<std::string>{});
+      EXPECT_EQ(scan.window.Text(Field::Memo3).find("\r\n"), kMaxLineRead);
+      EXPECT_TRUE(scan.window.Line(Field::Memo3, 0).ends_with("=1"));
+    } else {
+      EXPECT_FALSE(scan.went_on);
+      EXPECT_EQ(MessageTexts(scan.window), std::vector<std::string>{msg::RowTooLong(c.refused_row)});
+    }
+    EXPECT_EQ(scan.window.LineCount(Field::Memo3), c.memo3_lines);
+  }
+  EXPECT_EQ(msg::RowTooLong(2),
+            "Ogranicenje u redu 2 je predugo!\rU prosirenom modelu red moze imati najvise 4096 "
+            "znakova.");
 }
 
 TEST(ExtensionTest, ALineWithTwoSignsAfterVariablesIsExtendedTwice) {

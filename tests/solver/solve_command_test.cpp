@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_box.h"
 #include "solver/memory_window.h"
 #include "solver/messages.h"
 #include "solver/run_control.h"
@@ -133,7 +134,9 @@ TEST(SolveCommandTest, AStoppedRunShowsOneMessageAndNoReport) {
   };
   const Stop kStops[] = {
       {"syntax", "x1+x2<=4\r\nx1 +x2<=3", "F=x1", msg::kBadInequality, {"x1+x2+X3=4"}},
-      {"not_extended_row", "x1+x2=-4", "F=x1", msg::kBadCoefficient, {}},
+      {"not_extended_row", "x1+x2==4", "F=x1", msg::kBadCoefficient, {}},
+      {"negative_equation_rhs", "x1<=2\r\nx1+x2=-4", "F=x1", msg::kNegativeEquationRhs,
+       {"x1+X3=2"}},
       {"objective_without_equals", "x1<=4", "x1", msg::kMissingObjectiveEquals, {"x1+X2=4"}},
       {"negative_rhs", "x1+x2<=-4\r\nx1<=2", "F=x1", msg::kNegativeRhs, {"x1+x2+X3=-4", "x1+X4=2"}},
       {"unbounded", "x1-x2<=1", "F=x1+x2", msg::kUnbounded, {"x1-x2+X3=1"}},
@@ -182,6 +185,56 @@ TEST(SolveCommandTest, TrimsTheConstraintTextEvenWhenTheRunStopsLater) {
   RunSolveCommand(window, {});
   EXPECT_EQ(window.Text(Field::Memo1), "x1<=4\r\n\r\nx1+x2");
   EXPECT_EQ(MessageTexts(window), std::vector<std::string>{msg::kMissingRelation});
+}
+
+// A row whose extended line fills the line limit is read whole, its
+// right-hand side to the last digit; one character more and the run stops
+// before any pass.
+TEST(SolveCommandTest, ARowIsReadWholeUpToTheLineLimit) {
+  const std::string tail = "1x2<=12345678";
+  auto row = [&](std::size_t length) {
+    return "x1+" + std::string(length - 3 - tail.size(), '0') + tail + "\r\nx1<=5";
+  };
+  MemoryWindow whole = Solve(row(kMaxLineRead - 2), "F=x1+x2");
+  EXPECT_EQ(MessageTexts(whole), std::vector<std::string>{});
+  EXPECT_EQ(whole.Line(Field::Memo3, 0).size(), kMaxLineRead);
+  EXPECT_EQ(whole.Text(Field::Edit4), "maxF(X)=12345678.00000");
+
+  MemoryWindow cut = Solve(row(kMaxLineRead - 1), "F=x1+x2");
+  EXPECT_EQ(MessageTexts(cut), std::vector<std::string>{msg::RowTooLong(1)});
+  EXPECT_EQ(cut.Text(Field::Memo3), "");
+  EXPECT_EQ(cut.Text(Field::Edit4), "");
+}
+
+// 1e-2000 is 0 as a float, but has more decimal places than the exact check
+// works out: the 32-bit result is not shown, since nothing could confirm it;
+// unchecked, it stands.
+TEST(SolveCommandTest, AResultTheExactCheckCannotReadIsNotShown) {
+  MemoryWindow checked("1", "x1<=1e-2000\r\nx1+x2<=4", "F=x1+x2");
+  SolveResult result = RunSolveCommand(checked, {});
+  EXPECT_EQ(result.outcome, SolveOutcome::Stopped);
+  EXPECT_EQ(MessageTexts(checked),
+            std::vector<std::string>{"Broj 1e-2000 je prevelik ili premalen za tacno racunanje.\r"
+                                     "Rezultat racunanja s 32-bitnim brojevima ne moze se "
+                                     "provjeriti, pa nije prikazan."});
+  EXPECT_EQ(checked.Lines(Field::Memo3), (std::vector<std::string>{"x1+X3=1e-2000", "x1+x2+X4=4"}));
+  EXPECT_EQ(checked.Text(Field::Memo4), "");
+  EXPECT_EQ(checked.Text(Field::Edit4), "");
+
+  MemoryWindow unchecked("1", "x1<=1e-2000\r\nx1+x2<=4", "F=x1+x2");
+  EXPECT_EQ(RunSolveCommand(unchecked, {.unchecked = true}).outcome, SolveOutcome::Optimum);
+  EXPECT_EQ(MessageTexts(unchecked), std::vector<std::string>{});
+  EXPECT_EQ(unchecked.Text(Field::Edit4), "maxF(X)=   4.00000");
+
+  // A number thousands of characters long is named by its ends.
+  const std::string tiny = "0." + std::string(3000, '0') + "1";
+  MemoryWindow long_number("1", "x1+x2<=4", "F=x1+" + tiny + "x2");
+  RunSolveCommand(long_number, {});
+  EXPECT_EQ(MessageTexts(long_number),
+            std::vector<std::string>{"Broj +0.00000000000000000...0000000001 je prevelik ili "
+                                     "premalen za tacno racunanje.\rRezultat racunanja s "
+                                     "32-bitnim brojevima ne moze se provjeriti, pa nije "
+                                     "prikazan."});
 }
 
 TEST(SolveCommandTest, AFaultEndsTheRunAtTheBoundaryWithTheFieldsAsWritten) {

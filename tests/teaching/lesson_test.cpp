@@ -231,13 +231,29 @@ TEST(LessonTest, AStoppedRunHasNoPagesAndSaysWhy) {
             "LP. Greska u nejednacini!\".");
 }
 
-TEST(LessonTest, AFaultAfterTheLastPassIsExplainedAsAFault) {
-  // The report overflows (2 * 3e38), and 1e-2000 is too long to check
-  // exactly, so the fault ends the command after an optimal last pass.
-  const Lesson lesson = Teach("x1<=3e38\r\nx2<=1e-2000", "F=2x1");
-  EXPECT_FALSE(lesson.finished);
-  ASSERT_EQ(lesson.decimal.pages.size(), 2u);
-  EXPECT_EQ(lesson.verdict.back(), "Zadatak nije rijesen: racunanje je prekinuto greskom.");
+// 1e-2000 is too long to check exactly, so the 32-bit result is not shown:
+// its passes are kept, but the verdict is that of the message, not of the
+// optimum the last pass reached. The exact method alone has no result to
+// credit either.
+TEST(LessonTest, AResultTheCheckCannotReadIsExplainedByItsMessage) {
+  const Lesson lesson = Teach("x1<=3\r\nx2<=1e-2000", "F=2x1");
+  EXPECT_TRUE(lesson.finished);
+  EXPECT_EQ(lesson.decimal.pages.size(), 2u);
+  EXPECT_TRUE(lesson.report.empty());
+  EXPECT_EQ(lesson.verdict,
+            (std::vector<std::string>{
+                "Tumacenje rezultata:",
+                "Zadatak nije rijesen: racunanje je prekinuto porukom \"Broj 1e-2000 je "
+                "prevelik ili premalen za tacno racunanje. Rezultat racunanja s 32-bitnim "
+                "brojevima ne moze se provjeriti, pa nije prikazan.\"."}));
+
+  LessonOptions exact_only;
+  exact_only.exact_only = true;
+  const Lesson exact = Teach("x1<=3\r\nx2<=1e-2000", "F=2x1", Sense::Max, exact_only);
+  EXPECT_FALSE(exact.finished);
+  EXPECT_EQ(exact.verdict.back(),
+            "Zadatak nije rijesen: racunanje je prekinuto porukom \"Broj 1e-2000 je prevelik ili "
+            "premalen za tacno racunanje.\".");
 }
 
 }  // namespace
