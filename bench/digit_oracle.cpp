@@ -148,7 +148,7 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
   const SolveResult& result = *solved;
   const std::optional<ExactTask> task = ReadExactTask(window);
   if (!task) return;
-  const ExactState& start = task->start;
+  const ExactState& start = task->Start();
   for (const Rational& rhs : start.Rhs)
     if (sgn(rhs) < 0) return;  // refused by the program before any pass
 

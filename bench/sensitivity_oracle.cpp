@@ -80,7 +80,7 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
   const Sensitivity analysis = AnalyseResult(result, sense, window.Lines(Field::Memo1));
   if (!analysis.given || !analysis.notes.empty()) return;
   const std::optional<ExactTask> task = ReadExactTask(window);
-  const ExactState& start = task->start;
+  const ExactState& start = task->Start();
   const int m = start.RowCount, n = task->decision_variables;
 
   glp_prob* lp = glp_create_prob();
@@ -91,7 +91,7 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
   std::vector<double> ar{0.0};
   for (int i = 0; i < m; ++i) {
     const double b = start.Rhs[i].get_d();
-    const RelationKind kind = task->start.Relations[i];
+    const RelationKind kind = task->Start().Relations[i];
     glp_set_row_bnds(lp, i + 1,
                      kind == RelationKind::LessEqual      ? GLP_UP
                      : kind == RelationKind::GreaterEqual ? GLP_LO

@@ -1,5 +1,6 @@
 #include "solver/coefficients.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/text_box.h"
@@ -194,12 +195,15 @@ std::optional<float> QuietCoefficient(std::string_view text) {
 // Rhs and Matrix from one pass over the text of Memo3, its lines taken in
 // place as the text box would hand them out (split at CR LF, at most
 // kMaxLineRead characters, empty past the last). Returns false, having shown
-// nothing, at the first text that ReadRhs or ReadMatrix would refuse or
-// raise a fault for: the caller then reads the model again with them, which
-// shows the message (or raises the fault) of the first such text in their
-// order, all right-hand sides before any coefficient.
-bool ReadModelQuietly(SolverState& state, std::string_view text) {
-  state.Rhs.assign(state.RowCount, 0.0f);
+// nothing, at the first text that `convert` refuses (nothing) or, for the
+// 32-bit reading, that ReadRhs or ReadMatrix would refuse or raise a fault
+// for: the caller then reads the model again with them, which shows the
+// message (or raises the fault) of the first such text in their order, all
+// right-hand sides before any coefficient.
+template <typename State, typename Convert>
+bool ReadModelQuietly(State& state, std::string_view text, const Convert& convert) {
+  using Number = typename State::Number;
+  state.Rhs.assign(state.RowCount, Number(0));
   state.Matrix.Allocate(state.RowCount, state.ColumnCount);
   std::size_t start = 0;
   for (int r = 0; r < state.RowCount; ++r) {
@@ -211,18 +215,18 @@ bool ReadModelQuietly(SolverState& state, std::string_view text) {
       start = end == text.size() ? end : end + 2;
     }
     const std::size_t equals = line.find('=');
-    std::optional<float> rhs =
-        QuietCoefficient(equals == std::string_view::npos ? line : line.substr(equals + 1));
+    std::optional<Number> rhs =
+        convert(equals == std::string_view::npos ? line : line.substr(equals + 1));
     if (!rhs) return false;
     state.Rhs[r] = *rhs;
-    std::span<float> row = state.Matrix.Row(r);
+    std::span<Number> row = state.Matrix.Row(r);
     auto check = [&](int k) { return k <= static_cast<int>(row.size()); };
-    auto store = [&](int k, float value) {
+    auto store = [&](int k, const Number& value) {
       row[k - 1] = value;
       return true;
     };
-    if (!ScanTerms<float>(line.substr(0, equals), QuietCoefficient, check, store,
-                          [](const char*) { return false; }))
+    if (!ScanTerms<Number>(line.substr(0, equals), convert, check, store,
+                           [](const char*) { return false; }))
       return false;
   }
   return true;
@@ -245,7 +249,7 @@ bool ReadObjective(SolverState& state, SolverWindow& window) {
 void AppendExtraCosts(SolverState& state) { AppendExtraCostsOf(state); }
 
 bool ReadCoefficients(SolverState& state, SolverWindow& window) {
-  if (!ReadModelQuietly(state, window.Text(Field::Memo3))) {
+  if (!ReadModelQuietly(state, window.Text(Field::Memo3), QuietCoefficient)) {
     if (!ReadRhs(state, window)) return false;
     if (!ReadMatrix(state, window)) return false;
   }
@@ -254,20 +258,83 @@ bool ReadCoefficients(SolverState& state, SolverWindow& window) {
   return true;
 }
 
-bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
-                           SolverWindow& window, std::string* uncomputable) {
-  auto convert = [uncomputable](std::string_view text) {
+namespace {
+
+// The exact conversion; a text it refuses goes to `uncomputable`.
+auto ExactConversion(std::string* uncomputable) {
+  return [uncomputable](std::string_view text) {
     std::optional<Rational> value = ParseExactCoefficient(text);
     if (!value && uncomputable) *uncomputable = Trim(text);
     return value;
   };
+}
+
+}  // namespace
+
+bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
+                           SolverWindow& window, std::string* uncomputable) {
+  const auto convert = ExactConversion(uncomputable);
   if (!ReadRhsWith(state, window, convert)) return false;
   if (!ReadMatrixWith(state, window, convert)) return false;
-  // The objective is sized by the same added columns as in the 32-bit run.
+  return ReadExactObjective(state, extra_costs, window, uncomputable);
+}
+
+bool ReadDecimalModel(DecimalModel& model, std::string_view text) {
+  return ReadModelQuietly(model, text, ParseExactDecimal);
+}
+
+namespace {
+
+// The objective's costs as written, read by the same steps as an exact
+// tableau's; the added columns count, their costs do not.
+struct DecimalObjective {
+  using Number = ExactDecimal;
+  using Cost = ExactDecimal;
+  std::int32_t ColumnCount = 0;
+  std::vector<ExactDecimal> ExtraCosts;
+  std::vector<ExactDecimal> Costs;
+};
+
+// The objective is sized by the same added columns as in the 32-bit run,
+// whose +/-BigM become +/-M. Reserved, since a rational moves by a copy
+// when a vector grows.
+void SetExtraCosts(ExactState& state, const std::vector<float>& extra_costs) {
   state.ExtraCosts.clear();
-  for (float cost : extra_costs) state.ExtraCosts.emplace_back(Rational(0), Rational(MSign(cost)));
-  if (!ReadObjectiveWith(state, window, convert)) return false;
+  state.ExtraCosts.reserve(extra_costs.size());
+  state.Costs.clear();
+  state.Costs.reserve(std::max<std::size_t>(state.ColumnCount, extra_costs.size()));
+  for (float cost : extra_costs) {
+    state.ExtraCosts.emplace_back();
+    state.ExtraCosts.back().m = MSign(cost);
+  }
+}
+
+}  // namespace
+
+bool ReadExactObjective(ExactState& state, const std::vector<float>& extra_costs,
+                        SolverWindow& window, std::string* uncomputable) {
+  SetExtraCosts(state, extra_costs);
+  if (!ReadObjectiveWith(state, window, ExactConversion(uncomputable))) return false;
   AppendExtraCostsOf(state);
+  return true;
+}
+
+bool ReadShortObjective(ExactState& state, const std::vector<float>& extra_costs,
+                        SolverWindow& window) {
+  DecimalObjective objective;
+  objective.ColumnCount = state.ColumnCount;
+  objective.ExtraCosts.resize(extra_costs.size());
+  if (!ReadObjectiveWith(objective, window, ParseExactDecimal)) return false;
+  // Made in place, as AppendExtraCosts lays them out: the objective's
+  // costs, the added columns' +/-M, zeros up to ColumnCount.
+  state.ExtraCosts.clear();
+  state.Costs.clear();
+  const std::size_t written = objective.Costs.size();
+  state.Costs.resize(std::max<std::size_t>(state.ColumnCount, written + extra_costs.size()));
+  for (std::size_t j = 0; j < written; ++j)
+    if (objective.Costs[j].digits != 0) state.Costs[j].real = ExactValue(objective.Costs[j]);
+  for (std::size_t e = 0; e < extra_costs.size(); ++e)
+    if (const int m = MSign(extra_costs[e]); m != 0) state.Costs[written + e].m = m;
   return true;
 }
 

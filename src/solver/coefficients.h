@@ -11,6 +11,7 @@
 
 #include "solver/exact_state.h"
 #include "solver/number_conversion.h"
+#include "solver/scaled_task.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
@@ -32,5 +33,20 @@ void AppendExtraCosts(SolverState& state);
 // shows the message of the 32-bit reading otherwise.
 bool ReadExactCoefficients(ExactState& state, const std::vector<float>& extra_costs,
                            SolverWindow& window, std::string* uncomputable = nullptr);
+// Its last part: Costs and ExtraCosts from the objective in Edit2.
+bool ReadExactObjective(ExactState& state, const std::vector<float>& extra_costs,
+                        SolverWindow& window, std::string* uncomputable = nullptr);
+// Its Costs, read without a rational for a text after the 32-bit reading
+// took the objective, with ExtraCosts left empty: false, with nothing
+// shown, when a number does not fit an ExactDecimal.
+bool ReadShortObjective(ExactState& state, const std::vector<float>& extra_costs,
+                        SolverWindow& window);
+
+// The right-hand sides and coefficients of the extended model's text (that
+// of Memo3) as written, read as ReadExactCoefficients reads them, for a
+// model whose RowCount and ColumnCount are set. Shows nothing; false when a
+// number does not fit an ExactDecimal (or, what a model the 32-bit reading
+// took cannot have, a text is refused).
+bool ReadDecimalModel(DecimalModel& model, std::string_view text);
 
 }  // namespace simpleks

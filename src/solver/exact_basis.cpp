@@ -1,56 +1,38 @@
 #include "solver/exact_basis.h"
 
+#include <limits>
+#include <utility>
+
 #include "solver/iteration.h"
 
 namespace simpleks {
 namespace {
 
-Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
-  Rational value(numerator, denominator);
+Rational Fraction(mpz_class numerator, mpz_class denominator) {
+  // Swapped in: the integers are not copied again.
+  Rational value;
+  value.get_num().swap(numerator);
+  value.get_den().swap(denominator);
   value.canonicalize();
   return value;
 }
 
-// The least common denominator of row r's numbers, right-hand side
-// included: the row times it is all integers.
-mpz_class RowScale(const ExactState& start, int row) {
-  mpz_class scale = 1;
-  auto take = [&scale](const Rational& value) {
-    if (value.get_den() != 1) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), value.get_den_mpz_t());
-  };
-  for (const Rational& value : start.Matrix.Row(row)) take(value);
-  take(start.Rhs[row]);
-  return scale;
-}
-
-// An entry of a scaled row: an integer, since the scale is a multiple of
-// its denominator.
-mpz_class ScaledEntry(const Rational& entry, const mpz_class& scale) {
-  if (entry.get_den() == 1) {
-    if (scale == 1) return entry.get_num();
-    return entry.get_num() * scale;
-  }
-  mpz_class factor;
-  mpz_divexact(factor.get_mpz_t(), scale.get_mpz_t(), entry.get_den_mpz_t());
-  return entry.get_num() * factor;
-}
-
 // Nothing when the basis names a column twice, one past the tableau or an
 // empty one, or has not one column per row.
-std::optional<BasisLayout> LayOut(const ExactState& start, std::vector<std::uint8_t> basis) {
-  const int m = start.RowCount;
+std::optional<BasisLayout> LayOut(const ScaledTask& task, std::vector<std::uint8_t> basis) {
+  const int m = task.RowCount;
   if (static_cast<int>(basis.size()) != m) return std::nullopt;
   BasisLayout layout;
-  layout.is_basic.assign(start.ColumnCount, false);
+  layout.is_basic.assign(task.ColumnCount, false);
   for (std::uint8_t column : basis) {
-    if (column >= start.ColumnCount || layout.is_basic[column]) return std::nullopt;
+    if (column >= task.ColumnCount || layout.is_basic[column]) return std::nullopt;
     layout.is_basic[column] = true;
   }
   layout.settled_by.assign(m, -1);
   for (int position = 0; position < m; ++position) {
     int row = -1, nonzeros = 0;
     for (int i = 0; i < m && nonzeros < 2; ++i)
-      if (sgn(start.Matrix(i, basis[position])) != 0) row = i, ++nonzeros;
+      if (task.Sign(i, basis[position]) != 0) row = i, ++nonzeros;
     if (nonzeros == 0) return std::nullopt;
     if (nonzeros == 1 && layout.settled_by[row] < 0) {
       layout.settled_by[row] = position;
@@ -63,8 +45,7 @@ std::optional<BasisLayout> LayOut(const ExactState& start, std::vector<std::uint
   // As many core rows as core columns, since each settled row has its own
   // column; a core column whose only entry lies in a settled row leaves the
   // core singular, found when it does not factor.
-  layout.scales.reserve(m);
-  for (int i = 0; i < m; ++i) layout.scales.push_back(RowScale(start, i));
+  layout.scales = task.scales;
   layout.basis = std::move(basis);
   return layout;
 }
@@ -72,17 +53,13 @@ std::optional<BasisLayout> LayOut(const ExactState& start, std::vector<std::uint
 // Nothing when the core is singular, or, for machine integers, when a
 // number does not fit (`overflow`).
 template <typename Cell>
-std::optional<BasisFactors<Cell>> FactorsOf(const ExactState& start, const BasisLayout& layout,
+std::optional<BasisFactors<Cell>> FactorsOf(const ScaledTask& task, const BasisLayout& layout,
                                             bool& overflow) {
   overflow = false;
-  const int m = start.RowCount;
+  const int m = task.RowCount;
   const std::size_t k = layout.core_rows.size();
   auto scaled = [&](int row, int position, Cell& cell) {
-    const Rational& entry = start.Matrix(row, layout.basis[position]);
-    const bool as_written = entry.get_den() == 1 && layout.scales[row] == 1;
-    if (as_written ? Narrow(entry.get_num(), cell)
-                   : Narrow(ScaledEntry(entry, layout.scales[row]), cell))
-      return true;
+    if (task.Entry(row, layout.basis[position], cell)) return true;
     overflow = true;
     return false;
   };
@@ -113,12 +90,8 @@ std::optional<BasisFactors<Cell>> FactorsOf(const ExactState& start, const Basis
 // (T_r d - sum_c a'_rc N_c) / (d D a'_rp).
 template <typename Cell>
 std::vector<Rational> SolveWith(const BasisFactors<Cell>& factors, const BasisLayout& layout,
-                                const std::vector<Rational>& rhs) {
+                                const OverCommonDenominator& t) {
   const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
-  std::vector<Rational> scaled(m);
-  for (std::size_t r = 0; r < m; ++r)
-    scaled[r] = layout.scales[r] == 1 ? rhs[r] : Rational(rhs[r] * layout.scales[r]);
-  const OverCommonDenominator t = CommonDenominator(scaled);
   const Cell& d = factors.core.determinant;
   const mpz_class denominator = BigOf(d) * t.denominator;
   std::vector<Rational> x(m);
@@ -148,10 +121,10 @@ std::vector<Rational> SolveWith(const BasisFactors<Cell>& factors, const BasisLa
 template <typename Cell>
 std::vector<Rational> SolveTransposedWith(const BasisFactors<Cell>& factors,
                                           const BasisLayout& layout,
-                                          const std::vector<BigMValue>& basic_costs,
+                                          const std::vector<const BigMValue*>& basic_costs,
                                           Rational BigMValue::*part) {
   const std::size_t m = layout.basis.size(), k = layout.core_rows.size();
-  auto cost = [&](int position) -> const Rational& { return basic_costs[position].*part; };
+  auto cost = [&](int position) -> const Rational& { return basic_costs[position]->*part; };
   std::vector<Rational> z(m);
   for (std::size_t r = 0; r < m; ++r)
     if (const int position = layout.settled_by[r]; position >= 0 && sgn(cost(position)) != 0)
@@ -210,22 +183,75 @@ PricedRows PricedRowsOf(const BasisLayout& layout, const std::vector<BigMValue>&
   return priced;
 }
 
+__extension__ typedef unsigned __int128 WideUnsigned;
+
+WideUnsigned Magnitude(WideInt value) {
+  return value < 0 ? WideUnsigned(0) - static_cast<WideUnsigned>(value)
+                   : static_cast<WideUnsigned>(value);
+}
+
+// Binary gcd; a and b not both 0.
+WideUnsigned WideGcd(WideUnsigned a, WideUnsigned b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  auto trailing = [](WideUnsigned v) {
+    const auto low = static_cast<std::uint64_t>(v);
+    return low != 0 ? __builtin_ctzll(low)
+                    : 64 + __builtin_ctzll(static_cast<std::uint64_t>(v >> 64));
+  };
+  const int shift = trailing(a | b);
+  a >>= trailing(a);
+  while (b != 0) {
+    b >>= trailing(b);
+    if (a > b) std::swap(a, b);
+    b -= a;
+  }
+  return a << shift;
+}
+
+// cost - S / D as (cost_num D - S cost_den) / (cost_den D) reduced by their
+// gcd, in 128 bits, when each of the five integers is a machine integer:
+// each product is then below 2^126 and the difference below 2^127, so
+// nothing is rounded, and the reduced fraction is the canonical one.
+// Nothing otherwise, or when the reduced fraction leaves machine integers.
+std::optional<Rational> MachineDifference(const Rational& cost, const ProductSum& sum,
+                                          const mpz_class& denominator) {
+  std::int64_t s, d, cost_num, cost_den;
+  if (!sum.Fits(s) || !Narrow(denominator, d) || !Narrow(cost.get_num(), cost_num) ||
+      !Narrow(cost.get_den(), cost_den))
+    return std::nullopt;
+  const WideInt numerator = static_cast<WideInt>(cost_num) * d - static_cast<WideInt>(s) * cost_den;
+  const WideUnsigned whole = static_cast<WideUnsigned>(static_cast<WideInt>(cost_den) * d);
+  const WideUnsigned gcd = WideGcd(Magnitude(numerator), whole);
+  const WideInt reduced = numerator / static_cast<WideInt>(gcd);
+  const WideUnsigned reduced_whole = whole / gcd;
+  if (reduced < std::numeric_limits<long>::min() || reduced > std::numeric_limits<long>::max() ||
+      reduced_whole > std::numeric_limits<unsigned long>::max())
+    return std::nullopt;
+  Rational difference;
+  mpq_set_si(difference.get_mpq_t(), static_cast<long>(reduced),
+             static_cast<unsigned long>(reduced_whole));
+  return difference;
+}
+
 // One part of c_j - y A_j: the cost and the priced sum brought onto one
 // denominator, so that one canonicalization ends it.
-Rational LessPriced(const Rational& cost, const ExactState& start, const BasisLayout& layout,
-                    int column, const PricedRows& priced) {
+Rational LessPriced(const Rational& cost, const ScaledTask& task, int column,
+                    const PricedRows& priced) {
   ProductSum sum;
+  std::int64_t entry;
   for (std::size_t k = 0; k < priced.rows.size(); ++k) {
     const int r = priced.rows[k];
-    const Rational& entry = start.Matrix(r, column);
-    if (sgn(entry) == 0) continue;
-    if (entry.get_den() == 1 && layout.scales[r] == 1) {
-      sum.Add(priced.weights[k], entry.get_num());
+    if (task.Sign(r, column) == 0) continue;
+    if (task.Entry(r, column, entry)) {
+      sum.Add(priced.weights[k], entry);
     } else {
-      sum.Add(priced.weights[k], ScaledEntry(entry, layout.scales[r]));
+      sum.Add(priced.weights[k], task.BigEntry(r, column));
     }
   }
   if (sum.IsZero()) return cost;
+  if (std::optional<Rational> difference = MachineDifference(cost, sum, priced.denominator))
+    return *std::move(difference);
   // cost - S / D = (cost_num D - S cost_den) / (cost_den D).
   Rational difference;
   mpz_mul(difference.get_num_mpz_t(), cost.get_num_mpz_t(), priced.denominator.get_mpz_t());
@@ -239,15 +265,20 @@ Rational LessPriced(const Rational& cost, const ExactState& start, const BasisLa
 
 std::optional<ExactBasis> ExactBasis::Factor(const ExactState& start,
                                              std::vector<std::uint8_t> basis) {
-  std::optional<BasisLayout> layout = LayOut(start, std::move(basis));
+  return Factor(ScaledTask::ScaleRows(start), std::move(basis));
+}
+
+std::optional<ExactBasis> ExactBasis::Factor(const ScaledTask& task,
+                                             std::vector<std::uint8_t> basis) {
+  std::optional<BasisLayout> layout = LayOut(task, std::move(basis));
   if (!layout) return std::nullopt;
   ExactBasis solved;
   bool overflow = false;
-  if (auto small = FactorsOf<std::int64_t>(start, *layout, overflow)) {
+  if (auto small = FactorsOf<std::int64_t>(task, *layout, overflow)) {
     solved.factors_ = std::move(*small);
   } else if (!overflow) {
     return std::nullopt;
-  } else if (auto big = FactorsOf<mpz_class>(start, *layout, overflow)) {
+  } else if (auto big = FactorsOf<mpz_class>(task, *layout, overflow)) {
     solved.factors_ = std::move(*big);
   } else {
     return std::nullopt;
@@ -257,15 +288,22 @@ std::optional<ExactBasis> ExactBasis::Factor(const ExactState& start,
 }
 
 std::vector<Rational> ExactBasis::Solve(const std::vector<Rational>& rhs) const {
-  return std::visit([&](const auto& factors) { return SolveWith(factors, layout_, rhs); },
+  std::vector<Rational> scaled(rhs.size());
+  for (std::size_t r = 0; r < rhs.size(); ++r)
+    scaled[r] = layout_.scales[r] == 1 ? rhs[r] : Rational(rhs[r] * layout_.scales[r]);
+  return SolveScaled(CommonDenominator(scaled));
+}
+
+std::vector<Rational> ExactBasis::SolveScaled(const OverCommonDenominator& scaled_rhs) const {
+  return std::visit([&](const auto& factors) { return SolveWith(factors, layout_, scaled_rhs); },
                     factors_);
 }
 
-std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<BigMValue>& basic_costs,
-                                                      Rational BigMValue::*part) const {
+std::vector<Rational> ExactBasis::SolveTransposedPart(
+    const std::vector<const BigMValue*>& basic_costs, Rational BigMValue::*part) const {
   // No costs, no prices: the M part of a task without artificial columns.
   bool any = false;
-  for (const BigMValue& cost : basic_costs) any = any || sgn(cost.*part) != 0;
+  for (const BigMValue* cost : basic_costs) any = any || sgn(cost->*part) != 0;
   if (!any) return std::vector<Rational>(basic_costs.size());
   return std::visit(
       [&](const auto& factors) { return SolveTransposedWith(factors, layout_, basic_costs, part); },
@@ -274,44 +312,65 @@ std::vector<Rational> ExactBasis::SolveTransposedPart(const std::vector<BigMValu
 
 std::vector<BigMValue> ExactBasis::SolveTransposed(
     const std::vector<BigMValue>& basic_costs) const {
+  std::vector<const BigMValue*> costs;
+  costs.reserve(basic_costs.size());
+  for (const BigMValue& cost : basic_costs) costs.push_back(&cost);
+  return SolveTransposed(costs);
+}
+
+std::vector<BigMValue> ExactBasis::SolveTransposed(
+    const std::vector<const BigMValue*>& basic_costs) const {
   std::vector<Rational> real_prices = SolveTransposedPart(basic_costs, &BigMValue::real);
   std::vector<Rational> m_prices = SolveTransposedPart(basic_costs, &BigMValue::m);
-  std::vector<BigMValue> prices;
-  prices.reserve(basic_costs.size());
-  for (std::size_t r = 0; r < basic_costs.size(); ++r)
-    prices.emplace_back(std::move(real_prices[r]), std::move(m_prices[r]));
+  // Swapped in: a rational moved into place would be made anew.
+  std::vector<BigMValue> prices(basic_costs.size());
+  for (std::size_t r = 0; r < basic_costs.size(); ++r) {
+    prices[r].real.swap(real_prices[r]);
+    prices[r].m.swap(m_prices[r]);
+  }
   return prices;
 }
 
-std::vector<BigMValue> ExactBasis::ReducedCosts(const ExactState& start,
+std::vector<BigMValue> ExactBasis::ReducedCosts(const ScaledTask& task,
                                                 const std::vector<BigMValue>& prices) const {
   const PricedRows real = PricedRowsOf(layout_, prices, &BigMValue::real);
   const PricedRows m = PricedRowsOf(layout_, prices, &BigMValue::m);
-  std::vector<BigMValue> reduced;
-  reduced.reserve(start.ColumnCount);
-  for (int j = 0; j < start.ColumnCount; ++j) {
-    if (layout_.is_basic[j]) {
-      reduced.emplace_back();
-      continue;
-    }
-    const BigMValue& cost = CostOf(start.Costs, j);
-    reduced.emplace_back(LessPriced(cost.real, start, layout_, j, real),
-                         LessPriced(cost.m, start, layout_, j, m));
+  std::vector<BigMValue> reduced(task.ColumnCount);
+  // A part with no prices and no cost stays the 0 it was made as.
+  auto part = [&](const Rational& cost, int j, const PricedRows& priced, Rational& result) {
+    if (!priced.rows.empty() || sgn(cost) != 0) result = LessPriced(cost, task, j, priced);
+  };
+  for (int j = 0; j < task.ColumnCount; ++j) {
+    if (layout_.is_basic[j]) continue;
+    const BigMValue& cost = CostOf(task.Costs, j);
+    part(cost.real, j, real, reduced[j].real);
+    part(cost.m, j, m, reduced[j].m);
   }
   return reduced;
 }
 
-std::optional<BasisSolution> SolveFinalBasis(const ExactState& start,
+std::optional<BasisSolution> SolveFinalBasis(const ScaledTask& task,
                                              const std::vector<std::uint8_t>& basis) {
-  std::optional<ExactBasis> factored = ExactBasis::Factor(start, basis);
+  std::optional<ExactBasis> factored = ExactBasis::Factor(task, basis);
   if (!factored) return std::nullopt;
   BasisSolution solution{std::move(*factored), {}, {}, {}};
-  solution.values = solution.basis.Solve(start.Rhs);
-  std::vector<BigMValue> basic_costs;
-  for (std::uint8_t column : basis) basic_costs.push_back(CostOf(start.Costs, column));
+  // The scaled right-hand sides are integers already: one denominator, 1.
+  OverCommonDenominator rhs;
+  rhs.numerators.reserve(task.RowCount);
+  for (int r = 0; r < task.RowCount; ++r)
+    rhs.numerators.push_back(task.BigEntry(r, task.ColumnCount));
+  solution.values = solution.basis.SolveScaled(rhs);
+  std::vector<const BigMValue*> basic_costs;
+  basic_costs.reserve(basis.size());
+  for (std::uint8_t column : basis) basic_costs.push_back(&CostOf(task.Costs, column));
   solution.prices = solution.basis.SolveTransposed(basic_costs);
-  solution.reduced_costs = solution.basis.ReducedCosts(start, solution.prices);
+  solution.reduced_costs = solution.basis.ReducedCosts(task, solution.prices);
   return solution;
+}
+
+std::optional<BasisSolution> SolveFinalBasis(const ExactState& start,
+                                             const std::vector<std::uint8_t>& basis) {
+  return SolveFinalBasis(ScaledTask::ScaleRows(start), basis);
 }
 
 bool FeasibleAndOptimal(const BasisSolution& solution, Sense sense) {

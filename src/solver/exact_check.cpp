@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "solver/iteration.h"
-#include "solver/memory_window.h"
 #include "solver/report.h"
 
 namespace simpleks {
@@ -43,43 +42,41 @@ ExactRun RunExactMethod(const ExactState& start, Sense sense, const ExactPassFun
 
 namespace {
 
-ExactState ReportState(const ExactState& start, const BasisSolution& solution) {
-  ExactState state;
-  state.RowCount = start.RowCount;
-  state.ColumnCount = start.ColumnCount;
-  state.Basis = solution.basis.Basis();
-  state.Rhs = solution.values;
-  state.Costs = start.Costs;
-  state.ExtraCosts = start.ExtraCosts;
-  state.Relations = start.Relations;
-  return state;
-}
+// What ArtificialStaysPositive reads of a final tableau, held by reference:
+// the certificate makes no tableau.
+struct FinalValues {
+  int RowCount = 0;
+  const std::vector<std::uint8_t>& Basis;
+  const std::vector<Rational>& Rhs;
+  const std::vector<BigMValue>& Costs;
+};
 
 }  // namespace
 
 std::optional<CertifiedBasis> CertifyBasis(const ExactState& start,
                                            const std::vector<std::uint8_t>& basis, Sense sense) {
-  std::optional<BasisSolution> solution = SolveFinalBasis(start, basis);
+  return CertifyBasis(ScaledTask::ScaleRows(start), basis, sense);
+}
+
+std::optional<CertifiedBasis> CertifyBasis(const ScaledTask& task,
+                                           const std::vector<std::uint8_t>& basis, Sense sense) {
+  std::optional<BasisSolution> solution = SolveFinalBasis(task, basis);
   if (!solution || !FeasibleAndOptimal(*solution, sense)) return std::nullopt;
-  ExactState report = ReportState(start, *solution);
-  const SolveOutcome outcome = OutcomeOf(report, IterationEnd::Optimal);
-  return CertifiedBasis{std::move(*solution), std::move(report), outcome};
+  const FinalValues final{task.RowCount, basis, solution->values, task.Costs};
+  const SolveOutcome outcome =
+      ArtificialStaysPositive(final) ? SolveOutcome::NoFeasibleSolution : SolveOutcome::Optimum;
+  ReportTexts texts = ResultReportTexts(basis, solution->values, task.Costs, sense);
+  return CertifiedBasis{std::move(*solution), std::move(texts), task.ColumnCount, outcome};
 }
 
 void WriteCertifiedReport(const CertifiedBasis& certified, SolverWindow& window) {
-  WriteResultReport(certified.report, window);
+  WriteReportTexts(certified.texts, certified.solution.basis.Basis(), certified.column_count,
+                   window);
 }
 
 bool ReportStands(const CertifiedBasis& certified, const SolverState& final32, Sense sense) {
-  MemoryWindow exact;
-  MemoryWindow printed;
-  exact.SetSense(sense);
-  printed.SetSense(sense);
-  WriteResultReport(certified.report, exact);
-  WriteResultReport(final32, printed);
   return certified.outcome == OutcomeOf(final32, IterationEnd::Optimal) &&
-         exact.Lines(Field::Memo4) == printed.Lines(Field::Memo4) &&
-         exact.Text(Field::Edit4) == printed.Text(Field::Edit4);
+         certified.texts == ResultReportTexts(final32, sense);
 }
 
 }  // namespace simpleks

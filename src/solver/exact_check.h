@@ -12,6 +12,7 @@
 #include "solver/exact_basis.h"
 #include "solver/exact_state.h"
 #include "solver/pass_record.h"
+#include "solver/report_texts.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
@@ -47,12 +48,14 @@ ExactRun RunExactMethod(const ExactState& start, Sense sense,
 // have reported.
 struct CertifiedBasis {
   BasisSolution solution;
-  // The final tableau as a report reads it: the basis, its exact values as
-  // the right-hand sides, the costs.
-  ExactState report;
+  // What the exact report of the basis prints, for the sense certified.
+  ReportTexts texts;
+  int column_count = 0;
   SolveOutcome outcome = SolveOutcome::Optimum;  // or NoFeasibleSolution
 };
 // Nothing when the basis is not feasible and optimal, or not a basis.
+std::optional<CertifiedBasis> CertifyBasis(const ScaledTask& task,
+                                           const std::vector<std::uint8_t>& basis, Sense sense);
 std::optional<CertifiedBasis> CertifyBasis(const ExactState& start,
                                            const std::vector<std::uint8_t>& basis, Sense sense);
 

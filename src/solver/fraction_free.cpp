@@ -8,6 +8,8 @@ namespace simpleks {
 __extension__ typedef unsigned __int128 WideUnsigned;
 
 mpz_class BigOf(WideInt value) {
+  if (value >= std::numeric_limits<long>::min() && value <= std::numeric_limits<long>::max())
+    return mpz_class(static_cast<long>(value));
   const bool negative = value < 0;
   const WideUnsigned magnitude = negative ? WideUnsigned(0) - static_cast<WideUnsigned>(value)
                                           : static_cast<WideUnsigned>(value);
@@ -60,6 +62,15 @@ void ProductSum::Subtract(const mpz_class& a, const mpz_class& b) {
   if (Narrow(b, small_b)) return AddSmall(a, small_b, true);
   Widen();
   mpz_submul(big_.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+}
+
+bool ProductSum::Fits(std::int64_t& value) const {
+  if (wide_) return Narrow(big_, value);
+  if (small_ < std::numeric_limits<std::int64_t>::min() ||
+      small_ > std::numeric_limits<std::int64_t>::max())
+    return false;
+  value = static_cast<std::int64_t>(small_);
+  return true;
 }
 
 mpz_class ProductSum::Value() const { return wide_ ? big_ : BigOf(small_); }

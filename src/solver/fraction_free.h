@@ -24,6 +24,8 @@ class ProductSum {
   void Subtract(const mpz_class& a, const mpz_class& b);
   mpz_class Value() const;
   bool IsZero() const { return wide_ ? sgn(big_) == 0 : small_ == 0; }
+  // The value as a machine integer: false when it is not one.
+  bool Fits(std::int64_t& value) const;
 
  private:
   void AddSmall(const mpz_class& a, std::int64_t b, bool negate);

@@ -212,6 +212,41 @@ std::optional<float> ConvertCoefficient(std::string_view text, SolverWindow& win
   return value;
 }
 
+// Every number of at most 18 digits is below 10^18 < 2^63, and so is every
+// power of ten up to 10^18: digits and decimals then say the value exactly.
+std::optional<ExactDecimal> ParseExactDecimal(std::string_view text) {
+  constexpr int kShortDigits = 18;
+  std::optional<ParsedNumber> number = ParseForm(text);
+  if (!number) return std::nullopt;
+  std::int64_t whole = 0;
+  int digits = 0;
+  for (std::string_view part : {number->integer, number->fraction}) {
+    for (char digit : part) {
+      if (whole == 0 && digit == '0') continue;
+      if (++digits > kShortDigits) return std::nullopt;
+      whole = whole * 10 + (digit - '0');
+    }
+  }
+  ExactDecimal value;
+  if (whole == 0) return value;  // a zero of any sign and exponent is 0
+  long long exponent = number->exponent;
+  for (; exponent > 0; --exponent)
+    if (__builtin_mul_overflow(whole, 10, &whole)) return std::nullopt;
+  if (exponent < -kShortDigits) return std::nullopt;
+  value.digits = number->negative ? -whole : whole;
+  value.decimals = static_cast<std::int32_t>(-exponent);
+  return value;
+}
+
+Rational ExactValue(const ExactDecimal& value) {
+  std::uint64_t power = 1;
+  for (int k = 0; k < value.decimals; ++k) power *= 10;
+  Rational exact;
+  mpq_set_si(exact.get_mpq_t(), static_cast<long>(value.digits), static_cast<unsigned long>(power));
+  exact.canonicalize();
+  return exact;
+}
+
 bool IsNegativeNumber(std::string_view text) {
   std::optional<ParsedNumber> number = ParseForm(text);
   if (!number || !number->negative) return false;

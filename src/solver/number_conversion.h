@@ -4,6 +4,7 @@
 // sign, digits with at most one point, and an exponent.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,5 +28,20 @@ bool IsNegativeNumber(std::string_view text);
 // for a text outside the form, or one whose power of ten lies beyond 10^1000
 // either way.
 std::optional<Rational> ParseExactCoefficient(std::string_view text);
+
+// A number as written, with at most 18 significant digits and at most 18
+// decimal places: exactly digits / 10^decimals.
+struct ExactDecimal {
+  std::int64_t digits = 0;
+  std::int32_t decimals = 0;
+  ExactDecimal() = default;
+  explicit ExactDecimal(int value) : digits(value) {}
+};
+// The exact value of a coefficient text in that form: the value
+// ParseExactCoefficient gives, without a rational. Nothing for a text
+// outside the accepted form or a number that does not fit it.
+std::optional<ExactDecimal> ParseExactDecimal(std::string_view text);
+// Its value as a canonical rational.
+Rational ExactValue(const ExactDecimal& value);
 
 }  // namespace simpleks

@@ -1,7 +1,9 @@
 #include "solver/report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "solver/iteration.h"
 
@@ -99,43 +101,45 @@ std::string Padded(std::string text) {
 }
 
 // The ordinary part of the extreme value, summed as the report sums it.
-void AddToValue(float& value, float rhs, float cost) {
+void AddToValue(float& value, float rhs, float cost, float&) {
   value = Store(static_cast<long double>(rhs) * cost + value);
 }
-void AddToValue(Rational& value, const Rational& rhs, const BigMValue& cost) {
-  value += rhs * cost.real;
+// The product goes through `product`, which keeps its limbs from term to
+// term.
+void AddToValue(Rational& value, const Rational& rhs, const BigMValue& cost, Rational& product) {
+  mpq_mul(product.get_mpq_t(), rhs.get_mpq_t(), cost.real.get_mpq_t());
+  mpq_add(value.get_mpq_t(), value.get_mpq_t(), product.get_mpq_t());
 }
 
 // The extreme value without its M-terms: rows in order, a row whose basic
 // column has no cost entry left out.
-template <typename State>
-typename State::Number OrdinaryValue(const State& state) {
-  typename State::Number value{};
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (state.Basis[i] >= state.Costs.size()) continue;
-    const typename State::Cost& cost = state.Costs[state.Basis[i]];
-    if (MSign(cost) == 0) AddToValue(value, state.Rhs[i], cost);
+template <typename Number, typename Cost>
+Number OrdinaryValue(const std::vector<std::uint8_t>& basis, const std::vector<Number>& rhs,
+                     const std::vector<Cost>& costs) {
+  Number value{}, product{};
+  for (std::size_t i = 0; i < basis.size(); ++i) {
+    if (basis[i] >= costs.size()) continue;
+    const Cost& cost = costs[basis[i]];
+    if (MSign(cost) == 0) AddToValue(value, rhs[i], cost, product);
   }
   return value;
 }
 
-template <typename State>
-void WriteReport(const State& state, SolverWindow& window) {
-  window.Clear(Field::Memo4);
-  std::vector<std::string> values;
-  for (int i = 0; i < state.RowCount; ++i) values.push_back(TrimmedNumberText(state.Rhs[i]));
-  for (const std::string& line : ReportLines(state.Basis, values, state.ColumnCount))
-    window.AppendLine(Field::Memo4, line);
-
-  window.Clear(Field::Edit4);
-  const typename State::Number value = OrdinaryValue(state);
+template <typename Number, typename Cost>
+ReportTexts TextsOf(const std::vector<std::uint8_t>& basis, const std::vector<Number>& rhs,
+                    const std::vector<Cost>& costs, Sense sense) {
+  ReportTexts texts;
+  texts.basic_values.reserve(basis.size());
+  for (std::size_t i = 0; i < basis.size(); ++i)
+    texts.basic_values.push_back(TrimmedNumberText(rhs[i]));
   std::string m_terms;
-  for (int i = 0; i < state.RowCount; ++i) {
-    if (const int m = MSign(CostOf(state.Costs, state.Basis[i])); m != 0)
-      m_terms += (m > 0 ? "+M*" : "-M*") + TrimmedNumberText(state.Rhs[i]);
+  for (std::size_t i = 0; i < basis.size(); ++i) {
+    if (const int m = MSign(CostOf(costs, basis[i])); m != 0)
+      m_terms += (m > 0 ? "+M*" : "-M*") + texts.basic_values[i];
   }
-  window.SetText(Field::Edit4,
-                 ExtremeValueLabel(window.SelectedSense()) + NumberText(value) + m_terms);
+  texts.extreme_value =
+      ExtremeValueLabel(sense) + NumberText(OrdinaryValue(basis, rhs, costs)) + m_terms;
+  return texts;
 }
 
 }  // namespace
@@ -175,7 +179,50 @@ std::string TrimmedNumberText(float value) {
   return text;
 }
 
+namespace {
+
+__extension__ typedef unsigned __int128 WideUnsigned;
+
+// The text of a value whose numerator and denominator are machine integers
+// and whose magnitude n / d lies below 10^18, worked out in 128 bits: the
+// digits are floor(n / d * 10^5 + 1/2) = floor((2 * 10^5 n + d) / (2 d)),
+// the integer the general path below takes from the same rationals, since
+// n < 2^63 and d < 2^63 keep 2 * 10^5 n + d and 10^18 d below 2^127.
+// Nothing for any other value.
+std::optional<std::string> MachineNumberText(const Rational& value) {
+  if (mpz_fits_slong_p(value.get_num_mpz_t()) == 0 || mpz_fits_slong_p(value.get_den_mpz_t()) == 0)
+    return std::nullopt;
+  const long numerator = mpz_get_si(value.get_num_mpz_t());
+  const WideUnsigned n =
+      numerator < 0 ? WideUnsigned(0) - WideUnsigned(numerator) : WideUnsigned(numerator);
+  const WideUnsigned d = static_cast<unsigned long>(mpz_get_si(value.get_den_mpz_t()));
+  constexpr WideUnsigned kManyDigitsFrom = 1'000'000'000'000'000'000ULL;
+  if (n >= kManyDigitsFrom * d) return std::nullopt;
+  const WideUnsigned rounded = (2 * WideUnsigned(100000) * n + d) / (2 * d);
+  // Below 10^23 + 1: at most two 64-bit parts of 19 digits.
+  constexpr std::uint64_t kPart = 10'000'000'000'000'000'000ULL;
+  char buffer[48];
+  char* end = buffer;
+  const auto high = static_cast<std::uint64_t>(rounded / kPart);
+  const auto low = static_cast<std::uint64_t>(rounded % kPart);
+  if (high != 0) {
+    end = std::to_chars(end, buffer + sizeof buffer, high).ptr;
+    char digits[20];
+    char* low_end = std::to_chars(digits, digits + sizeof digits, low).ptr;
+    end = std::fill_n(end, 19 - (low_end - digits), '0');
+    end = std::copy(digits, low_end, end);
+  } else {
+    end = std::to_chars(end, buffer + sizeof buffer, low).ptr;
+  }
+  std::string text = PointedText(std::string(buffer, end));
+  if (numerator < 0) text.insert(text.begin(), '-');
+  return text;
+}
+
+}  // namespace
+
 std::string TrimmedNumberText(const Rational& value) {
+  if (std::optional<std::string> text = MachineNumberText(value)) return *std::move(text);
   const Rational magnitude = abs(value);
   static const Rational many_digits_from(mpz_class("1000000000000000000"));
   static const Rational exponent_form_from(mpz_class("1000000000000000000000000000000000000"));
@@ -197,13 +244,36 @@ std::string TrimmedNumberText(const Rational& value) {
 std::string NumberText(float value) { return Padded(TrimmedNumberText(value)); }
 std::string NumberText(const Rational& value) { return Padded(TrimmedNumberText(value)); }
 
-float ExtremeValue(const SolverState& state) { return OrdinaryValue(state); }
+float ExtremeValue(const SolverState& state) {
+  return OrdinaryValue(state.Basis, state.Rhs, state.Costs);
+}
+
+ReportTexts ResultReportTexts(const SolverState& state, Sense sense) {
+  return TextsOf(state.Basis, state.Rhs, state.Costs, sense);
+}
+
+ReportTexts ResultReportTexts(const std::vector<std::uint8_t>& basis,
+                              const std::vector<Rational>& values,
+                              const std::vector<BigMValue>& costs, Sense sense) {
+  return TextsOf(basis, values, costs, sense);
+}
+
+void WriteReportTexts(const ReportTexts& texts, const std::vector<std::uint8_t>& basis,
+                      int column_count, SolverWindow& window) {
+  window.Clear(Field::Memo4);
+  for (const std::string& line : ReportLines(basis, texts.basic_values, column_count))
+    window.AppendLine(Field::Memo4, line);
+  window.Clear(Field::Edit4);
+  window.SetText(Field::Edit4, texts.extreme_value);
+}
 
 void WriteResultReport(const SolverState& state, SolverWindow& window) {
-  WriteReport(state, window);
+  WriteReportTexts(ResultReportTexts(state, window.SelectedSense()), state.Basis, state.ColumnCount,
+                   window);
 }
 void WriteResultReport(const ExactState& state, SolverWindow& window) {
-  WriteReport(state, window);
+  WriteReportTexts(ResultReportTexts(state.Basis, state.Rhs, state.Costs, window.SelectedSense()),
+                   state.Basis, state.ColumnCount, window);
 }
 
 }  // namespace simpleks

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/exact_state.h"
+#include "solver/report_texts.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
@@ -16,6 +17,15 @@ void WriteResultReport(const SolverState& state, SolverWindow& window);
 // The same report of an exact final tableau, each value rounded from its
 // exact rational as a float's value is rounded.
 void WriteResultReport(const ExactState& state, SolverWindow& window);
+
+ReportTexts ResultReportTexts(const SolverState& state, Sense sense);
+// Those of an exact solution: `values` by row, `costs` by column.
+ReportTexts ResultReportTexts(const std::vector<std::uint8_t>& basis,
+                              const std::vector<Rational>& values,
+                              const std::vector<BigMValue>& costs, Sense sense);
+// The report of `basis` with these texts, in Memo4 and Edit4.
+void WriteReportTexts(const ReportTexts& texts, const std::vector<std::uint8_t>& basis,
+                      int column_count, SolverWindow& window);
 
 // A value in fixed notation with 5 decimals, halves rounded away from zero,
 // right-aligned in 10 characters.

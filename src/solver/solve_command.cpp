@@ -83,6 +83,62 @@ bool ReadTask(SolverWindow& window, SolverState& state) {
   return ScanConstraints(state, window) && ReadCoefficients(state, window);
 }
 
+ExactTask::ExactTask(ScaledTask scaled_task, int decisions, std::optional<ExactState> start)
+    : scaled(std::move(scaled_task)),
+      decision_variables(decisions),
+      made_(std::make_unique<Made>()) {
+  made_->start = std::move(start);
+}
+
+const ExactState& ExactTask::Start() const {
+  std::call_once(made_->once, [this] {
+    if (!made_->start) made_->start = scaled.Tableau();
+  });
+  return *made_->start;
+}
+
+namespace {
+
+// The scaled rows straight from the texts, when every number is a short
+// decimal (as a person writes one): no rational is made. Nothing
+// otherwise, shown or not; the objective's numbers then have not been read.
+std::optional<ScaledTask> ReadExactDecimals(const SolverState& state,
+                                            const BasisList& starting_basis, SolverWindow& window) {
+  DecimalModel model;
+  model.RowCount = state.RowCount;
+  model.ColumnCount = state.ColumnCount;
+  if (!ReadDecimalModel(model, window.Text(Field::Memo3))) return std::nullopt;
+  std::optional<ScaledTask> task = ScaledTask::ScaleDecimalRows(model);
+  if (!task) return std::nullopt;
+  task->Basis = starting_basis;
+  task->Relations = state.Relations;
+  return task;
+}
+
+// The task's exact start, read once per run; nothing when a number is too
+// long to work with exactly (its text then goes to `uncomputable`). The
+// texts are read in the order ReadExactCoefficients reads them, so the
+// text named is the same either way.
+std::optional<ExactTask> ReadExactStart(const SolverState& state, const BasisList& starting_basis,
+                                        SolverWindow& window, std::string* uncomputable) {
+  if (std::optional<ScaledTask> task = ReadExactDecimals(state, starting_basis, window)) {
+    ExactState objective;
+    objective.ColumnCount = state.ColumnCount;
+    if (!ReadShortObjective(objective, state.ExtraCosts, window) &&
+        !ReadExactObjective(objective, state.ExtraCosts, window, uncomputable))
+      return std::nullopt;
+    task->Costs = std::move(objective.Costs);
+    for (float cost : state.ExtraCosts) task->ExtraMSigns.push_back(MSign(cost));
+    return ExactTask(std::move(*task), state.DecisionCount());
+  }
+  std::optional<ExactState> start = ExactStart(state, starting_basis, window, uncomputable);
+  if (!start) return std::nullopt;
+  ScaledTask scaled = ScaledTask::ScaleRows(*start);
+  return ExactTask(std::move(scaled), state.DecisionCount(), std::move(start));
+}
+
+}  // namespace
+
 std::optional<ExactTask> ReadExactTask(const SolverWindow& window) {
   MemoryWindow copy(window.Text(Field::Edit1), window.Text(Field::Memo1), window.Text(Field::Edit2),
                     window.SelectedSense());
@@ -92,25 +148,18 @@ std::optional<ExactTask> ReadExactTask(const SolverWindow& window) {
   } catch (const SolverFault&) {
     return std::nullopt;
   }
-  ExactTask task;
-  task.decision_variables = state.DecisionCount();
-  std::optional<ExactState> start = ExactStart(state, state.Basis, copy);
-  if (!start) return std::nullopt;
-  task.start = std::move(*start);
-  return task;
+  return ReadExactStart(state, state.Basis, copy, nullptr);
 }
 
 namespace {
 
 using TaskPointer = std::shared_ptr<const ExactTask>;
 
-// The task's exact start, read once per run; nothing when a number is too
-// long to work with exactly (its text then goes to `uncomputable`).
-TaskPointer ReadExactStart(const SolverState& state, const BasisList& starting_basis,
-                           SolverWindow& window, std::string* uncomputable = nullptr) {
-  std::optional<ExactState> start = ExactStart(state, starting_basis, window, uncomputable);
-  if (!start) return nullptr;
-  return std::make_shared<const ExactTask>(ExactTask{std::move(*start), state.DecisionCount()});
+TaskPointer ReadExactTaskOfRun(const SolverState& state, const BasisList& starting_basis,
+                               SolverWindow& window, std::string* uncomputable = nullptr) {
+  std::optional<ExactTask> task = ReadExactStart(state, starting_basis, window, uncomputable);
+  if (!task) return nullptr;
+  return std::make_shared<const ExactTask>(std::move(*task));
 }
 
 // The result of a run that ended in `outcome` on a final basis: with the
@@ -120,7 +169,7 @@ SolveResult ResultOf(const BasisList& basis, SolveOutcome outcome, bool exact_re
                      TaskPointer task) {
   SolveResult result{outcome, exact_replaced, IsReport(outcome) ? basis : BasisList()};
   if (task && IsReport(outcome)) {
-    if (std::optional<BasisSolution> solution = SolveFinalBasis(task->start, basis))
+    if (std::optional<BasisSolution> solution = SolveFinalBasis(task->scaled, basis))
       result.exact_basis = std::make_shared<const BasisSolution>(std::move(*solution));
   }
   result.exact_task = std::move(task);
@@ -131,9 +180,9 @@ SolveResult ResultOf(const BasisList& basis, SolveOutcome outcome, bool exact_re
 SolveResult SolveExactly(const SolverState& state, const BasisList& starting_basis,
                          SolverWindow& window, const SolveOptions& options) {
   std::string uncomputable;
-  TaskPointer task = ReadExactStart(state, starting_basis, window, &uncomputable);
+  TaskPointer task = ReadExactTaskOfRun(state, starting_basis, window, &uncomputable);
   if (!task) throw SolverFault(msg::ExactlyUncomputable(uncomputable));
-  ExactRun run = RunExactMethod(task->start, window.SelectedSense(), options.on_exact_pass);
+  ExactRun run = RunExactMethod(task->Start(), window.SelectedSense(), options.on_exact_pass);
   ShowResult(run.state, run.outcome, window);
   return ResultOf(run.state.Basis, run.outcome, false, std::move(task));
 }
@@ -172,7 +221,7 @@ SolveResult Stand(const SolverState& state, SolveOutcome outcome, SolverWindow& 
 std::optional<SolveResult> CheckByBasis(const SolverState& state, SolveOutcome outcome,
                                         SolverWindow& window, TaskPointer task) {
   std::optional<CertifiedBasis> certified =
-      CertifyBasis(task->start, state.Basis, window.SelectedSense());
+      CertifyBasis(task->scaled, state.Basis, window.SelectedSense());
   if (!certified) return std::nullopt;
   const bool stands = ReportStands(*certified, state, window.SelectedSense());
   if (!stands) WriteCertifiedReport(*certified, window);
@@ -205,7 +254,7 @@ SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveO
 
   TaskPointer task;
   std::string uncomputable;
-  if (!options.unchecked) task = ReadExactStart(state, starting_basis, window, &uncomputable);
+  if (!options.unchecked) task = ReadExactTaskOfRun(state, starting_basis, window, &uncomputable);
   if (!task) {
     if (options.unchecked) {
       if (float_run.fault) throw *float_run.fault;
@@ -219,15 +268,15 @@ SolveResult SolveReadTask(SolverState& state, SolverWindow& window, const SolveO
     return {};
   }
   std::optional<ExactRun> run;
-  if (options.exact_pages) run = RunExactMethod(task->start, sense, options.on_exact_pass);
+  if (options.exact_pages) run = RunExactMethod(task->Start(), sense, options.on_exact_pass);
   if (IsReport(outcome)) {
     if (std::optional<SolveResult> certified = CheckByBasis(state, outcome, window, task))
       return *certified;
   } else if (outcome != SolveOutcome::Fault) {
-    if (!run) run = RunExactMethod(task->start, sense, options.on_exact_pass);
+    if (!run) run = RunExactMethod(task->Start(), sense, options.on_exact_pass);
     if (run->outcome == outcome) return Stand(state, outcome, window, std::move(task));
   }
-  if (!run) run = RunExactMethod(task->start, sense, options.on_exact_pass);
+  if (!run) run = RunExactMethod(task->Start(), sense, options.on_exact_pass);
   window.Clear(Field::Memo4);
   window.Clear(Field::Edit4);
   ShowResult(run->state, run->outcome, window);

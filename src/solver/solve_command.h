@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "solver/exact_check.h"
 #include "solver/pass_record.h"
+#include "solver/scaled_task.h"
 #include "solver/solver_window.h"
 
 namespace simpleks {
@@ -32,10 +34,25 @@ struct SolveOptions {
   bool unchecked = false;
 };
 
-// The task on the window's fields as the exact method starts from it.
+// The task on the window's fields as the exact method starts from it, read
+// once in a run: its rows scaled to integers, as the basis solve reads
+// them, and the rational starting tableau made from them the first time
+// something needs it (the exact method's run, the analysis), since most
+// runs end with the certificate alone.
 struct ExactTask {
-  ExactState start;  // the starting tableau, the task's numbers as written
+  ExactTask(ScaledTask scaled_task, int decisions, std::optional<ExactState> start = std::nullopt);
+  // The starting tableau, the task's numbers as written.
+  const ExactState& Start() const;
+
+  ScaledTask scaled;
   int decision_variables = 0;
+
+ private:
+  struct Made {
+    std::once_flag once;
+    std::optional<ExactState> start;
+  };
+  std::unique_ptr<Made> made_;
 };
 
 struct SolveResult {

@@ -63,7 +63,7 @@ void Explain(Lesson& lesson, const LessonOptions& options, const DecimalStepReco
   } else if (exact_shown && !options.exact_only && lesson.result.exact_basis) {
     // The basis shown, in its exact values.
     lesson.verdict = Explanation(
-        std::optional(FinalOfBasis(lesson.result.exact_task->start, *lesson.result.exact_basis)),
+        std::optional(FinalOfBasis(lesson.result.exact_task->Start(), *lesson.result.exact_basis)),
         lesson.sense, lesson.messages, lesson.extreme_value, faulted, VerdictNumbers::Decimals);
   } else {
     lesson.verdict = exact_shown

@@ -18,8 +18,9 @@ void Tighten(StepRange& range, bool upper, const Rational& limit, int at) {
 class FactFinder {
  public:
   FactFinder(const ExactTask& task, const BasisSolution& solution, Sense sense)
-      : start_(task.start),
-        relations_(task.start.Relations),
+      : task_(task),
+        start_(task.Start()),
+        relations_(task.Start().Relations),
         solution_(&solution),
         maximum_(sense == Sense::Max),
         m_(start_.RowCount),
@@ -38,7 +39,7 @@ class FactFinder {
     if (std::optional<std::string> why = UseSurplusColumns()) return *why;
     std::optional<BasisSolution> swapped;
     if (facts_.basis != solution_->basis.Basis()) {
-      swapped = SolveFinalBasis(start_, facts_.basis);
+      swapped = SolveFinalBasis(task_.scaled, facts_.basis);
       if (!swapped) return std::string("bazna matrica nije regularna.");
       solution_ = &*swapped;
     }
@@ -161,6 +162,7 @@ class FactFinder {
     return steps;
   }
 
+  const ExactTask& task_;
   const ExactState& start_;
   const std::vector<RelationKind>& relations_;
   const BasisSolution* solution_;  // of facts_.basis

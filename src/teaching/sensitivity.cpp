@@ -88,8 +88,8 @@ class Analysis {
  public:
   Analysis(const ExactTask& task, const OptimumFacts& facts, Sense sense,
            const std::vector<std::string>& constraints)
-      : start_(task.start),
-        relations_(task.start.Relations),
+      : start_(task.Start()),
+        relations_(task.Start().Relations),
         facts_(facts),
         basis_(facts.basis),
         basic_(facts.basic),

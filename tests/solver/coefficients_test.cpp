@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/memory_window.h"
 #include "solver/messages.h"
 #include "test_support.h"
 
@@ -378,6 +379,111 @@ TEST(ReadCoefficientsTest, TheOnePassReaderReadsWhatTheLineByLineReaderReads) {
   EXPECT_GT(faults, 300);
   std::printf("%d read, %d refused, %d faults: the same from both readers\n", went_on, refused,
               faults);
+}
+
+// The exact reading's fast path (rows of short decimals scaled to
+// integers, the objective without a rational per text) against the
+// rational reading of the same texts: the same rationals wherever it
+// reads, and a refusal, with nothing shown, wherever a number is too long
+// for it, which sends the run to the rational reading.
+TEST(ReadCoefficientsTest, TheDecimalReadingGivesTheRationalsOfTheExactReading) {
+  ModelTexts texts(2808);
+  int decimal = 0, too_long = 0, objectives = 0;
+  for (int n = 0; n < 5000; ++n) {
+    const int decisions = 3 + texts.Pick(30);
+    const int rows = 1 + texts.Pick(20);
+    const int columns = decisions + rows;
+    std::string memo3;
+    for (int r = 0; r < rows; ++r) memo3 += (r > 0 ? "\r\n" : "") + texts.Line(columns, r);
+    const std::string first = texts.Line(decisions, 0);
+    const std::string objective = "F=" + first.substr(0, first.find('='));
+    SCOPED_TRACE(memo3 + " / " + objective);
+    MemoryWindow window("1", "unused", objective);
+    window.SetText(Field::Memo3, memo3);
+    std::vector<float> extra_costs(rows, 0.0f);
+    for (int r = 0; r < rows; r += 2) extra_costs[r] = r % 4 == 0 ? kBigM : -kBigM;
+
+    DecimalModel model;
+    model.RowCount = rows;
+    model.ColumnCount = columns;
+    std::optional<ScaledTask> scaled;
+    if (ReadDecimalModel(model, memo3)) scaled = ScaledTask::ScaleDecimalRows(model);
+    // As in a run, the objective's texts are read exactly only once the
+    // 32-bit reading has taken them.
+    SolverState float_read;
+    float_read.ColumnCount = columns;
+    float_read.ExtraCosts = extra_costs;
+    MemoryWindow float_window("1", "unused", objective);
+    bool short_objective = false;
+    ExactState short_read;
+    short_read.ColumnCount = columns;
+    try {
+      if (ReadObjective(float_read, float_window)) {
+        short_objective = ReadShortObjective(short_read, extra_costs, window);
+        ASSERT_TRUE(MessageTexts(window).empty());
+      }
+    } catch (const SolverFault&) {
+    }
+
+    if (short_objective) {
+      ++objectives;
+      ExactState exact;
+      exact.ColumnCount = columns;
+      ASSERT_TRUE(ReadExactObjective(exact, extra_costs, window));
+      ASSERT_EQ(short_read.Costs, exact.Costs);
+    }
+    if (!scaled) {
+      ++too_long;
+      continue;
+    }
+    ++decimal;
+    ExactState exact;
+    exact.RowCount = rows;
+    exact.ColumnCount = columns;
+    ASSERT_TRUE(ReadExactCoefficients(exact, extra_costs, window) || !short_objective);
+    const ExactState tableau = scaled->Tableau();
+    ASSERT_EQ(tableau.Rhs, exact.Rhs);
+    for (int r = 0; r < rows; ++r)
+      for (int j = 0; j < columns; ++j) ASSERT_EQ(tableau.Matrix(r, j), exact.Matrix(r, j));
+  }
+  EXPECT_GT(decimal, 100);
+  EXPECT_GT(too_long, 1000);
+  EXPECT_GT(objectives, 1000);
+}
+
+TEST(ConvertCoefficientTest, ExactDecimalsHoldTheExactValue) {
+  // Up to 18 significant digits and 18 decimal places, exponents folded in;
+  // any zero is 0. Nothing past that, and nothing outside the form.
+  const char* const kRead[] = {"0",
+                               "-0",
+                               "0e999999",
+                               "+.5",
+                               "5.",
+                               "-12.50",
+                               "1e18",
+                               "1.5e-3",
+                               "  7",
+                               "12e17",
+                               "999999999999999999",
+                               ".000000000000000001",
+                               "-0.000000000000000000e5",
+                               "00000000000000000000012.5"};
+  for (const char* text : kRead) {
+    SCOPED_TRACE(text);
+    const std::optional<ExactDecimal> value = ParseExactDecimal(text);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(ExactValue(*value), *ParseExactCoefficient(text));
+  }
+  const char* const kRefused[] = {"1e19",
+                                  "9999999999999999999",
+                                  ".0000000000000000001",
+                                  "1e-19",
+                                  "10e18",
+                                  "120e-20",
+                                  "x",
+                                  "1..2",
+                                  ""};
+  for (const char* text : kRefused) EXPECT_FALSE(ParseExactDecimal(text).has_value()) << text;
 }
 
 TEST(ConvertCoefficientTest, ShortDecimalsAreRoundedAsTheFullConversionRoundsThem) {

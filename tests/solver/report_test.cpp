@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "solver/coefficients.h"
 #include "test_support.h"
 
@@ -122,6 +125,49 @@ TEST(ResultReportTest, ListsVariablesAndWritesTheExtremeValueWithMTerms) {
     MemoryWindow window = Report(c.state);
     EXPECT_EQ(window.Lines(Field::Memo4), c.memo4);
     EXPECT_EQ(window.Text(Field::Edit4), c.edit4);
+  }
+}
+
+TEST(NumberTextTest, AnExactValueIsRoundedHalvesAwayFromZero) {
+  const struct {
+    Rational value;
+    const char* text;
+  } kCases[] = {
+      {Rational(1, 200000), "0.00001"},
+      {Rational(-1, 200000), "-0.00001"},
+      {Rational(-1, 300000), "-0.00000"},
+      {Rational(2, 3), "0.66667"},
+      {Rational(0), "0.00000"},
+      {Rational(mpz_class("99999999999999999999999"), 100000), "999999999999999999.99999"},
+      {Rational(mpz_class("199999999999999999999999"), 200000), "1000000000000000000.00000"},
+      {Rational(mpz_class("1000000000000000000")), "1000000000000000000.00000"},
+      {Rational(mpz_class("999999999999999999")), "999999999999999999.00000"},
+      {Rational(mpz_class("1999999999999999999"), 2), "999999999999999999.50000"},
+      {Rational(mpz_class("9223372036854775807"), mpz_class("9223372036854775806")), "1.00000"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(TrimmedNumberText(c.value), c.text) << c.value;
+
+  // Against the rule written out in rationals, on fractions of machine
+  // integers and just past them.
+  std::mt19937_64 random(18);
+  for (int n = 0; n < 20000; ++n) {
+    const long numerator = static_cast<long>(random() >> (1 + random() % 63));
+    const long denominator = static_cast<long>((random() >> (1 + random() % 63)) | 1);
+    Rational value(mpz_class(n % 2 ? -numerator : numerator), mpz_class(denominator));
+    if (n % 7 == 0) value *= mpz_class("100000000000000000000");
+    value.canonicalize();
+    const Rational magnitude = abs(value);
+    std::string expected;
+    if (magnitude < Rational(mpz_class("1000000000000000000"))) {
+      const Rational scaled = magnitude * 100000 + Rational(1, 2);
+      std::string digits = mpz_class(scaled.get_num() / scaled.get_den()).get_str();
+      if (digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');
+      expected = (sgn(value) < 0 ? "-" : "") + digits.substr(0, digits.size() - 5) + "." +
+                 digits.substr(digits.size() - 5);
+    } else {
+      expected = TrimmedNumberText(value);  // the long forms, checked above
+    }
+    ASSERT_EQ(TrimmedNumberText(value), expected) << value;
   }
 }
 

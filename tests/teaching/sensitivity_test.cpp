@@ -201,15 +201,15 @@ TEST(SensitivityTest, StrongDualityAndComplementarySlacknessHoldOnRandomTasks) {
     MemoryWindow window("1", memo1, edit2, sense);
     const std::optional<ExactTask> task = ReadExactTask(window);
     if (!task) continue;
-    const ExactRun run = RunExactMethod(task->start, sense);
+    const ExactRun run = RunExactMethod(task->Start(), sense);
     if (run.outcome != SolveOutcome::Optimum) continue;
-    const std::optional<BasisSolution> solution = SolveFinalBasis(task->start, run.state.Basis);
+    const std::optional<BasisSolution> solution = SolveFinalBasis(task->Start(), run.state.Basis);
     ASSERT_TRUE(solution);
     const Sensitivity analysis = AnalyseOptimum(*task, *solution, sense, {});
     if (!analysis.given) continue;  // an "=" row's artificial variable left basic at 0
     ++analysed;
 
-    const ExactState& start = task->start;
+    const ExactState& start = task->Start();
     const int m = start.RowCount, decisions = task->decision_variables;
     std::vector<Rational> x(start.ColumnCount), y;
     for (int r = 0; r < m; ++r) x[run.state.Basis[r]] = run.state.Rhs[r];
@@ -226,9 +226,9 @@ TEST(SensitivityTest, StrongDualityAndComplementarySlacknessHoldOnRandomTasks) {
       EXPECT_EQ((lhs - start.Rhs[i]) * y[i], 0) << "row " << i + 1;
       // The dual's signs: for max, "<=" rows at or above 0, ">=" rows at or below.
       const int sign_of_y = sign * sgn(y[i]);
-      if (task->start.Relations[i] == RelationKind::LessEqual) {
+      if (task->Start().Relations[i] == RelationKind::LessEqual) {
         EXPECT_GE(sign_of_y, 0);
-      } else if (task->start.Relations[i] == RelationKind::GreaterEqual) {
+      } else if (task->Start().Relations[i] == RelationKind::GreaterEqual) {
         EXPECT_LE(sign_of_y, 0);
       }
     }
