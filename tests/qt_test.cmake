@@ -20,7 +20,12 @@ function(simpleks_qt_test name)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   # The timeout ends a test that a blocking read or a run that will not
-  # stop would otherwise hang; under the sanitizers the large task's PDF
-  # tests take most of a minute.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+  # stop would otherwise hang. Under the sanitizers the large task's PDF
+  # tests take most of a minute on an idle machine of two cores, and were
+  # seen to take five on a busy one: there the limit is wider.
+  set(timeout 300)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    set(timeout 900)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${timeout})
 endfunction()
