@@ -253,7 +253,6 @@ class RationalView {
         costs_(std::make_shared<const ExactState>(CostsOf(start))) {}
 
   bool Watching() const { return static_cast<bool>(on_pass_); }
-  const BigMValue& ShownCost(const BigMValue& cost) const { return cost; }
   Rational ShownPivot(const FractionFreeTableau& t, const mpz_class& p) const {
     return Fraction(p * t.row_scale[t.LeavingRow], t.det * t.column_scale[t.EnteringColumn]);
   }

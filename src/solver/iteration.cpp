@@ -161,7 +161,6 @@ class FloatView {
 
   explicit FloatView(const FloatPassFunction& on_pass) : on_pass_(on_pass) {}
   bool Watching() const { return static_cast<bool>(on_pass_); }
-  float ShownCost(float cost) const { return cost; }
   float ShownPivot(const SolverState&, float pivot) const { return pivot; }
   void Hand(Record& record, const SolverState& state) {
     record.tableau_ = [&state]() -> const SolverState& { return state; };

@@ -104,7 +104,7 @@ std::optional<IterationEnd> ChoosePass(State& state, Sense sense, PassRule rule,
   if (IsZero(state.BestDelta)) return IterationEnd::Optimal;
   if (record) {
     record->entering = state.EnteringColumn;
-    record->best_delta = view.ShownCost(state.BestDelta);
+    record->best_delta = state.BestDelta;
   }
   if (at_limit) return IterationEnd::PassLimit;
   if (!ChooseLeaving(state, rule, view, record)) {
