@@ -8,13 +8,10 @@ src="$1"
 layers=(base solver store lp_files teaching widgets app cli)
 plain=(base solver store lp_files teaching)
 
-rank() {
-  local i
-  for i in "${!layers[@]}"; do
-    if [ "${layers[$i]}" = "$1" ]; then echo "$i"; return; fi
-  done
-  echo -1
-}
+# Each layer's place in the list, looked up without a process per include.
+declare -A rank_of
+for i in "${!layers[@]}"; do rank_of[${layers[$i]}]=$i; done
+rank() { echo "${rank_of[$1]:--1}"; }
 
 bad=0
 for folder in "$src"/*/; do
@@ -27,8 +24,9 @@ for folder in "$src"/*/; do
   fi
   while IFS= read -r line; do
     file=${line%%:*}
-    target=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$line")
-    other=$(rank "$target")
+    [[ $line =~ \#include\ \"([a-z_]+)/ ]]
+    target=${BASH_REMATCH[1]}
+    other=${rank_of[$target]:--1}
     if [ "$other" -lt 0 ] || [ "$other" -gt "$own" ]; then
       echo "${file#"$src"/}: includes $target/, which is not below $layer/"
       bad=1
