@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/pass_record.h"
+#include "solver/signs.h"
 #include "solver/solver_state.h"
 #include "solver/solver_window.h"
 
@@ -41,18 +42,6 @@ const char* EndMessage(IterationEnd end);
 // -M, 0 for an ordinary cost.
 int MSign(float cost);
 int MSign(const BigMValue& cost);
-
-// Signs in each arithmetic; a negative zero is neither below nor above 0.
-inline bool IsPositive(float value) { return value > 0.0f; }
-inline bool IsNegative(float value) { return value < 0.0f; }
-inline bool IsZero(float value) { return value == 0.0f; }
-inline bool IsZero(const Rational& value) { return sgn(value) == 0; }
-inline bool IsPositive(const mpz_class& value) { return sgn(value) > 0; }
-inline bool IsNegative(const mpz_class& value) { return sgn(value) < 0; }
-inline bool IsZero(const mpz_class& value) { return sgn(value) == 0; }
-inline bool IsPositive(const BigMValue& value) { return Sign(value) > 0; }
-inline bool IsNegative(const BigMValue& value) { return Sign(value) < 0; }
-inline bool IsZero(const BigMValue& value) { return value.IsZero(); }
 
 // The cost of `column`; a column past the end of Costs (an objective that
 // names fewer columns than the model has) costs nothing.

@@ -102,20 +102,13 @@ std::optional<IterationEnd> ChoosePass(State& state, Sense sense, PassRule rule,
                                        View& view, typename View::Record* record) {
   ChooseEntering(state, sense, rule, view, record);
   if (IsZero(state.BestDelta)) return IterationEnd::Optimal;
-  if (record) {
-    record->entering = state.EnteringColumn;
-    record->best_delta = state.BestDelta;
-  }
+  if (record) record->NoteEntering(state);
   if (at_limit) return IterationEnd::PassLimit;
   if (!ChooseLeaving(state, rule, view, record)) {
     return ArtificialStaysPositive(state) ? IterationEnd::InfeasibleOrUnbounded
                                           : IterationEnd::Unbounded;
   }
-  if (record) {
-    record->leaving = state.LeavingRow;
-    record->pivot = view.ShownPivot(state, state.Matrix(state.LeavingRow, state.EnteringColumn));
-    record->degenerate = IsZero(state.Rhs[state.LeavingRow]);
-  }
+  if (record) record->NoteLeaving(state, view);
   return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "solver/exact_state.h"
+#include "solver/signs.h"
 #include "solver/solver_state.h"
 
 namespace simpleks {
@@ -67,6 +68,21 @@ struct PassRecord {
   // A fault or a stop ended the run inside this pass's choices: the record
   // holds what the pass had computed by then.
   bool cut_short = false;
+
+  // The pass's choices, noted from the tableau they were made on (the
+  // 32-bit one, or the exact method's fraction-free one) once for both
+  // arithmetics: a new fact of a pass is a field above and a line here.
+  template <typename Tableau>
+  void NoteEntering(const Tableau& t) {
+    entering = t.EnteringColumn;
+    best_delta = t.BestDelta;
+  }
+  template <typename Tableau, typename View>
+  void NoteLeaving(const Tableau& t, const View& view) {
+    leaving = t.LeavingRow;
+    pivot = view.ShownPivot(t, t.Matrix(t.LeavingRow, t.EnteringColumn));
+    degenerate = IsZero(t.Rhs[t.LeavingRow]);
+  }
 
   // The tableau the pass starts from, in the state's numbers (its Matrix,
   // Rhs, Basis, Costs and Relations); readable while the record is handed
