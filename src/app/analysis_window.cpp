@@ -8,7 +8,7 @@
 namespace simpleks {
 namespace {
 
-constexpr const char* kNoRunYet =
+constexpr const char* kNoAnalysisYet =
     "<p>Jos nijedan zadatak nije rijesen. Unesite zadatak i izaberite <b>Izracunaj</b>: "
     "ovdje ce se pojaviti dualni problem, cijene u sjeni, redukovani troskovi i opsezi "
     "koeficijenata i desnih strana u kojima optimalna baza ostaje ista.</p>";
@@ -23,12 +23,12 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Analysis->setObjectName(QStringLiteral("Analysis"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Analysis);
-  html_ = QString::fromLatin1(kNoRunYet);
+  html_ = QString::fromLatin1(kNoAnalysisYet);
   Analysis->setHtml(html_);
 }
 
 void AnalysisWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
-  html_ = lesson ? AnalysisHtml(lesson->analysis) : QString::fromLatin1(kNoRunYet);
+  html_ = lesson ? AnalysisHtml(lesson->analysis) : QString::fromLatin1(kNoAnalysisYet);
   Analysis->setHtml(html_);
 }
 

@@ -34,7 +34,7 @@
 namespace simpleks {
 namespace {
 
-constexpr const char* kNoRunYet =
+constexpr const char* kNoStepsYet =
     "<p>Jos nijedan zadatak nije rijesen. Unesite zadatak i izaberite <b>Izracunaj</b>: "
     "ovdje ce se pojaviti svaki korak simpleks metode i tumacenje rezultata.</p>";
 constexpr int kCellPadding = 12;  // pixels beside the widest text of a column
@@ -238,7 +238,7 @@ void StepsWindow::Refill(bool keep_page) {
     Title->hide();
     Grid->hide();
     tableau_->Clear();
-    page_html_ = QString::fromLatin1(kNoRunYet);
+    page_html_ = QString::fromLatin1(kNoStepsYet);
     Page->setHtml(page_html_);
     Previous->setEnabled(false);
     Next->setEnabled(false);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "solver/text_chars.h"
+
 namespace simpleks {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 mpz_class PowerOfTen(long exponent) {
   mpz_class power;

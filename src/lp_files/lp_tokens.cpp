@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "solver/text_chars.h"
+
 namespace simpleks {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The characters of a name; it does not begin with a digit or a ".".
 bool IsNameChar(char c) {

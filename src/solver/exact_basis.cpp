@@ -8,15 +8,6 @@
 namespace simpleks {
 namespace {
 
-Rational Fraction(mpz_class numerator, mpz_class denominator) {
-  // Swapped in: the integers are not copied again.
-  Rational value;
-  value.get_num().swap(numerator);
-  value.get_den().swap(denominator);
-  value.canonicalize();
-  return value;
-}
-
 // Nothing when the basis names a column twice, one past the tableau or an
 // empty one, or has not one column per row.
 std::optional<BasisLayout> LayOut(const ScaledTask& task, std::vector<std::uint8_t> basis) {

@@ -25,12 +25,6 @@ int MSign(const BigMValue& cost) { return sgn(cost.m); }
 
 namespace {
 
-Rational Fraction(const mpz_class& numerator, const mpz_class& denominator) {
-  Rational value(numerator, denominator);
-  value.canonicalize();
-  return value;
-}
-
 // out = a * b / (c * d), in place: no temporaries once `out` has its room.
 void SetFraction(Rational& out, const mpz_class& a, const mpz_class& b, const mpz_class& c,
                  const mpz_class& d) {

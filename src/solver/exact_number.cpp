@@ -43,6 +43,14 @@ std::optional<RationalMatrix> SolveSquare(RationalMatrix a, RationalMatrix b) {
   return b;
 }
 
+Rational Fraction(mpz_class numerator, mpz_class denominator) {
+  Rational value;
+  value.get_num().swap(numerator);
+  value.get_den().swap(denominator);
+  value.canonicalize();
+  return value;
+}
+
 std::string FractionText(const Rational& value) {
   // Rationals are kept canonical: the denominator is positive and 1 for an
   // integer, which get_str then writes without "/1".

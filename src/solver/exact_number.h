@@ -50,6 +50,10 @@ std::optional<RationalMatrix> SolveSquare(RationalMatrix a, RationalMatrix b);
 
 // A fraction as written on paper: "7/3", "-1/2", an integer plainly.
 std::string FractionText(const Rational& value);
+
+// numerator / denominator in lowest terms; the integers are moved in, not
+// copied again.
+Rational Fraction(mpz_class numerator, mpz_class denominator);
 // "2/3+M*5/3", "-1-M*2", "M*5/3", "-M", "3"; the M part after the real part.
 std::string BigMText(const BigMValue& value);
 
