@@ -23,9 +23,13 @@ function(simpleks_qt_test name)
   # stop would otherwise hang. Under the sanitizers the large task's PDF
   # tests take most of a minute on an idle machine of two cores, and were
   # seen to take five on a busy one: there the limit is wider.
+  # Qt Test ends a single function after 300 s of its own: there the
+  # function's limit is the test's.
   set(timeout 300)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     set(timeout 900)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${timeout})
+  math(EXPR function_ms "${timeout} * 1000")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms}")
 endfunction()

@@ -72,13 +72,19 @@ QStringList PivotCells(const TableauModel& model) {
 }
 
 // Under AddressSanitizer every allocation costs many times over: the times
-// below are only asked of an ordinary build, and waits are longer.
+// below are only asked of an ordinary build, and waits are longer. The large
+// task's PDF is written there in decimals alone (284 pages against the
+// fractions' 685): the fractions are laid out by the same code, which the
+// small task's PDF runs. A wait is a ceiling, not a pause: on a busy machine
+// the large PDF was seen to take 24 s.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kTimed = false;
 constexpr int kPdfWaitMs = 300000;
+constexpr bool kLargePdfInFractions = false;
 #else
 constexpr bool kTimed = true;
-constexpr int kPdfWaitMs = 20000;
+constexpr int kPdfWaitMs = 60000;
+constexpr bool kLargePdfInFractions = true;
 #endif
 
 // A folder whose disk has room for `room` bytes while this lives: a 64
@@ -392,6 +398,7 @@ void StepsWindowTest::LargeTask() {
   const QString path = dir.filePath("zad30.pdf");
   const int passes = steps_->PageCount() - 1;
   for (QRadioButton* mode : {steps_->Fractions, steps_->Decimals}) {
+    if (mode == steps_->Fractions && !kLargePdfInFractions) continue;
     mode->click();
     timer.restart();
     const std::clock_t cpu = std::clock();
@@ -423,6 +430,7 @@ void StepsWindowTest::LargeTask() {
 // write leaves no file, a failed one says so.
 void StepsWindowTest::PdfOnItsOwnThread() {
   QVERIFY(SolveLargeTask());
+  steps_->Decimals->click();  // the shorter of the two PDFs is long enough to stop
   QTemporaryDir dir;
 
   steps_->StartPdf(dir.filePath("zad30.pdf"));
@@ -483,6 +491,7 @@ void StepsWindowTest::PdfOnAFullDisk() {
 // write finish, Da stops it, leaves no file, and closes.
 void StepsWindowTest::ClosingDuringAPdfAsks() {
   QVERIFY(SolveLargeTask());
+  steps_->Decimals->click();
   QTemporaryDir dir;
   const QString path = dir.filePath("zad30.pdf");
   for (const bool stop : {false, true}) {
