@@ -8,6 +8,7 @@
 
 #include "solver/iteration.h"
 #include "solver/memory_window.h"
+#include "teaching/analysis_texts.h"
 
 namespace simpleks {
 namespace {
@@ -242,12 +243,6 @@ TEST(SensitivityTest, EveryOptimumIsAnalysedAndEverySentenceHoldsAtTheEdges) {
        Sense::Max,
        {"Postoje i druga optimalna rjesenja"},
        {"Optimalno rjesenje je jedinstveno"}},
-      {"cost_range_of_one_value",
-       "x1+x2<=4\r\nx1<=3",
-       "F=2x1+2x2",
-       Sense::Max,
-       {},
-       {"izmedju 2 (2.00000) i 2 (2.00000)"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -258,6 +253,12 @@ TEST(SensitivityTest, EveryOptimumIsAnalysedAndEverySentenceHoldsAtTheEdges) {
     for (const std::string& part : c.must) EXPECT_TRUE(AnyContains(all, part)) << part;
     for (const std::string& part : c.must_not) EXPECT_FALSE(AnyContains(all, part)) << part;
   }
+}
+
+TEST(SensitivityTest, ARangeOfOneValueIsSaidAsSuch) {
+  EXPECT_EQ(WhileInRange("c2", Rational(5), Rational(5)), "Samo za c2=5 (5.00000)");
+  EXPECT_EQ(RangePhrase("c2", Rational(5), Rational(5)), "samo za c2=5 (5.00000)");
+  EXPECT_EQ(WhileInRange("c2", Rational(1), std::nullopt), "Dok je c2 najmanje 1 (1.00000)");
 }
 
 TEST(SensitivityTest, ARedundantRowHasPriceZeroAndARangeOfItsOwnValue) {
