@@ -4,10 +4,12 @@
 #include "base/message_sink.h"
 #include "solver/iteration.h"
 #include "solver/messages.h"
+#include "solver/report.h"
 #include "teaching/dual_problem.h"
 #include "teaching/kept_passes.h"
 #include "teaching/optimal_face.h"
 #include "teaching/step_recorder.h"
+#include "teaching/step_texts.h"
 
 namespace simpleks {
 namespace {
@@ -68,6 +70,14 @@ std::vector<std::string> TableauDualLines(const FinalBasis<ExactState>& f, const
   std::vector<std::string> lines = {
       "Dualno rjesenje citamo iz zavrsne tabele: zj = cj - (cj-zj) kolone dopunske ili "
       "vjestacke promjenljive svakog ogranicenja."};
+  std::vector<std::string> artificial;
+  for (std::uint8_t column : f.basis)
+    if (MSign(CostOf(f.costs, column)) != 0) artificial.push_back(VariableName(column));
+  if (!artificial.empty())
+    lines.push_back("U bazi je ostala vjestacka promjenljiva s vrijednoscu 0 (" + Join(artificial) +
+                    "), pa zj ovih kolona sadrze M: to je dual ove baze metode velikog M. Dual "
+                    "samog zadatka daje analiza osjetljivosti, za bazu bez vjestackih "
+                    "promjenljivih u istoj tacki.");
   for (int i = 0; i < static_cast<int>(relations.size()); ++i) {
     const DualColumn at = DualColumnOf(relations, task.decision_variables, i);
     BigMValue z = CostOf(f.costs, at.column);

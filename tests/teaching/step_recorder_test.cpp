@@ -180,6 +180,18 @@ TEST(StepRecorderTest, TheVerdictInFractions) {
             "y2 = z4 = 1/3: zj kolone dopunske promjenljive X4 (ogranicenje 2 tipa <=).");
   EXPECT_EQ(lesson.verdict[1].find("Pronadjeno je optimalno rjesenje, maxF(X)=2.66667:"), 0u);
 
+  // An artificial variable left basic at 0: its zj carry M, and the
+  // verdict says whose dual that is.
+  const Lesson transport = Teach(
+      "x1+x2+x3+x4<=20\r\nx5+x6+x7+x8<=30\r\nx9+x10+x11+x12<=25\r\n"
+      "x1+x5+x9>=10\r\nx2+x6+x10>=25\r\nx3+x7+x11>=15\r\nx4+x8+x12>=25",
+      "F=8x1+6x2+10x3+9x4+9x5+12x6+13x7+7x8+14x9+9x10+16x11+5x12", Sense::Min);
+  bool noted = false;
+  for (const std::string& line : transport.fraction_verdict)
+    noted =
+        noted || line.find("U bazi je ostala vjestacka promjenljiva s vrijednoscu 0 (X21)") == 0;
+  EXPECT_TRUE(noted);
+
   const Lesson infeasible = Teach("x1+x2<=2\r\nx1+x2>=4", "F=3x1+2x2");
   EXPECT_TRUE(infeasible.fraction_values.empty());
   EXPECT_EQ(infeasible.fraction_verdict[1],
