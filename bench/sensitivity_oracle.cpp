@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "generated_task.h"
+#include "glpk_task.h"
 #include "oracle_support.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -77,7 +78,7 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
   const std::optional<SolveResult> solved = SolveAsTheProgramDoes(window);
   if (!solved) return;
   const SolveResult& result = *solved;
-  const Sensitivity analysis = AnalyseResult(result, sense, window.Lines(Field::Memo1));
+  const Sensitivity analysis = AnalyseResult(result, sense, window.Lines(Field::Memo1), &window);
   if (!analysis.given || !analysis.notes.empty()) return;
   const std::optional<ExactTask> task = ReadExactTask(window);
   const ExactState& start = task->Start();
@@ -85,35 +86,11 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
 
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, sense == Sense::Max ? GLP_MAX : GLP_MIN);
-  glp_add_rows(lp, m);
-  glp_add_cols(lp, n);
-  std::vector<int> ia{0}, ja{0};
-  std::vector<double> ar{0.0};
-  for (int i = 0; i < m; ++i) {
-    const double b = start.Rhs[i].get_d();
-    const RelationKind kind = task->Start().Relations[i];
-    glp_set_row_bnds(lp, i + 1,
-                     kind == RelationKind::LessEqual      ? GLP_UP
-                     : kind == RelationKind::GreaterEqual ? GLP_LO
-                                                          : GLP_FX,
-                     b, b);
-    for (int j = 0; j < n; ++j) {
-      if (sgn(start.Matrix(i, j)) == 0) continue;
-      ia.push_back(i + 1);
-      ja.push_back(j + 1);
-      ar.push_back(start.Matrix(i, j).get_d());
-    }
-  }
-  for (int j = 0; j < n; ++j) {
-    glp_set_col_bnds(lp, j + 1, GLP_LO, 0.0, 0.0);
-    glp_set_obj_coef(lp, j + 1, start.Costs[j].real.get_d());
-  }
-  glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
-  glp_smcp parm;
-  glp_init_smcp(&parm);
-  parm.msg_lev = GLP_MSG_OFF;
-  glp_simplex(lp, &parm);
-  glp_exact(lp, &parm);
+  GlpkEntries entries;
+  AddTaskRows(lp, start, n, entries);
+  for (int j = 0; j < n; ++j) glp_set_obj_coef(lp, j + 1, start.Costs[j].real.get_d());
+  LoadEntries(lp, entries);
+  SolveExactly(lp);
   if (glp_get_status(lp) != GLP_OPT) {
     std::printf("%s: GLPK finds no optimum\n", name.c_str());
     ++tally.disagreements;
@@ -125,10 +102,10 @@ void Check(MemoryWindow window, Tally& tally, const std::string& name) {
     return;
   }
   ++tally.compared;
-  const auto& prices = analysis.tables[0].rows;
-  const auto& reduced = analysis.tables[1].rows;
-  const auto& costs = analysis.tables[2].rows;
-  const auto& rhs = analysis.tables[3].rows;
+  const auto& prices = analysis.tables[kDualSolutionTable].rows;
+  const auto& reduced = analysis.tables[kReducedCostTable].rows;
+  const auto& costs = analysis.tables[kCostRangeTable].rows;
+  const auto& rhs = analysis.tables[kRhsRangeTable].rows;
   for (int i = 0; i < m; ++i) {
     const std::string row = name + " row " + std::to_string(i + 1);
     Agree(CellValue(prices[i][2]), glp_get_row_dual(lp, i + 1), tally, row + " price");

@@ -140,28 +140,39 @@ QString VerdictPageHtml(const Lesson& lesson, NumberMode mode) {
   return html;
 }
 
+namespace {
+
+QString AnalysisTableHtml(const AnalysisTable& table) {
+  QString html = QStringLiteral("<h4>%1</h4>").arg(Escaped(table.title)) +
+                 QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
+  for (const std::string& header : table.headers) html += Cell(header, CellMark::None, true);
+  html += QStringLiteral("</tr>");
+  for (const auto& row : table.rows) {
+    html += QStringLiteral("<tr>");
+    for (const std::string& cell : row) html += Cell(cell);
+    html += QStringLiteral("</tr>");
+  }
+  html += QStringLiteral("</table>");
+  for (const std::string& sentence : table.sentences) html += Paragraph(sentence);
+  return html;
+}
+
+}  // namespace
+
 QString AnalysisHtml(const Sensitivity& analysis) {
   QString html = QStringLiteral("<h3>%1</h3>").arg(Escaped(kAnalysisTitle));
   for (const std::string& note : analysis.notes) html += Paragraph(note);
+  if (!analysis.dual_problem.empty()) {
+    html += QStringLiteral("<h4>Dualni problem</h4><p>");
+    for (const std::string& line : analysis.dual_problem)
+      html += Escaped(line) + QStringLiteral("<br>");
+    html += QStringLiteral("</p>") + AnalysisTableHtml(analysis.dual_construction);
+    for (const std::string& note : analysis.dual_notes) html += Paragraph(note);
+  }
   if (!analysis.given) return html;
-  html += QStringLiteral("<h4>Dualni problem</h4><p>");
-  for (const std::string& line : analysis.dual_problem)
-    html += Escaped(line) + QStringLiteral("<br>");
-  html += QStringLiteral("</p>");
   for (std::size_t t = 0; t < analysis.tables.size(); ++t) {
-    const AnalysisTable& table = analysis.tables[t];
-    html += QStringLiteral("<h4>%1</h4>").arg(Escaped(table.title)) +
-            QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
-    for (const std::string& header : table.headers) html += Cell(header, CellMark::None, true);
-    html += QStringLiteral("</tr>");
-    for (const auto& row : table.rows) {
-      html += QStringLiteral("<tr>");
-      for (const std::string& cell : row) html += Cell(cell);
-      html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    for (const std::string& sentence : table.sentences) html += Paragraph(sentence);
-    if (t == 0)
+    html += AnalysisTableHtml(analysis.tables[t]);
+    if (t == kDualSolutionTable)
       for (const std::string& check : analysis.checks) html += Paragraph(check);
   }
   return html;

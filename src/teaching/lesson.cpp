@@ -2,9 +2,14 @@
 
 #include "base/command_boundary.h"
 #include "base/message_sink.h"
+#include "solver/iteration.h"
 #include "solver/messages.h"
+#include "solver/report.h"
+#include "teaching/dual_problem.h"
 #include "teaching/kept_passes.h"
+#include "teaching/optimal_face.h"
 #include "teaching/step_recorder.h"
+#include "teaching/step_texts.h"
 
 namespace simpleks {
 namespace {
@@ -47,6 +52,43 @@ void NoteAnotherBasis(StepModel& fractions) {
   last.reasons.push_back(kAnotherBasisNote);
 }
 
+// Whether the task has a second optimal point, from the exact solution of
+// the basis shown; nothing without one.
+std::optional<bool> SecondOptimalPoint(const SolveResult& result) {
+  if (result.outcome != SolveOutcome::Optimum || !result.exact_task || !result.exact_basis)
+    return std::nullopt;
+  const ExactState tableau = TableauOfBasis(result.exact_task->Start(), *result.exact_basis);
+  if (ArtificialStaysPositive(tableau)) return std::nullopt;
+  return HasSecondOptimalPoint(tableau);
+}
+
+// The dual read off the exact run's final tableau, where the textbook
+// reads it: zj = cj - (cj-zj) of each row's slack, surplus or artificial
+// column.
+std::vector<std::string> TableauDualLines(const FinalBasis<ExactState>& f, const ExactTask& task) {
+  const std::vector<RelationKind>& relations = task.Start().Relations;
+  std::vector<std::string> lines = {
+      "Dualno rjesenje citamo iz zavrsne tabele: zj = cj - (cj-zj) kolone dopunske ili "
+      "vjestacke promjenljive svakog ogranicenja."};
+  std::vector<std::string> artificial;
+  for (std::uint8_t column : f.basis)
+    if (MSign(CostOf(f.costs, column)) != 0) artificial.push_back(VariableName(column));
+  if (!artificial.empty())
+    lines.push_back("U bazi je ostala vjestacka promjenljiva s vrijednoscu 0 (" + Join(artificial) +
+                    "), pa zj ovih kolona sadrze M: to je dual ove baze metode velikog M. Dual "
+                    "samog zadatka daje analiza osjetljivosti, za bazu bez vjestackih "
+                    "promjenljivih u istoj tacki.");
+  for (int i = 0; i < static_cast<int>(relations.size()); ++i) {
+    const DualColumn at = DualColumnOf(relations, task.decision_variables, i);
+    BigMValue z = CostOf(f.costs, at.column);
+    if (auto d = f.reduced_costs.find(at.column); d != f.reduced_costs.end())
+      SubtractMultiple(z, d->second, Rational(1));
+    const BigMValue y(Rational(at.sign * z.real), Rational(at.sign * z.m));
+    lines.push_back(DualReadSentence(i, relations[i], at, BigMText(y)));
+  }
+  return lines;
+}
+
 // "Tumacenje rezultata:" of the result shown, and of the exact run beside
 // its fraction pages.
 void Explain(Lesson& lesson, const LessonOptions& options, const DecimalStepRecorder& decimal,
@@ -57,9 +99,9 @@ void Explain(Lesson& lesson, const LessonOptions& options, const DecimalStepReco
   // it (a 32-bit result the exact check could not read).
   const bool stopped = lesson.finished && lesson.result.outcome == SolveOutcome::Stopped;
   if (stopped) {
-    lesson.verdict = Explanation(std::optional<FinalBasis<SolverState>>(), lesson.sense,
-                                 lesson.messages, lesson.extreme_value, faulted,
-                                 VerdictNumbers::Decimals);
+    lesson.verdict =
+        Explanation(std::optional<FinalBasis<SolverState>>(), lesson.sense, lesson.messages,
+                    lesson.extreme_value, faulted, VerdictNumbers::Decimals);
   } else if (exact_shown && !options.exact_only && lesson.result.exact_basis) {
     // The basis shown, in its exact values.
     lesson.verdict = Explanation(
@@ -74,6 +116,11 @@ void Explain(Lesson& lesson, const LessonOptions& options, const DecimalStepReco
     lesson.fraction_verdict = fractions.Explanation(lesson.messages, lesson.extreme_value, faulted,
                                                     VerdictNumbers::Fractions);
     lesson.fraction_values = fractions.ResultValues();
+    const auto& final = fractions.Final();
+    if (!lesson.fraction_values.empty() && lesson.result.exact_task &&
+        lesson.result.exact_task->decision_variables > 0)
+      for (std::string& line : TableauDualLines(*final, *lesson.result.exact_task))
+        lesson.fraction_verdict.push_back(std::move(line));
   }
   if (exact_shown && lesson.finished && !stopped) {
     const char* note = options.exact_only ? kExactOnlyVerdict : kExactReplacedVerdict;
@@ -125,9 +172,12 @@ Lesson RunLesson(SolverWindow& window, const LessonOptions& options) {
 
   if (ShowsAnotherBasis(lesson, fractions)) NoteAnotherBasis(lesson.fractions);
 
+  if (const std::optional<bool> second = SecondOptimalPoint(lesson.result)) {
+    decimal.NoteSecondOptimalPoint(*second);
+  }
   if (options.explain) Explain(lesson, options, decimal, fractions);
   if (options.analysis)
-    lesson.analysis = AnalyseResult(lesson.result, lesson.sense, lesson.constraints);
+    lesson.analysis = AnalyseResult(lesson.result, lesson.sense, lesson.constraints, &window);
   return lesson;
 }
 

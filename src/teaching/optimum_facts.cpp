@@ -2,6 +2,7 @@
 
 #include "solver/iteration.h"
 #include "solver/report.h"
+#include "teaching/optimal_face.h"
 
 namespace simpleks {
 namespace {
@@ -36,13 +37,10 @@ class FactFinder {
     if (static_cast<int>(facts_.basis.size()) != m_ || static_cast<int>(relations_.size()) != m_ ||
         n_ <= 0)
       return std::string("zadatak se ne moze procitati.");
-    if (std::optional<std::string> why = UseSurplusColumns()) return *why;
-    std::optional<BasisSolution> swapped;
-    if (facts_.basis != solution_->basis.Basis()) {
-      swapped = SolveFinalBasis(task_.scaled, facts_.basis);
-      if (!swapped) return std::string("bazna matrica nije regularna.");
-      solution_ = &*swapped;
-    }
+    facts_.report_basis = facts_.basis;
+    std::optional<BasisSolution> reached;
+    if (std::optional<std::string> why = ReachTaskBasis(reached)) return *why;
+    if (reached) solution_ = &*reached;
     ReadSolution();
     if (!Optimal())
       return std::string("baza prikazanog rjesenja nije optimalna bez vjestackih promjenljivih.");
@@ -51,28 +49,39 @@ class FactFinder {
     for (int r = 0; r < m_; ++r)
       if (facts_.basis[r] < n_) facts_.basic_cost_steps[facts_.basis[r]] = BasicCostSteps(r);
     for (int i = 0; i < m_; ++i) facts_.rhs_steps.push_back(RhsSteps(i));
+    facts_.several_optima = HasSecondOptimalPoint(TableauOfBasis(start_, *solution_));
     return std::move(facts_);
   }
 
  private:
   bool Artificial(int column) const { return MSign(CostOf(start_.Costs, column)) != 0; }
 
-  // An artificial variable of a ">=" row left basic at 0 is the negative of
-  // that row's surplus variable, which the extension numbers just before
-  // it: the surplus column at 0 gives the same point and a basis of the
-  // task itself. That of an "=" row has no such stand-in.
-  std::optional<std::string> UseSurplusColumns() {
-    for (std::uint8_t& column : facts_.basis) {
-      if (!Artificial(column)) continue;
-      int row = 0;
-      while (row < m_ && sgn(start_.Matrix(row, column)) == 0) ++row;
-      if (row < m_ && relations_[row] == RelationKind::GreaterEqual) {
-        --column;
-        continue;
-      }
-      return "vjestacka promjenljiva " + VariableName(column) +
-             " ostala je u bazi s vrijednoscu 0, pa ova baza nije baza samog zadatka.";
-    }
+  // An artificial variable left basic at 0 stands at a point of the task
+  // itself: it is driven out, and primal passes at the same point follow
+  // until the basis is optimal (drive_out.h). Fills `reached` with the
+  // basis so found, when it is not the report's.
+  std::optional<std::string> ReachTaskBasis(std::optional<BasisSolution>& reached) {
+    bool any = false;
+    for (std::uint8_t column : facts_.basis) any = any || Artificial(column);
+    if (!any) return std::nullopt;
+    ExactState tableau = TableauOfBasis(start_, *solution_);
+    int passes = 0;
+    const TaskBasisResult result =
+        ReachOptimalTaskBasis(tableau, maximum_ ? Sense::Max : Sense::Min,
+                              ArtificialColumns(tableau), [&](const ExactPassRecord& record) {
+                                if (record.leaving >= 0) ++passes;
+                              });
+    if (!result.drive_out.positive_rows.empty())
+      return std::string("vjestacka promjenljiva je ostala u bazi s vrijednoscu vecom od 0.");
+    if (result.end != IterationEnd::Optimal)
+      return std::string("baza samog zadatka u istoj tacki nije nadjena.");
+    facts_.swaps = result.drive_out.swaps;
+    facts_.redundant_rows = result.drive_out.redundant_rows;
+    facts_.later_passes = passes;
+    facts_.basis = tableau.Basis;
+    if (facts_.basis == facts_.report_basis) return std::nullopt;
+    reached = SolveFinalBasis(task_.scaled, facts_.basis);
+    if (!reached) return std::string("bazna matrica nije regularna.");
     return std::nullopt;
   }
 
@@ -152,11 +161,18 @@ class FactFinder {
 
   // The basic values move by delta times column i of the inverse and must
   // stay at or above 0.
+  // An artificial variable left in a redundant row must stay at 0: a right-
+  // hand side that moves it allows no step at all.
   StepRange RhsSteps(int i) const {
     StepRange steps;
     for (int r = 0; r < m_; ++r) {
       const Rational& entry = inverse_[r][i];
       if (sgn(entry) == 0) continue;
+      if (Artificial(facts_.basis[r])) {
+        Tighten(steps, false, Rational(0), r);
+        Tighten(steps, true, Rational(0), r);
+        continue;
+      }
       Tighten(steps, sgn(entry) < 0, -facts_.values[r] / entry, r);
     }
     return steps;

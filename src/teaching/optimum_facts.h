@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "solver/drive_out.h"
 #include "solver/exact_basis.h"
 #include "solver/solve_command.h"
 
@@ -28,7 +29,15 @@ struct StepRange {
 
 struct OptimumFacts {
   int rows = 0, columns = 0, decisions = 0;
-  std::vector<std::uint8_t> basis;        // the task's own columns only
+  // The basis analysed: the report's, or, when an artificial variable was
+  // left basic at 0 there, the basis of the task itself reached at the same
+  // point (drive_out.h). An artificial column stays only in a redundant row.
+  std::vector<std::uint8_t> basis;
+  std::vector<std::uint8_t> report_basis;
+  std::vector<ArtificialSwap> swaps;      // how the artificial variables left
+  std::vector<int> redundant_rows;        // by constraint, from 0
+  int later_passes = 0;                   // degenerate passes after the drive-out
+  bool several_optima = false;            // a second optimal point exists
   std::vector<bool> basic;                // by column
   std::vector<Rational> costs;            // by column; an artificial variable's is 0
   std::vector<Rational> values;           // by row of the basis
@@ -38,11 +47,16 @@ struct OptimumFacts {
   std::vector<Rational> slacks;           // by constraint: how far its two sides lie apart
   Rational optimum;
   std::vector<StepRange> basic_cost_steps;  // by decision variable, for the basic ones
-  std::vector<StepRange> rhs_steps;         // by constraint
+  std::vector<StepRange> rhs_steps;         // by constraint; a single value for a redundant row
 };
 
 // The facts, or why the analysis cannot be given.
 std::variant<OptimumFacts, std::string> OptimumFactsOf(const ExactTask& task,
                                                        const BasisSolution& solution, Sense sense);
+
+// The basis analysed, when it is not the report's, in sentences: which
+// artificial variable left for which column, the passes after, how the two
+// bases differ, and each redundant row. Empty when it is the report's.
+std::vector<std::string> ReachedBasisNotes(const OptimumFacts& facts);
 
 }  // namespace simpleks

@@ -1,11 +1,15 @@
 #include "teaching/sensitivity.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "solver/iteration.h"
 #include "solver/report.h"
+#include "teaching/analysis_texts.h"
+#include "teaching/dual_problem.h"
 #include "teaching/optimum_facts.h"
+#include "teaching/step_texts.h"
 #include "teaching/verdict.h"
 
 namespace simpleks {
@@ -14,73 +18,15 @@ namespace {
 constexpr const char* kNotGiven = "Analiza osjetljivosti se ne daje: ";
 constexpr const char* kNoEnd = "-";
 
-// "7/3 (2.33333)": the exact value, then the decimals the report prints.
-std::string ValueText(const Rational& value) {
-  return FractionText(value) + " (" + TrimmedNumberText(value) + ")";
-}
-
-std::string BoundText(const Bound& bound, bool upper) {
-  if (bound) return ValueText(*bound);
-  return upper ? "+beskonacno" : "-beskonacno";
-}
-
-// A number of the task as the task writes it. The task's numbers are
-// decimals, so their exact values end after finitely many decimals; any
-// other value is written as a fraction.
-std::string WrittenNumber(const Rational& value) {
-  mpz_class rest = value.get_den();
-  unsigned long twos = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(2).get_mpz_t());
-  unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
-  if (rest != 1) return FractionText(value);
-  const unsigned long decimals = std::max(twos, fives);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, decimals);
-  const Rational scaled = abs(value) * scale;
-  std::string digits = scaled.get_num().get_str();
-  if (decimals > 0) {
-    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, ".");
-  }
-  return (sgn(value) < 0 ? "-" : "") + digits;
-}
-
-// "3y1-2y2+y3": the terms of a linear expression, a coefficient of 1
-// written as the bare variable, zero terms left out.
-std::string LinearText(const std::vector<Rational>& coefficients, const std::string& letter) {
-  std::string text;
-  for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    const Rational& c = coefficients[i];
-    if (sgn(c) == 0) continue;
-    if (sgn(c) < 0) {
-      text += "-";
-    } else if (!text.empty()) {
-      text += "+";
-    }
-    const Rational magnitude = abs(c);
-    if (magnitude != 1) text += WrittenNumber(magnitude);
-    text += letter + std::to_string(i + 1);
-  }
-  return text.empty() ? "0" : text;
-}
-
 Sensitivity NotGiven(const std::string& why) {
   Sensitivity analysis;
   analysis.notes.push_back(kNotGiven + why);
   return analysis;
 }
 
-std::string JoinNames(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
-}
-
-// "c1 izmedju 0 (0.00000) i 15/2 (7.50000)", "c2 najmanje 2 (2.00000)", ...
-std::string RangePhrase(const std::string& name, const Bound& low, const Bound& high) {
-  if (low && high) return name + " izmedju " + ValueText(*low) + " i " + ValueText(*high);
-  if (low) return name + " najmanje " + ValueText(*low);
-  if (high) return name + " najvise " + ValueText(*high);
-  return name + " bilo koji broj";
+// "[2 (2.00000), 12 (12.00000)]".
+std::string RangeText(const Bound& low, const Bound& high) {
+  return "[" + BoundText(low, false) + ", " + BoundText(high, true) + "]";
 }
 
 // The analysis of one optimal basis, worded from its facts.
@@ -103,22 +49,26 @@ class Analysis {
         columns_(facts.columns),
         n_(facts.decisions) {}
 
-  Sensitivity Run() const {
-    Sensitivity analysis;
+  void Run(Sensitivity& analysis) const {
     analysis.given = true;
+    analysis.notes = ReachedBasisNotes(facts_);
     Notes(analysis);
-    analysis.dual_problem = DualProblem();
     analysis.tables.push_back(DualSolution(analysis));
-    analysis.tables.push_back(ReducedCosts());
+    analysis.tables.push_back(TableauDual());
+    analysis.tables.push_back(ReducedCosts(analysis));
+    analysis.tables.push_back(AddedReducedCosts());
     analysis.tables.push_back(CostRanges());
     analysis.tables.push_back(RhsRanges());
-    return analysis;
   }
 
  private:
   bool Artificial(int column) const { return MSign(CostOf(start_.Costs, column)) != 0; }
   const Rational& Cost(int column) const { return facts_.costs[column]; }
   bool Maximum() const { return sense_ == Sense::Max; }
+  bool Redundant(int i) const {
+    return std::find(facts_.redundant_rows.begin(), facts_.redundant_rows.end(), i) !=
+           facts_.redundant_rows.end();
+  }
 
   // The nonbasic columns of the task itself, in order.
   std::vector<int> NonbasicColumns() const {
@@ -131,44 +81,55 @@ class Analysis {
   void Notes(Sensitivity& analysis) const {
     std::vector<std::string> zero_basic;
     for (int r = 0; r < m_; ++r)
-      if (sgn(values_[r]) == 0) zero_basic.push_back(VariableName(basis_[r]));
+      if (sgn(values_[r]) == 0 && !Artificial(basis_[r]))
+        zero_basic.push_back(VariableName(basis_[r]));
     if (!zero_basic.empty())
-      analysis.notes.push_back(DegenerateRemark(zero_basic) +
-                               " Cijene u sjeni tada zavise od izbora baze; date su za ovu bazu.");
+      analysis.notes.push_back(
+          DegenerateRemark(zero_basic) +
+          " Cijene u sjeni tada mogu zavisiti od izbora baze; date su za ovu bazu.");
     std::vector<std::string> zero_reduced;
     for (int j : NonbasicColumns())
       if (sgn(reduced_[j]) == 0) zero_reduced.push_back(VariableName(j));
-    if (!zero_reduced.empty()) analysis.notes.push_back(SeveralOptimaRemark(zero_reduced));
-  }
-
-  std::vector<std::string> DualProblem() const {
-    std::vector<std::string> lines;
-    lines.push_back(std::string(Maximum() ? "min" : "max") + " G=" + LinearText(start_.Rhs, "y"));
-    lines.push_back("uz ogranicenja:");
-    for (int j = 0; j < n_; ++j) {
-      std::vector<Rational> column(m_);
-      for (int i = 0; i < m_; ++i) column[i] = start_.Matrix(i, j);
-      lines.push_back(LinearText(column, "y") + (Maximum() ? ">=" : "<=") + WrittenNumber(Cost(j)));
-    }
-    std::string signs;
-    for (int i = 0; i < m_; ++i) {
-      const std::string y = "y" + std::to_string(i + 1);
-      std::string sign;
-      switch (relations_[i]) {
-        case RelationKind::LessEqual: sign = Maximum() ? ">=0" : "<=0"; break;
-        case RelationKind::GreaterEqual: sign = Maximum() ? "<=0" : ">=0"; break;
-        case RelationKind::Equal: sign = " bez ogranicenja znaka"; break;
-      }
-      signs += (signs.empty() ? "" : ", ") + y + sign;
-    }
-    lines.push_back(signs);
-    return lines;
+    if (!zero_reduced.empty())
+      analysis.notes.push_back(SeveralOptimaRemark(zero_reduced, facts_.several_optima));
   }
 
   std::string ConstraintName(int i) const {
     std::string name = "Ogranicenje " + std::to_string(i + 1);
     if (i < static_cast<int>(constraints_.size())) name += " (" + constraints_[i] + ")";
     return name;
+  }
+
+  // The range of bi, as values of bi.
+  void RhsBounds(int i, Bound& low, Bound& high) const {
+    const StepRange& steps = facts_.rhs_steps[i];
+    if (steps.low) low = start_.Rhs[i] + *steps.low;
+    if (steps.high) high = start_.Rhs[i] + *steps.high;
+  }
+
+  // What a change of bi does to F, true at every edge of its range: per
+  // unit within the range, for one direction only at an end of it.
+  std::string PriceEffect(int i) const {
+    const std::string b = "b" + std::to_string(i + 1), y = "y" + std::to_string(i + 1);
+    Bound low, high;
+    RhsBounds(i, low, high);
+    const Rational& rhs = start_.Rhs[i];
+    if (low && high && *low == *high)
+      return b + " se ne moze mijenjati sama a da ova baza ostane dopustiva, pa cijena u sjeni " +
+             y + " ne kaze kako bi se F tada promijenila.";
+    const bool zero = sgn(prices_[i]) == 0;
+    std::string text =
+        zero ? "promjena " + b + " u opsegu " + RangeText(low, high) + " ne mijenja F"
+             : "F se mijenja za " + y + "=" + ValueText(prices_[i]) + " po jedinici promjene " + b +
+                   ", dok je " + b + " u opsegu " + RangeText(low, high);
+    const char* beyond = ", a van opsega ova baza nije dopustiva pa se F moze mijenjati drugacije";
+    if (high && *high == rhs) {
+      text +=
+          "; " + b + " je na gornjoj granici opsega, pa to vazi samo za smanjenje " + b + beyond;
+    } else if (low && *low == rhs) {
+      text += "; " + b + " je na donjoj granici opsega, pa to vazi samo za povecanje " + b + beyond;
+    }
+    return text + ".";
   }
 
   AnalysisTable DualSolution(Sensitivity& analysis) const {
@@ -189,17 +150,15 @@ class Analysis {
           {i < static_cast<int>(constraints_.size()) ? constraints_[i] : std::to_string(i + 1), y,
            ValueText(prices_[i]), ValueText(slack), ValueText(product)});
       std::string sentence = ConstraintName(i);
-      if (sgn(slack) != 0) {
+      if (Redundant(i)) {
+        sentence += " je suvisno: njegova dualna promjenljiva " + y + " je 0.";
+      } else if (sgn(slack) != 0) {
         sentence += " nije aktivno (labavost " + ValueText(slack) + "): cijena u sjeni " + y +
                     " je 0, pa mala promjena desne strane ne mijenja F.";
       } else if (sgn(prices_[i]) == 0) {
-        sentence += " je aktivno, ali mu je cijena u sjeni " + y +
-                    " jednaka 0: mala promjena desne strane ne mijenja F.";
+        sentence += " je aktivno, ali mu je cijena u sjeni " + y + " jednaka 0: " + PriceEffect(i);
       } else {
-        sentence +=
-            " je aktivno (labavost 0): povecanje desne strane za 1, u okviru njenog "
-            "opsega dopustivosti, mijenja F za " +
-            y + "=" + ValueText(prices_[i]) + ".";
+        sentence += " je aktivno (labavost 0): " + PriceEffect(i);
       }
       table.sentences.push_back(sentence);
     }
@@ -210,18 +169,47 @@ class Analysis {
                                   ? "Komplementarna labavost: u svakom ogranicenju proizvod "
                                     "labavosti i cijene u sjeni je 0."
                                   : "Komplementarna labavost ne vazi u ogranicenjima " +
-                                        JoinNames(not_slack) + ".");
+                                        Join(not_slack) + ".");
     return table;
   }
 
-  AnalysisTable ReducedCosts() const {
-    AnalysisTable table{"Redukovani troskovi promjenljivih odlucivanja",
-                        {"Promjenljiva", "U bazi", "Redukovani trosak (cj-zj)"},
+  // zj = y Aj, the row of the final tableau the textbook reads y from.
+  Rational Z(int column) const {
+    Rational z = 0;
+    for (int i = 0; i < m_; ++i)
+      if (sgn(start_.Matrix(i, column)) != 0) z += prices_[i] * start_.Matrix(i, column);
+    return z;
+  }
+
+  AnalysisTable TableauDual() const {
+    AnalysisTable table{"Dualno rjesenje iz zavrsne simpleks tabele",
+                        {"Ogranicenje", "Kolona", "zj", "Dualna promjenljiva"},
                         {},
                         {}};
+    for (int i = 0; i < m_; ++i) {
+      const DualColumn at = DualColumnOf(relations_, n_, i);
+      const Rational z = Z(at.column);
+      table.rows.push_back({std::to_string(i + 1), VariableName(at.column), ValueText(z),
+                            "y" + std::to_string(i + 1) + "=" + ValueText(at.sign * z)});
+      table.sentences.push_back(DualReadSentence(i, relations_[i], at, ValueText(at.sign * z)));
+    }
+    return table;
+  }
+
+  AnalysisTable ReducedCosts(Sensitivity& analysis) const {
+    AnalysisTable table{
+        "Redukovani troskovi promjenljivih odlucivanja",
+        {"Promjenljiva", "U bazi", "Redukovani trosak (cj-zj)", "Vrijednost", "xj * (cj-zj)"},
+        {},
+        {}};
+    std::vector<std::string> not_slack;
     for (int j = 0; j < n_; ++j) {
       const std::string name = VariableName(j);
-      table.rows.push_back({name, basic_[j] ? "da" : "ne", ValueText(reduced_[j])});
+      const Rational& x = facts_.decision_values[j];
+      const Rational product = x * reduced_[j];
+      if (sgn(product) != 0) not_slack.push_back(name);
+      table.rows.push_back({name, basic_[j] ? "da" : "ne", ValueText(reduced_[j]), ValueText(x),
+                            ValueText(product)});
       if (basic_[j]) {
         table.sentences.push_back(name + " je bazna promjenljiva: njen redukovani trosak je 0.");
       } else if (sgn(reduced_[j]) == 0) {
@@ -234,6 +222,36 @@ class Analysis {
                                   " za vise od " + ValueText(abs(reduced_[j])) + " da bi " + name +
                                   " usla u bazu.");
       }
+    }
+    analysis.checks.push_back(
+        not_slack.empty()
+            ? "Komplementarna labavost za promjenljive: za svaku promjenljivu odlucivanja "
+              "xj * (cj-zj) = 0 (bazna ima redukovani trosak 0, nebazna vrijednost 0)."
+            : "Komplementarna labavost ne vazi za promjenljive " + Join(not_slack) + ".");
+    return table;
+  }
+
+  AnalysisTable AddedReducedCosts() const {
+    AnalysisTable table{"Redukovani troskovi dopunskih promjenljivih",
+                        {"Promjenljiva", "Ogranicenje", "U bazi", "Redukovani trosak (cj-zj)"},
+                        {},
+                        {}};
+    for (int i = 0; i < m_; ++i) {
+      if (relations_[i] == RelationKind::Equal) continue;
+      const int j = DualColumnOf(relations_, n_, i).column;
+      const std::string name = VariableName(j);
+      const std::string row =
+          std::to_string(i + 1) + (relations_[i] == RelationKind::LessEqual ? " (<=)" : " (>=)");
+      table.rows.push_back({name, row, basic_[j] ? "da" : "ne", ValueText(reduced_[j])});
+      std::string sentence = name + " je dopunska promjenljiva ogranicenja " + row + ": ";
+      if (basic_[j]) {
+        sentence += "bazna, redukovani trosak 0.";
+      } else {
+        sentence += "nebazna, redukovani trosak " + ValueText(reduced_[j]) +
+                    " (po jedinici porasta " + name + ", dok ga ostala ogranicenja dopustaju, " +
+                    (sgn(reduced_[j]) == 0 ? "F se ne mijenja)." : "F se mijenja za toliko).");
+      }
+      table.sentences.push_back(sentence);
     }
     return table;
   }
@@ -270,7 +288,7 @@ class Analysis {
         if (steps.low) low = cost + *steps.low, low_end = "ulazi " + VariableName(steps.low_at);
         if (steps.high)
           high = cost + *steps.high, high_end = "ulazi " + VariableName(steps.high_at);
-        sentence = "Dok je " + RangePhrase(c, low, high) +
+        sentence = WhileInRange(c, low, high) +
                    ", trenutna baza ostaje optimalna: vrijednosti promjenljivih se ne mijenjaju, "
                    "a F se mijenja za " +
                    VariableName(j) + "=" + ValueText(values_[r]) + " po jedinici promjene " + c +
@@ -300,21 +318,18 @@ class Analysis {
       const std::string b = "b" + std::to_string(i + 1);
       const std::string y = "y" + std::to_string(i + 1);
       const StepRange& steps = facts_.rhs_steps[i];
-      const Rational& rhs = start_.Rhs[i];
       Bound low, high;
-      if (steps.low) low = rhs + *steps.low;
-      if (steps.high) high = rhs + *steps.high;
+      RhsBounds(i, low, high);
       auto value_at = [&](const Bound& step) {
         return step ? ValueText(optimum_ + prices_[i] * *step) : std::string(kNoEnd);
       };
-      table.rows.push_back({b, ValueText(rhs), BoundText(low, false), BoundText(high, true),
-                            value_at(steps.low), value_at(steps.high)});
-      std::string sentence = "Dok je " + RangePhrase(b, low, high) +
+      table.rows.push_back({b, ValueText(start_.Rhs[i]), BoundText(low, false),
+                            BoundText(high, true), value_at(steps.low), value_at(steps.high)});
+      std::string sentence = WhileInRange(b, low, high) +
                              ", trenutna baza ostaje dopustiva i cijena u sjeni " + y + "=" +
-                             ValueText(prices_[i]) + " vazi: ";
-      sentence += sgn(prices_[i]) == 0 ? "promjena " + b + " u tom opsegu ne mijenja F."
-                                       : "svako povecanje " + b + " za 1 mijenja F za " +
-                                             ValueText(prices_[i]) + ".";
+                             ValueText(prices_[i]) + " vazi: " + PriceEffect(i);
+      if (!low || sgn(*low) < 0)
+        sentence += " Opseg seze ispod 0, a program prima samo nenegativne desne strane.";
       table.sentences.push_back(sentence);
     }
     return table;
@@ -354,27 +369,14 @@ const char* WhyNoOptimum(SolveOutcome outcome) {
   return nullptr;
 }
 
-// Pads each column to its widest cell.
-std::vector<std::string> AlignedRows(const AnalysisTable& table) {
-  std::vector<std::size_t> widths(table.headers.size(), 0);
-  auto measure = [&](const std::vector<std::string>& cells) {
-    for (std::size_t k = 0; k < cells.size() && k < widths.size(); ++k)
-      widths[k] = std::max(widths[k], cells[k].size());
-  };
-  measure(table.headers);
-  for (const auto& row : table.rows) measure(row);
-  auto line = [&](const std::vector<std::string>& cells) {
-    std::string text;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-      std::string cell = cells[k];
-      if (k + 1 < cells.size()) cell.resize(widths[k], ' ');
-      text += (k == 0 ? "" : "  ") + cell;
-    }
-    return text;
-  };
-  std::vector<std::string> lines = {line(table.headers)};
-  for (const auto& row : table.rows) lines.push_back(line(row));
-  return lines;
+// The dual problem, which every task that reads has.
+void AddDual(Sensitivity& analysis, const ExactTask& task, Sense sense,
+             const std::vector<std::string>& constraints) {
+  const ExactState& start = task.Start();
+  if (task.decision_variables <= 0 || static_cast<int>(start.Relations.size()) != start.RowCount)
+    return;
+  analysis.dual_problem = DualProblemLines(start, task.decision_variables, sense);
+  analysis.dual_construction = DualConstruction(start, task.decision_variables, sense, constraints);
 }
 
 }  // namespace
@@ -382,32 +384,40 @@ std::vector<std::string> AlignedRows(const AnalysisTable& table) {
 Sensitivity AnalyseOptimum(const ExactTask& task, const BasisSolution& solution, Sense sense,
                            const std::vector<std::string>& constraints) {
   std::variant<OptimumFacts, std::string> facts = OptimumFactsOf(task, solution, sense);
-  if (const std::string* why = std::get_if<std::string>(&facts)) return NotGiven(*why);
-  return Analysis(task, std::get<OptimumFacts>(facts), sense, constraints).Run();
+  Sensitivity analysis;
+  if (const std::string* why = std::get_if<std::string>(&facts)) {
+    analysis = NotGiven(*why);
+  } else {
+    Analysis(task, std::get<OptimumFacts>(facts), sense, constraints).Run(analysis);
+  }
+  AddDual(analysis, task, sense, constraints);
+  return analysis;
 }
 
 Sensitivity AnalyseResult(const SolveResult& result, Sense sense,
-                          const std::vector<std::string>& constraints) {
-  if (const char* why = WhyNoOptimum(result.outcome)) return NotGiven(why);
-  if (!result.exact_task) return NotGiven("brojevi zadatka ne mogu se tacno procitati.");
-  if (!result.exact_basis) return NotGiven("bazna matrica nije regularna.");
-  return AnalyseOptimum(*result.exact_task, *result.exact_basis, sense, constraints);
-}
-
-std::vector<std::string> SensitivityLines(const Sensitivity& analysis) {
-  std::vector<std::string> lines = {std::string(kAnalysisTitle) + ":"};
-  lines.insert(lines.end(), analysis.notes.begin(), analysis.notes.end());
-  if (!analysis.given) return lines;
-  lines.push_back("Dualni problem:");
-  lines.insert(lines.end(), analysis.dual_problem.begin(), analysis.dual_problem.end());
-  for (std::size_t t = 0; t < analysis.tables.size(); ++t) {
-    const AnalysisTable& table = analysis.tables[t];
-    lines.push_back(table.title + ":");
-    for (const std::string& row : AlignedRows(table)) lines.push_back(row);
-    lines.insert(lines.end(), table.sentences.begin(), table.sentences.end());
-    if (t == 0) lines.insert(lines.end(), analysis.checks.begin(), analysis.checks.end());
+                          const std::vector<std::string>& constraints, const SolverWindow* fields) {
+  std::shared_ptr<const ExactTask> task = result.exact_task;
+  if (!task && fields && result.outcome != SolveOutcome::Fault) {
+    if (std::optional<ExactTask> read = ReadExactTask(*fields))
+      task = std::make_shared<const ExactTask>(std::move(*read));
   }
-  return lines;
+  if (const char* why = WhyNoOptimum(result.outcome)) {
+    Sensitivity analysis = NotGiven(why);
+    if (task) {
+      AddDual(analysis, *task, sense, constraints);
+      if (!analysis.dual_problem.empty())
+        analysis.dual_notes =
+            WhyDualHasNoOptimum(result.outcome, task->Start(), task->decision_variables, sense);
+    }
+    return analysis;
+  }
+  if (!task) return NotGiven("brojevi zadatka ne mogu se tacno procitati.");
+  if (!result.exact_basis) {
+    Sensitivity analysis = NotGiven("bazna matrica nije regularna.");
+    AddDual(analysis, *task, sense, constraints);
+    return analysis;
+  }
+  return AnalyseOptimum(*task, *result.exact_basis, sense, constraints);
 }
 
 }  // namespace simpleks

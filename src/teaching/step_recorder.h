@@ -46,6 +46,11 @@ class StepRecorder {
   // Whether the pages kept have filled the head, so that any further page
   // is one of the tail.
   bool HeadFull() const { return kept_.HeadFull(); }
+  // Whether the task has a second optimal point, decided exactly elsewhere
+  // (a 32-bit run's last tableau cannot decide it); for the verdict.
+  void NoteSecondOptimalPoint(bool second_point) {
+    if (final_) final_->second_point = second_point;
+  }
   // Passes `first` to `last` are left out, with any page of the tail so far.
   void LeaveOut(int first, int last);
 

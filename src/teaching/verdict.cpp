@@ -1,8 +1,10 @@
 #include "teaching/verdict.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "solver/report.h"
+#include "teaching/optimal_face.h"
 #include "teaching/step_texts.h"
 
 namespace simpleks {
@@ -71,7 +73,8 @@ std::vector<std::string> OptimumRemarks(const FinalBasis<State>& f) {
   for (const auto& [column, d] : f.reduced_costs)
     if (IsZero(d) && !IsArtificial(CostOf(f.costs, column)))
       zero_reduced.push_back(VariableName(column));
-  if (!zero_reduced.empty()) lines.push_back(SeveralOptimaRemark(zero_reduced));
+  if (!zero_reduced.empty() || f.second_point.value_or(false))
+    lines.push_back(SeveralOptimaRemark(zero_reduced, f.second_point.value_or(true)));
   return lines;
 }
 
@@ -95,6 +98,10 @@ FinalBasis<State> FinalOf(const PassRecord<State>& last) {
   for (const auto& [column, d] : last.reduced_costs) f.reduced_costs[column] = d;
   f.entering_column = last.entering;
   f.column_count = state.ColumnCount;
+  if constexpr (std::is_same_v<State, ExactState>) {
+    if (f.end == IterationEnd::Optimal && !ArtificialStaysPositive(state))
+      f.second_point = HasSecondOptimalPoint(state);
+  }
   return f;
 }
 
@@ -108,16 +115,37 @@ FinalBasis<ExactState> FinalOfBasis(const ExactState& start, const BasisSolution
   for (int j = 0; j < start.ColumnCount; ++j)
     if (!basic[j]) f.reduced_costs[j] = solution.reduced_costs[j];
   f.column_count = start.ColumnCount;
+  const ExactState tableau = TableauOfBasis(start, solution);
+  if (!ArtificialStaysPositive(tableau)) f.second_point = HasSecondOptimalPoint(tableau);
   return f;
 }
 
 std::string DegenerateRemark(const std::vector<std::string>& zero_basic) {
-  return "Optimum je degenerisan: bazna promjenljiva ima vrijednost 0 (" + Join(zero_basic) + ").";
+  return std::string("Optimum je degenerisan: ") +
+         (zero_basic.size() == 1 ? "bazna promjenljiva ima" : "bazne promjenljive imaju") +
+         " vrijednost 0 (" + Join(zero_basic) + ").";
 }
 
-std::string SeveralOptimaRemark(const std::vector<std::string>& zero_reduced) {
-  return "Postoje i druga optimalna rjesenja: nebazna promjenljiva ima redukovani trosak 0 (" +
-         Join(zero_reduced) + "), pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista.";
+std::string SeveralOptimaRemark(const std::vector<std::string>& zero_reduced, bool second_point) {
+  // A 32-bit tableau may show no reduced cost of exactly 0 where the exact
+  // one has it.
+  if (zero_reduced.empty())
+    return "Postoje i druga optimalna rjesenja: funkcija cilja ima istu vrijednost i u drugim "
+           "dopustivim tackama.";
+  const bool one = zero_reduced.size() == 1;
+  const std::string which =
+      std::string(one ? "nebazna promjenljiva ima" : "nebazne promjenljive imaju") +
+      " redukovani trosak 0 (" + Join(zero_reduced) + ")";
+  if (!second_point)
+    return "Optimalno rjesenje je jedinstveno, iako " + which + ": " +
+           (one ? "njenim" : "njihovim") +
+           " ulaskom u bazu dobija se samo druga baza iste tacke (optimum je degenerisan).";
+  if (one)
+    return "Postoje i druga optimalna rjesenja: " + which +
+           ", pa njenim ulaskom u bazu vrijednost funkcije cilja ostaje ista.";
+  return "Postoje i druga optimalna rjesenja: " + which +
+         ", pa njihovim porastom od 0 (zajedno ili pojedinacno) vrijednost funkcije cilja moze "
+         "ostati ista.";
 }
 
 template <typename State>

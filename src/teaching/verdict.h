@@ -27,6 +27,10 @@ struct FinalBasis {
   std::map<int, typename State::Cost> reduced_costs;  // the non-basic columns compared
   int entering_column = -1;
   int column_count = 0;
+  // Whether the task has a second optimal point, decided exactly
+  // (optimal_face.h); nothing when no exact tableau was at hand, and a
+  // reduced cost of 0 is then taken for one.
+  std::optional<bool> second_point;
 };
 
 // From the record of the pass that ended the run.
@@ -38,9 +42,10 @@ FinalBasis<ExactState> FinalOfBasis(const ExactState& start, const BasisSolution
 
 // The remarks said after an optimum, in the steps' verdict and in the
 // analysis alike: a basic variable at 0, a non-basic one with a reduced
-// cost of 0. Empty when the list is empty.
+// cost of 0, which means other optimal points only when `second_point`
+// says so (otherwise only another basis of the same point).
 std::string DegenerateRemark(const std::vector<std::string>& zero_basic);
-std::string SeveralOptimaRemark(const std::vector<std::string>& zero_reduced);
+std::string SeveralOptimaRemark(const std::vector<std::string>& zero_reduced, bool second_point);
 
 // "Tumacenje rezultata:" and what the run's outcome means. `final` is the
 // run's last pass, nothing when it never ended; `messages` are the texts the

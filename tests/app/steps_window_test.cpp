@@ -303,8 +303,8 @@ void StepsWindowTest::AnalysisWindowFollowsEachRun() {
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2");
   const QString html = analysis->Html();
   QVERIFY(
-      html.contains("min G=4y1+6y2<br>uz ogranicenja:<br>y1+y2&gt;=3<br>y1+3y2&gt;=2<br>"
-                    "y1&gt;=0, y2&gt;=0<br>"));
+      html.contains("min G=4y1+6y2<br>uz ogranicenja:<br>y1+y2&gt;=3   (uz x1)<br>"
+                    "y1+3y2&gt;=2   (uz x2)<br>y1&gt;=0, y2&gt;=0<br>"));
   const QStringList titles = {"Dualno rjesenje (cijene u sjeni) i komplementarna labavost",
                               "Redukovani troskovi promjenljivih odlucivanja",
                               "Opsezi optimalnosti koeficijenata funkcije cilja",
@@ -318,7 +318,7 @@ void StepsWindowTest::AnalysisWindowFollowsEachRun() {
     return text + "</tr>";
   };
   QVERIFY(html.contains(row({"x1+x2<=4", "y1", "3 (3.00000)", "0 (0.00000)", "0 (0.00000)"})));
-  QVERIFY(html.contains(row({"X1", "da", "0 (0.00000)"})));
+  QVERIFY(html.contains(row({"X1", "da", "0 (0.00000)", "4 (4.00000)", "0 (0.00000)"})));
   QVERIFY(html.contains(row({"c1", "3 (3.00000)", "2 (2.00000)", "+beskonacno", "ulazi X2", "-"})));
   QVERIFY(html.contains(
       row({"b1", "4 (4.00000)", "0 (0.00000)", "6 (6.00000)", "0 (0.00000)", "18 (18.00000)"})));
@@ -327,7 +327,10 @@ void StepsWindowTest::AnalysisWindowFollowsEachRun() {
   Solve("-x1+x2<=2\r\nx1-2x2<=4", "F=x1+2x2");
   QVERIFY(analysis->Html().contains(
       "Analiza osjetljivosti se ne daje: funkcija cilja je neogranicena"));
-  QVERIFY(!analysis->Html().contains("<h4>"));
+  // The dual all the same, and why it has no optimum; no table of an optimum.
+  QVERIFY(analysis->Html().contains("<h4>Dualni problem</h4><p>min G=2y1+4y2<br>"));
+  QVERIFY(analysis->Html().contains("pa dualni problem nema dopustivo rjesenje"));
+  QVERIFY(!analysis->Html().contains("Dualno rjesenje"));
 }
 
 void StepsWindowTest::PdfOfASmallTask() {

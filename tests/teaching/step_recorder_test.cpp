@@ -138,17 +138,59 @@ TEST(StepRecorderTest, NothingContradicts) {
   EXPECT_FALSE(degenerate.fractions.pages.back().degenerate);
 }
 
+// "Postoje i druga optimalna rjesenja" only where a second optimal point
+// exists, in both verdicts: not for a zero reduced cost in a degenerate
+// basis whose column is blocked, yes where columns move only together.
+TEST(StepRecorderTest, SeveralOptimaAreDecidedOverTheOptimalFace) {
+  const struct {
+    const char* memo1;
+    const char* edit2;
+    bool several;
+  } kCases[] = {
+      {"x1+x2<=4\r\nx1<=4\r\nx2<=0", "F=x1+x2", false},
+      {"x1-x2<=0\r\nx2-x1<=0\r\nx1+x2<=2\r\nx3<=1", "F=x3", true},
+      {"x1+x2<=4\r\nx1<=3", "F=2x1+2x2", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.memo1);
+    const Lesson lesson = Teach(c.memo1, c.edit2);
+    for (const auto* verdict : {&lesson.verdict, &lesson.fraction_verdict}) {
+      bool says = false;
+      for (const std::string& line : *verdict)
+        says = says || line.find("Postoje i druga optimalna rjesenja") != std::string::npos;
+      EXPECT_EQ(says, c.several);
+    }
+  }
+}
+
 // The verdict in the exact run's fractions, beside the 32-bit report's decimals.
 TEST(StepRecorderTest, TheVerdictInFractions) {
   const Lesson lesson = Teach("2x1+x2<=4\r\nx1+2x2<=4", "F=x1+x2");
   EXPECT_EQ(lesson.fraction_values,
             (std::vector<std::string>{"Bazne promjenljive su:", "X1=4/3", "X2=4/3",
                                       "dok su nebazne:", "X3=0", "X4=0", "maxF(X)=8/3"}));
-  ASSERT_EQ(lesson.fraction_verdict.size(), 2u);
+  ASSERT_EQ(lesson.fraction_verdict.size(), 5u);
   EXPECT_EQ(lesson.fraction_verdict[1],
             "Pronadjeno je optimalno rjesenje, maxF(X)=8/3: nijedna nebazna kolona nema "
             "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti.");
+  // The dual, read off the final tableau where the textbook reads it.
+  EXPECT_EQ(lesson.fraction_verdict[3],
+            "y1 = z3 = 1/3: zj kolone dopunske promjenljive X3 (ogranicenje 1 tipa <=).");
+  EXPECT_EQ(lesson.fraction_verdict[4],
+            "y2 = z4 = 1/3: zj kolone dopunske promjenljive X4 (ogranicenje 2 tipa <=).");
   EXPECT_EQ(lesson.verdict[1].find("Pronadjeno je optimalno rjesenje, maxF(X)=2.66667:"), 0u);
+
+  // An artificial variable left basic at 0: its zj carry M, and the
+  // verdict says whose dual that is.
+  const Lesson transport = Teach(
+      "x1+x2+x3+x4<=20\r\nx5+x6+x7+x8<=30\r\nx9+x10+x11+x12<=25\r\n"
+      "x1+x5+x9>=10\r\nx2+x6+x10>=25\r\nx3+x7+x11>=15\r\nx4+x8+x12>=25",
+      "F=8x1+6x2+10x3+9x4+9x5+12x6+13x7+7x8+14x9+9x10+16x11+5x12", Sense::Min);
+  bool noted = false;
+  for (const std::string& line : transport.fraction_verdict)
+    noted =
+        noted || line.find("U bazi je ostala vjestacka promjenljiva s vrijednoscu 0 (X21)") == 0;
+  EXPECT_TRUE(noted);
 
   const Lesson infeasible = Teach("x1+x2<=2\r\nx1+x2>=4", "F=3x1+2x2");
   EXPECT_TRUE(infeasible.fraction_values.empty());
