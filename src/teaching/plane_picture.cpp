@@ -160,7 +160,7 @@ std::vector<PlaneConstraint> ConstraintsOf(const Lesson& lesson, const StartingM
 
 // The value of column `name` on `page` as the page writes it: its row's B,
 // or 0 when it is not basic.
-std::string ValueText(const StepPage& page, const std::string& name) {
+std::string ColumnValueText(const StepPage& page, const std::string& name) {
   for (const TableauRow& row : page.rows)
     if (row.basis == name) return row.rhs;
   return "0";
@@ -169,7 +169,7 @@ std::string ValueText(const StepPage& page, const std::string& name) {
 std::string OptimumLabel(const PlanePicture& picture, const StepPage& last, bool fractions) {
   const PlanePoint o = *picture.optimum;
   if (fractions)
-    return "optimum (" + ValueText(last, "X1") + ", " + ValueText(last, "X2") +
+    return "optimum (" + ColumnValueText(last, "X1") + ", " + ColumnValueText(last, "X2") +
            "), F = " + last.objective_value;
   return "optimum (" + CoordinateText(o.x1) + ", " + CoordinateText(o.x2) +
          "), F = " + CoordinateText(picture.objective_value);
