@@ -27,6 +27,8 @@ class AnalysisWindow : public QWidget {
   QTextBrowser* Analysis;
 
  private:
+  void FitTables();
+
   QString html_;
 };
 

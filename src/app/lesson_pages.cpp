@@ -1,5 +1,13 @@
 #include "app/lesson_pages.h"
 
+#include <utility>
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
 #include "widgets/widget_text.h"
 
 namespace simpleks {
@@ -56,13 +64,44 @@ QString TaskHeaderHtml(const Lesson& lesson) {
   return html + BreakableBeforeSigns(header.objective.toHtmlEscaped()) + QStringLiteral("</p>");
 }
 
+namespace {
+
+// A sign that starts a term or a relation: it follows the end of a term (a
+// digit, a letter, a closing bracket), and it is not the sign of an
+// exponent ("1.5E+12").
+bool StartsTerm(const QString& text, qsizetype i) {
+  const QChar sign = text[i];
+  const bool relation = sign == QLatin1Char('<') || sign == QLatin1Char('>');
+  if (i == 0 || !(relation || sign == QLatin1Char('+') || sign == QLatin1Char('-'))) return false;
+  const QChar before = text[i - 1];
+  if (!before.isLetterOrNumber() && before != QLatin1Char(')')) return false;
+  const bool exponent =
+      (before == QLatin1Char('E') || before == QLatin1Char('e')) && i > 1 && text[i - 2].isDigit();
+  return relation || !exponent;
+}
+
+}  // namespace
+
+QStringList TermsOf(const QString& text) {
+  QStringList terms;
+  qsizetype start = 0;
+  for (qsizetype i = 1; i < text.size(); ++i)
+    if (StartsTerm(text, i)) {
+      terms << text.mid(start, i - start);
+      start = i;
+    }
+  terms << text.mid(start);
+  return terms;
+}
+
 QString BreakableBeforeSigns(const QString& text) {
   QString breakable;
-  breakable.reserve(text.size() + text.size() / 4);
+  breakable.reserve(text.size() + text.size() / 2);
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (i > 0 && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-      breakable += QChar(0x200B);
+    if (StartsTerm(text, i)) breakable += QChar(0x200B);
     breakable += text[i];
+    // Lines may break after a hyphen: never after a sign.
+    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) breakable += QChar(0x2060);
   }
   return breakable;
 }
@@ -97,10 +136,11 @@ std::string PassHeading(const StepPage& page) {
 
 namespace {
 
-// The lines of Memo4 and Edit4 and the messages, as the main window shows them.
-QString MainWindowHtml(const Lesson& lesson) {
+// The lines of Memo4 and Edit4 (unless `report` is false) and the messages,
+// as the main window shows them.
+QString MainWindowHtml(const Lesson& lesson, bool report = true) {
   QString html;
-  if (!lesson.report.empty()) {
+  if (report && !lesson.report.empty()) {
     html += QStringLiteral("<p>%1<br>").arg(Escaped(kMemo4Caption));
     for (const std::string& line : lesson.report) html += Escaped(line) + QStringLiteral("<br>");
     html += QStringLiteral("</p><p>%1 %2</p>")
@@ -110,15 +150,47 @@ QString MainWindowHtml(const Lesson& lesson) {
   return html;
 }
 
+// "X2=10" as "X2" and "10"; "maxF(X)=  20.00000" as "maxF(X)" and "20.00000";
+// a heading line as itself and nothing.
+std::pair<QString, QString> NameAndValue(const std::string& line) {
+  const QString text = ToQString(line);
+  const qsizetype equals = text.indexOf(QLatin1Char('='));
+  if (equals < 0) return {text, QString()};
+  return {text.left(equals), text.mid(equals + 1).trimmed()};
+}
+
+// The run's exact values with the main window's decimals beside them where
+// they read otherwise ("X2=10 (10.00000)"), so that each variable is listed
+// once; empty when the report lists other variables (the 32-bit run ended
+// in another basis), whose lines are then shown apart.
+std::vector<std::string> ValuesWithDecimals(const Lesson& lesson) {
+  std::vector<std::string> decimals = lesson.report;
+  decimals.push_back(lesson.extreme_value);
+  const std::vector<std::string>& values = lesson.fraction_values;
+  if (decimals.size() != values.size()) return {};
+  std::vector<std::string> merged;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto [name, exact] = NameAndValue(values[i]);
+    const auto [shown_name, shown] = NameAndValue(decimals[i]);
+    if (name != shown_name) return {};
+    merged.push_back(values[i]);
+    if (shown != exact) merged.back() += " (" + shown.toStdString() + ")";
+  }
+  return merged;
+}
+
 }  // namespace
 
 QString VerdictPageHtml(const Lesson& lesson, NumberMode mode) {
   const bool fractions = mode == NumberMode::Fractions && !lesson.fraction_verdict.empty();
   const std::vector<std::string>& verdict = fractions ? lesson.fraction_verdict : lesson.verdict;
   QString html = QStringLiteral("<h3>Rezultat</h3>");
+  const std::vector<std::string> merged = fractions && !lesson.fraction_values.empty()
+                                              ? ValuesWithDecimals(lesson)
+                                              : std::vector<std::string>();
   if (fractions && !lesson.fraction_values.empty()) {
     // Laid out as the report: the values, then the extreme value.
-    const std::vector<std::string>& values = lesson.fraction_values;
+    const std::vector<std::string>& values = merged.empty() ? lesson.fraction_values : merged;
     html += QStringLiteral("<p>%1<br>").arg(Escaped(kMemo4Caption));
     for (std::size_t i = 0; i + 1 < values.size(); ++i)
       html += Escaped(values[i]) + QStringLiteral("<br>");
@@ -131,7 +203,7 @@ QString VerdictPageHtml(const Lesson& lesson, NumberMode mode) {
   if (report_first) html += MainWindowHtml(lesson);
   for (const std::string& line : verdict) html += Paragraph(line);
   if (!report_first) {
-    const QString main_window = MainWindowHtml(lesson);
+    const QString main_window = MainWindowHtml(lesson, merged.empty());
     if (!main_window.isEmpty())
       html += QStringLiteral("<h4>Glavni prozor prikazuje:</h4>") + main_window;
   }
@@ -184,6 +256,30 @@ QStringList PageTitles(const Lesson& lesson, NumberMode mode) {
     titles << ToQString(page.pass > 0 ? PassName(page.pass) : kOmittedPassesName);
   titles << QStringLiteral("Rezultat");
   return titles;
+}
+
+std::vector<QTextBlock> TableCellBlocks(const QTextDocument& document) {
+  std::vector<QTextBlock> blocks;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    const auto* table = qobject_cast<const QTextTable*>(frame);
+    if (!table) continue;
+    for (int r = 0; r < table->rows(); ++r)
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        for (auto it = cell.begin(); !it.atEnd(); ++it) blocks.push_back(it.currentBlock());
+      }
+  }
+  return blocks;
+}
+
+void BreakTableCellsBetweenTerms(QTextDocument& document) {
+  for (const QTextBlock& block : TableCellBlocks(document)) {
+    const QString breakable = BreakableBeforeSigns(block.text());
+    if (breakable.size() == block.text().size()) continue;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(breakable, cursor.charFormat());
+  }
 }
 
 }  // namespace simpleks

@@ -5,10 +5,15 @@
 // and the frame around them are written here.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
 #include "teaching/lesson.h"
+
+class QTextBlock;
+class QTextDocument;
 
 namespace simpleks {
 
@@ -26,10 +31,20 @@ struct TaskHeader {
 };
 TaskHeader TaskHeaderOf(const Lesson& lesson);
 QString TaskHeaderHtml(const Lesson& lesson);
-// `text` with a zero-width space before each sign but a leading one: a long
-// formula, or a number with an M term, goes on over lines between its terms
-// rather than being cut or widening what holds it.
+// The terms of `text`, split before each sign that starts a term or a
+// relation: "3x1+0.1x2<=2.7" is "3x1", "+0.1x2", "<=2.7"; "-3/5-(6/5)M" is
+// "-3/5", "-(6/5)M".
+QStringList TermsOf(const QString& text);
+// `text` with a zero-width space between its terms and a word joiner after
+// each sign: a long formula, or a number with an M term, goes on over lines
+// between its terms, never inside a number, a fraction or an M term.
 QString BreakableBeforeSigns(const QString& text);
+// The same in the text of every table cell of `document`: with lines that
+// break between words only, a constraint in a narrow column goes on over
+// lines between its terms, and no number is cut.
+void BreakTableCellsBetweenTerms(QTextDocument& document);
+// The text blocks of every table cell of `document`, row by row.
+std::vector<QTextBlock> TableCellBlocks(const QTextDocument& document);
 // Page `index` (from 0) of the run shown in `mode`.
 const StepPage& PageOf(const Lesson& lesson, NumberMode mode, int index);
 // What stands above the page's tableau: its heading, and on the first page

@@ -40,11 +40,14 @@ void PdfPages::NewPage() {
   PaintHead();
 }
 
-void PdfPages::Text(const QString& text, const QFont& font, int flags, double after_points) {
+void PdfPages::Text(const QString& text, const QFont& font, QTextOption::WrapMode wrap,
+                    double after_points) {
   painter_.setFont(font);
-  const QRectF bound = painter_.boundingRect(QRectF(left_, 0, width_, 1e7), flags, text);
+  QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+  option.setWrapMode(wrap);
+  const QRectF bound = painter_.boundingRect(QRectF(left_, 0, width_, 1e7), text, option);
   Need(bound.height());
-  painter_.drawText(QRectF(left_, y_, width_, bound.height()), flags, text);
+  painter_.drawText(QRectF(left_, y_, width_, bound.height()), text, option);
   y_ += bound.height() + Pt(after_points);
 }
 

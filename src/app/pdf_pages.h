@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QTextOption>
 
 class QPainter;
 class QPaintDevice;
@@ -43,9 +44,10 @@ class PdfPages {
     if (height > Room() && !AtTop()) NewPage();
   }
 
-  // A paragraph, wrapped at spaces (or anywhere, for a long formula).
-  void Text(const QString& text, const QFont& font, int flags = Qt::TextWordWrap,
-            double after_points = 3);
+  // A paragraph, wrapped at spaces (a formula, where BreakableBeforeSigns
+  // lets it, and anywhere only in a term longer than the line).
+  void Text(const QString& text, const QFont& font,
+            QTextOption::WrapMode wrap = QTextOption::WordWrap, double after_points = 3);
 
  private:
   void PaintHead();

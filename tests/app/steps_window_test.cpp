@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
@@ -18,6 +19,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <csignal>
 #include <ctime>
@@ -155,7 +160,10 @@ class StepsWindowTest : public QObject {
   void FractionsAndDecimals();
   void BothWindowsFollowEachRun();
   void AnalysisWindowFollowsEachRun();
+  void AnalysisCellsBreakBetweenTerms();
   void PdfOfASmallTask();
+  void PdfNumbersStayWhole_data();
+  void PdfNumbersStayWhole();
   void LargeTask();
   void PdfOnItsOwnThread();
   void PdfOnAFullDisk_data();
@@ -208,8 +216,9 @@ void StepsWindowTest::WorkedExamplePagesAndVerdict() {
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", "Proizvodnja dva proizvoda");
   tablo_->Koraci->trigger();
   QVERIFY(messages_.messages.empty());
-  // The objective may break between its terms, at zero-width spaces.
-  const QString header = steps_->Header->text().remove(QChar(0x200B));
+  // The objective may break between its terms, at zero-width spaces, never
+  // after a sign (word joiners).
+  const QString header = steps_->Header->text().remove(QChar(0x200B)).remove(QChar(0x2060));
   QVERIFY(header.contains("Zadatak broj 3"));
   QVERIFY(header.contains("Proizvodnja dva proizvoda"));
   QVERIFY(header.contains("max F=3x1+2x2"));
@@ -235,8 +244,13 @@ void StepsWindowTest::WorkedExamplePagesAndVerdict() {
   QCOMPARE(steps_->CurrentPage(), 2);
   QVERIFY(!steps_->Next->isEnabled());
   QVERIFY(steps_->Grid->isHidden());
-  // In fractions, with the main window's report after the verdict.
-  QVERIFY(steps_->PageHtml().contains("maxF(X)=  12.00000"));
+  // In fractions, with the main window's decimals beside them where they
+  // read otherwise: each variable is listed once.
+  QVERIFY2(steps_->PageHtml().contains("X1=4 (4.00000)<br>"), qPrintable(steps_->PageHtml()));
+  QVERIFY(steps_->PageHtml().contains("X2=0<br>"));
+  QVERIFY(steps_->PageHtml().contains("maxF(X)=12 (12.00000)"));
+  QCOMPARE(steps_->PageHtml().count("X1="), 1);
+  QVERIFY(!steps_->PageHtml().contains("Glavni prozor"));
   QVERIFY(steps_->PageHtml().contains(
       "Pronadjeno je optimalno rjesenje, maxF(X)=12: nijedna nebazna kolona nema "
       "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti."));
@@ -333,6 +347,33 @@ void StepsWindowTest::AnalysisWindowFollowsEachRun() {
   QVERIFY(!analysis->Html().contains("Dualno rjesenje"));
 }
 
+// In a narrow window a long constraint goes on over lines between its
+// terms, and no cell of the analysis is cut inside a number or a term.
+void StepsWindowTest::AnalysisCellsBreakBetweenTerms() {
+  Solve(
+      "0.3x1+0.1x2+0.25x3+0.45x4+0.15x5+0.35x6<=12.75\r\n"
+      "0.5x1+0.5x2+0.2x3+0.1x4+0.6x5+0.3x6<=16\r\nx1+x2+x3+x4+x5+x6>=4",
+      "F=0.4x1+0.5x2+0.3x3+0.2x4+0.6x5+0.1x6");
+  AnalysisWindow* analysis = tablo_->AnalizaOsjetljivosti;
+  tablo_->Analiza->trigger();
+  analysis->resize(506, 600);
+  QApplication::processEvents();
+  QTextDocument* document = analysis->Analysis->document();
+  const QString breaks = QStringLiteral(" \u200B");
+  int wrapped = 0;
+  for (const QTextBlock& block : TableCellBlocks(*document)) {
+    const QTextLayout* layout = block.layout();
+    for (int l = 0; l + 1 < layout->lineCount(); ++l) {
+      const QTextLine line = layout->lineAt(l);
+      const QString text = block.text();
+      const qsizetype end = line.textStart() + line.textLength();
+      QVERIFY2(breaks.contains(text[end - 1]), qPrintable(text.left(end) + " | " + text.mid(end)));
+      wrapped += text.contains("<=");
+    }
+  }
+  QVERIFY(wrapped > 0);
+}
+
 void StepsWindowTest::PdfOfASmallTask() {
   Solve("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2", "opis");
   QTemporaryDir dir;
@@ -355,6 +396,82 @@ void StepsWindowTest::PdfOfASmallTask() {
 
   QVERIFY(!steps_->WritePdf(dir.filePath("no-such-folder/zad3.pdf")));
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"zad3.pdf"}));
+}
+
+// The tasks of the PDF's layout: a small one whose M terms and fractions
+// are the longest texts of their columns, and one of 25 variables split
+// into blocks of columns.
+void StepsWindowTest::PdfNumbersStayWhole_data() {
+  QTest::addColumn<QString>("constraints");
+  QTest::addColumn<QString>("objective");
+  QTest::newRow("2 x 3") << "2x1+3x2+x3>=6\r\n4x1+x2+5x3=10"
+                         << "F=3x1+2x2+4x3";
+  QString rows;
+  QString objective = "F=";
+  const char* relations[] = {"<=", ">=", "=", "<="};
+  for (int r = 0; r < 4; ++r) {
+    int sum = 0;
+    for (int j = 1; j <= 25; ++j) {
+      const int a = (r * 7 + j * 5) % 9 + 1;
+      sum += a;
+      rows += QString("%1%2x%3").arg(j > 1 ? "+" : "").arg(a).arg(j);
+    }
+    rows += QString("%1%2\r\n").arg(relations[r]).arg(sum + r);
+  }
+  for (int j = 1; j <= 25; ++j)
+    objective += QString("%1%2x%3").arg(j > 1 ? "+" : "").arg(j % 7 + 1).arg(j);
+  QTest::newRow("25 variables") << rows << objective;
+}
+
+// The terms of the words of `text`, as a line may break between them:
+// "3/5-(6/5)M" is "3/5" and "-(6/5)M".
+QStringList Terms(const QString& text) {
+  QStringList terms;
+  static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
+  for (const QString& word : text.split(kSpaces, Qt::SkipEmptyParts)) terms << TermsOf(word);
+  return terms;
+}
+
+// Every number of every tableau stands whole in the PDF, in both numbers:
+// each term of a cell is a term of pdftotext's text as many times as the
+// cells and the reasons hold it, never cut into pieces over two lines.
+void StepsWindowTest::PdfNumbersStayWhole() {
+  QFETCH(QString, constraints);
+  QFETCH(QString, objective);
+  Solve(constraints.toLatin1().constData(), objective.toLatin1().constData());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zad3.pdf");
+  for (QRadioButton* mode : {steps_->Fractions, steps_->Decimals}) {
+    mode->click();
+    QMap<QString, int> wanted;
+    const int passes = steps_->PageCount() - 1;
+    for (int i = 0; i < passes; ++i) {
+      steps_->ShowPage(i);
+      const TableauGrid& grid = steps_->Tableau().Grid();
+      for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColumnCount(); ++c)
+          if (grid.KindOf(r, c) == TableauGrid::Kind::Number)
+            for (const QString& term : Terms(grid.Text(r, c))) ++wanted[term];
+    }
+    QMap<QString, int> found;
+    for (int i = 0; i < passes; ++i) {
+      steps_->ShowPage(i);
+      QTextDocument page;
+      page.setHtml(steps_->PageHtml());
+      for (const QString& term : Terms(page.toPlainText()))
+        if (wanted.contains(term)) ++wanted[term];
+    }
+    QVERIFY(steps_->WritePdf(path));
+    const QString text = PdfText(path, 1, PdfPageCount(path));
+    // The passes, up to the verdict.
+    for (const QString& term : Terms(text.left(text.indexOf("\nRezultat"))))
+      if (wanted.contains(term)) ++found[term];
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+      QVERIFY2(
+          found[it.key()] >= it.value(),
+          qPrintable(
+              QString("%1: %2 of %3 whole").arg(it.key()).arg(found[it.key()]).arg(it.value())));
+  }
 }
 
 // The task of 30 variables and 30 rows (12 <=, 10 >=, 8 =), with random
@@ -416,7 +533,7 @@ void StepsWindowTest::LargeTask() {
     QVERIFY(first.contains("Zadatak broj 30 - koraci u"));
     QVERIFY(first.contains("x30"));
     // Too wide for the page: the columns go on in blocks that repeat the row labels.
-    const QString second = PdfText(path, 2) + PdfText(path, 3) + PdfText(path, 4);
+    const QString second = PdfText(path, 2, 5);
     QVERIFY2(second.contains("Korak 1:"), qPrintable(second));
     QVERIFY(second.contains("Nastavak tabele: kolone"));
     QVERIFY(second.count("Baza") >= 2);
