@@ -20,6 +20,13 @@ std::string Subtracted(const AssignmentStep& step, bool rows) {
   return text;
 }
 
+// "3 linije", "5 linija", "21 linija".
+std::string Lines(int count) {
+  const int last = count % 10, tens = count % 100;
+  const bool few = last >= 2 && last <= 4 && !(tens >= 12 && tens <= 14);
+  return std::to_string(count) + (few ? " linije" : " linija");
+}
+
 std::string PadReason(const AssignmentRun& run) {
   if (run.dummy_rows > 0)
     return "Tabela nije kvadratna (" + std::to_string(run.task.rows) + " x " +
@@ -75,10 +82,10 @@ std::string AssignmentReason(const AssignmentRun& run, const AssignmentStep& ste
              ").";
     case AssignmentStepKind::Lines:
       if (step.line_count == n)
-        return "Sve nule pokriva najmanje " + std::to_string(n) + " linija (" + LineList(step) +
+        return "Sve nule pokriva najmanje " + Lines(n) + " (" + LineList(step) +
                "), koliko je i redova: raspored se cita iz nezavisnih nula.";
-      return "Sve nule pokriva najmanje " + std::to_string(step.line_count) + " linija (" +
-             LineList(step) + "), manje od " + std::to_string(n) + ": potrebna je korekcija.";
+      return "Sve nule pokriva najmanje " + Lines(step.line_count) + " (" + LineList(step) +
+             "), manje od " + std::to_string(n) + ": potrebna je korekcija.";
     case AssignmentStepKind::Adjustment:
       return "Najmanja nepokrivena vrijednost " + CostText(step.smallest) +
              " oduzima se od svih nepokrivenih celija i dodaje celijama u presjeku dvije linije.";

@@ -1,6 +1,6 @@
 #include "transport/table_file.h"
 
-#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -91,13 +91,14 @@ std::variant<TableCost, std::string> ReadTableNumber(std::string_view text, Numb
     return std::string(role == NumberRole::Supply ? "ponuda" : "potraznja") +
            " ne moze biti M (M je samo trosak zabranjene rute)";
   }
-  const std::optional<float> single = ParseCoefficient(text);
-  const std::optional<Rational> exact =
-      single && std::isfinite(*single) ? ParseExactCoefficient(text) : std::nullopt;
+  const std::optional<Rational> exact = ParseExactCoefficient(text);
   if (!exact) {
     if (text.empty()) return std::string("celija je prazna");
     return Quoted(text) + " nije broj (brojevi se pisu kao u zadatku, decimale s tackom)";
   }
+  // The task's numbers are held as 32-bit floats elsewhere: no larger one.
+  if (abs(*exact) > Rational(std::numeric_limits<float>::max()))
+    return Quoted(text) + " je prevelik broj (najveci je oko 3.4e38)";
   if (role != NumberRole::Cost && sgn(*exact) < 0)
     return std::string(role == NumberRole::Supply ? "ponuda" : "potraznja") +
            " ne moze biti negativna";
