@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "lp_oracle.h"
 #include "transport/hungarian.h"
 #include "transport/transport_method.h"
