@@ -2,37 +2,54 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <variant>
 
 #include "app/save_dialog.h"
+#include "app/table_run.h"
+#include "app/table_steps_view.h"
 #include "base/file_limits.h"
-#include "transport/hungarian.h"
 #include "transport/table_file.h"
-#include "transport/transport_method.h"
+#include "transport/table_pages.h"
+#include "widgets/key_press_filter.h"
 
 namespace simpleks {
 namespace {
 
 constexpr const char* kTableFilter = "Tabele (*.txt);;Svi fajlovi (*)";
+// A run shows its progress and Prekini once it has taken this long.
+constexpr int kProgressAfterMs = 300;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
+// Every cell's editor takes only what a number (or M) is written with.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  CellDelegate(QObject* parent, MessageSink& messages)
+      : QStyledItemDelegate(parent), messages_(messages) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      KeyPressFilter::Install(line, FilterTableCellKey, messages_);
+    return editor;
+  }
+
+ private:
+  MessageSink& messages_;
+};
 
 }  // namespace
 
@@ -42,19 +59,20 @@ TransportWindow::TransportWindow(QWidget* parent, MessageSink& messages)
   setWindowTitle(QStringLiteral("Transportni problem"));
   CreateControls();
   ShapeChange();
-  resize(1000, 720);
+  resize(980, 760);
 }
 
+TransportWindow::~TransportWindow() = default;
+
 void TransportWindow::CreateControls() {
-  auto* layout = new QVBoxLayout(this);
-  auto* task_row = new QHBoxLayout;
   Vrsta = new QComboBox(this);
   Vrsta->addItems(
       {QStringLiteral("Transportni problem"), QStringLiteral("Problem rasporedjivanja")});
-  Izvori = new QSpinBox(this);
-  Odredista = new QSpinBox(this);
-  for (QSpinBox* box : {Izvori, Odredista}) box->setRange(1, kMaxTableSize), box->setValue(3);
-  Odredista->setValue(4);
+  Redovi = new QSpinBox(this);
+  Kolone = new QSpinBox(this);
+  for (QSpinBox* box : {Redovi, Kolone}) box->setRange(1, kMaxTableSize);
+  Redovi->setValue(3);
+  Kolone->setValue(4);
   Smjer = new QComboBox(this);
   Smjer->addItems({QStringLiteral("min"), QStringLiteral("max")});
   Metoda = new QComboBox(this);
@@ -63,48 +81,48 @@ void TransportWindow::CreateControls() {
   Izracunaj = new QPushButton(QStringLiteral("&Izracunaj"), this);
   Snimi = new QPushButton(QStringLiteral("&Snimi..."), this);
   Otvori = new QPushButton(QStringLiteral("&Otvori..."), this);
+  Napredak = new QLabel(this);
+  Prekini = new QPushButton(QStringLiteral("Pre&kini"), this);
+  Napredak->hide();
+  Prekini->hide();
+  Tabela = new QTableWidget(this);
+  Tabela->setObjectName(QStringLiteral("Tabela"));
+  Tabela->setItemDelegate(new CellDelegate(Tabela, messages_));
+  Koraci = new TableStepsView(this, messages_);
+  poll_ = new QTimer(this);
+  poll_->setInterval(50);
+
+  auto* task_row = new QHBoxLayout;
   task_row->addWidget(Vrsta);
   task_row->addWidget(new QLabel(QStringLiteral("Redova:"), this));
-  task_row->addWidget(Izvori);
+  task_row->addWidget(Redovi);
   task_row->addWidget(new QLabel(QStringLiteral("Kolona:"), this));
-  task_row->addWidget(Odredista);
+  task_row->addWidget(Kolone);
   task_row->addWidget(Smjer);
   task_row->addWidget(Metoda);
   task_row->addStretch();
   for (QPushButton* button : {Izracunaj, Snimi, Otvori}) task_row->addWidget(button);
+  auto* progress_row = new QHBoxLayout;
+  progress_row->addWidget(Napredak);
+  progress_row->addStretch();
+  progress_row->addWidget(Prekini);
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->addWidget(Tabela);
+  splitter->addWidget(Koraci);
+  splitter->setStretchFactor(1, 2);
+  auto* layout = new QVBoxLayout(this);
   layout->addLayout(task_row);
-  Tabela = new QTableWidget(this);
-  Tabela->setObjectName(QStringLiteral("Tabela"));
-  layout->addWidget(Tabela, 2);
-  Naslov = new QLabel(this);
-  Naslov->setObjectName(QStringLiteral("Naslov"));
-  layout->addWidget(Naslov);
-  Stranica = new QPlainTextEdit(this);
-  Stranica->setObjectName(QStringLiteral("Stranica"));
-  Stranica->setReadOnly(true);
-  Stranica->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Stranica->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  layout->addWidget(Stranica, 3);
-  auto* page_row = new QHBoxLayout;
-  Prethodna = new QPushButton(QStringLiteral("< &Prethodni korak"), this);
-  Sljedeca = new QPushButton(QStringLiteral("Sl&jedeci korak >"), this);
-  SavePdf = new QPushButton(QStringLiteral("Sacuvaj kao PD&F..."), this);
-  page_row->addWidget(Prethodna);
-  page_row->addWidget(Sljedeca);
-  page_row->addStretch();
-  page_row->addWidget(SavePdf);
-  layout->addLayout(page_row);
-  ShowPage(0);
+  layout->addLayout(progress_row);
+  layout->addWidget(splitter, 1);
 
   connect(Vrsta, &QComboBox::currentIndexChanged, this, &TransportWindow::ShapeChange);
-  connect(Izvori, &QSpinBox::valueChanged, this, &TransportWindow::ShapeChange);
-  connect(Odredista, &QSpinBox::valueChanged, this, &TransportWindow::ShapeChange);
+  connect(Redovi, &QSpinBox::valueChanged, this, &TransportWindow::ShapeChange);
+  connect(Kolone, &QSpinBox::valueChanged, this, &TransportWindow::ShapeChange);
   connect(Izracunaj, &QPushButton::clicked, this, &TransportWindow::IzracunajClick);
   connect(Snimi, &QPushButton::clicked, this, &TransportWindow::SnimiClick);
   connect(Otvori, &QPushButton::clicked, this, &TransportWindow::OtvoriClick);
-  connect(SavePdf, &QPushButton::clicked, this, &TransportWindow::SavePdfClick);
-  connect(Prethodna, &QPushButton::clicked, this, [this] { ShowPage(page_ - 1); });
-  connect(Sljedeca, &QPushButton::clicked, this, [this] { ShowPage(page_ + 1); });
+  connect(Prekini, &QPushButton::clicked, this, &TransportWindow::PrekiniClick);
+  connect(poll_, &QTimer::timeout, this, &TransportWindow::PollRun);
 }
 
 bool TransportWindow::Assignment() const { return Vrsta->currentIndex() == 1; }
@@ -112,7 +130,7 @@ bool TransportWindow::Assignment() const { return Vrsta->currentIndex() == 1; }
 // The grid keeps what was typed while it grows or shrinks; a transportation
 // task has a supply column and a demand row besides the costs.
 void TransportWindow::ShapeChange() {
-  const int rows = Izvori->value(), cols = Odredista->value();
+  const int rows = Redovi->value(), cols = Kolone->value();
   const int extra = Assignment() ? 0 : 1;
   Tabela->setRowCount(rows + extra);
   Tabela->setColumnCount(cols + extra);
@@ -134,7 +152,7 @@ void TransportWindow::ShapeChange() {
 }
 
 QString TransportWindow::CellLabel(int row, int col) const {
-  const int rows = Izvori->value(), cols = Odredista->value();
+  const int rows = Redovi->value(), cols = Kolone->value();
   if (Assignment()) return Q(WorkerName(row) + ", " + JobName(col));
   if (col == cols) return Q("ponuda " + SourceName(row));
   if (row == rows) return Q("potraznja " + DestinationName(col));
@@ -145,8 +163,8 @@ std::optional<TableTask> TransportWindow::ReadGrid() {
   TableTask task;
   task.kind = Assignment() ? TableKind::Assignment : TableKind::Transport;
   task.maximize = Smjer->currentIndex() == 1;
-  task.rows = Izvori->value();
-  task.cols = Odredista->value();
+  task.rows = Redovi->value();
+  task.cols = Kolone->value();
   task.costs.assign(task.rows, std::vector<TableCost>(task.cols));
   const int extra = Assignment() ? 0 : 1;
   for (int r = 0; r < task.rows + extra; ++r)
@@ -155,8 +173,7 @@ std::optional<TableTask> TransportWindow::ReadGrid() {
       const NumberRole role = c == task.cols   ? NumberRole::Supply
                               : r == task.rows ? NumberRole::Demand
                                                : NumberRole::Cost;
-      const std::string text = Tabela->item(r, c)->text().trimmed().toStdString();
-      auto read = ReadTableNumber(text, role);
+      auto read = ReadTableNumber(Tabela->item(r, c)->text().trimmed().toStdString(), role);
       if (const auto* reason = std::get_if<std::string>(&read)) {
         Tabela->setCurrentCell(r, c);
         messages_.ShowMessage(MessageKind::Information,
@@ -177,13 +194,14 @@ std::optional<TableTask> TransportWindow::ReadGrid() {
 void TransportWindow::ShowTask(const TableTask& task) {
   Vrsta->setCurrentIndex(task.kind == TableKind::Assignment ? 1 : 0);
   Smjer->setCurrentIndex(task.maximize ? 1 : 0);
-  Izvori->setValue(task.rows);
-  Odredista->setValue(task.cols);
+  Redovi->setValue(task.rows);
+  Kolone->setValue(task.cols);
   ShapeChange();
+  auto cost_text = [](const TableCost& cost) {
+    return Q(IsForbidden(cost) ? std::string("M") : ExactText(cost.real));
+  };
   for (int r = 0; r < task.rows; ++r) {
-    for (int c = 0; c < task.cols; ++c)
-      Tabela->item(r, c)->setText(
-          Q(IsForbidden(task.costs[r][c]) ? "M" : ExactText(task.costs[r][c].real)));
+    for (int c = 0; c < task.cols; ++c) Tabela->item(r, c)->setText(cost_text(task.costs[r][c]));
     if (task.kind == TableKind::Transport)
       Tabela->item(r, task.cols)->setText(Q(ExactText(task.supply[r])));
   }
@@ -193,86 +211,96 @@ void TransportWindow::ShowTask(const TableTask& task) {
 }
 
 void TransportWindow::IzracunajClick() {
+  if (run_) return;
   const std::optional<TableTask> task = ReadGrid();
   if (!task) return;
-  pages_.clear();
-  if (task->kind == TableKind::Transport) {
-    const TransportRun run =
-        SolveTransport(*task, static_cast<InitialMethod>(Metoda->currentIndex()));
-    for (const TransportStep& step : run.steps) pages_.push_back(TransportPage(run, step));
-    summary_ = TransportSummary(run);
-  } else {
-    const AssignmentRun run = SolveAssignment(*task);
-    for (const AssignmentStep& step : run.steps) pages_.push_back(AssignmentPage(run, step));
-    summary_ = AssignmentSummary(run);
-  }
-  ShowPage(0);
+  run_ = std::make_unique<TableRun>(*task, static_cast<InitialMethod>(Metoda->currentIndex()));
+  run_time_.start();
+  for (QWidget* control : {static_cast<QWidget*>(Izracunaj), static_cast<QWidget*>(Otvori)})
+    control->setEnabled(false);
+  poll_->start();
 }
 
-void TransportWindow::ShowPage(int index) {
-  const int count = static_cast<int>(pages_.size());
-  page_ = std::clamp(index, 0, std::max(count - 1, 0));
-  Prethodna->setEnabled(page_ > 0);
-  Sljedeca->setEnabled(page_ + 1 < count);
-  SavePdf->setEnabled(count > 0);
-  if (count == 0) {
-    Naslov->setText(QStringLiteral("Koraci rjesavanja"));
-    Stranica->clear();
+void TransportWindow::PollRun() {
+  if (!run_) return;
+  if (run_->Done()) {
+    FinishRun();
     return;
   }
-  const TablePage& page = pages_[page_];
-  Naslov->setText(
-      QStringLiteral("Korak %1 od %2: %3").arg(page_ + 1).arg(count).arg(Q(page.title)));
-  std::string text = Joined(page.table) + "\n" + page.reason + "\n";
-  if (page_ + 1 == count) text += "\n" + Joined(summary_);
-  Stranica->setPlainText(Q(text));
+  if (run_time_.elapsed() < kProgressAfterMs) return;
+  Napredak->setText(QStringLiteral("Racunanje... poboljsanje %1").arg(run_->Reached()));
+  Napredak->show();
+  Prekini->show();
 }
 
-void TransportWindow::SnimiClick() {
+void TransportWindow::PrekiniClick() {
+  if (run_) run_->Cancel();
+}
+
+void TransportWindow::WaitForRun() {
+  while (run_ && !run_->Done()) QThread::msleep(5);
+  if (run_) FinishRun();
+}
+
+void TransportWindow::FinishRun() {
+  poll_->stop();
+  std::unique_ptr<TableRun> run = std::move(run_);
+  Napredak->hide();
+  Prekini->hide();
+  Izracunaj->setEnabled(true);
+  Otvori->setEnabled(true);
+  TableRun::Outcome& outcome = run->Result();
+  if (!outcome.fault.empty()) {
+    messages_.ShowMessage(MessageKind::Error, "Racunanje je prekinuto: " + outcome.fault);
+    return;
+  }
+  Koraci->SetPages(std::move(outcome.pages), std::move(outcome.summary));
+}
+
+bool TransportWindow::SaveFile(const QString& path) {
   const std::optional<TableTask> task = ReadGrid();
-  if (!task) return;
-  const QString path =
-      AskSavePath(this, QStringLiteral("Snimi tabelu"), QStringLiteral("tabela.txt"),
-                  QString::fromLatin1(kTableFilter), QStringLiteral("txt"));
-  if (path.isEmpty()) return;
+  if (!task) return false;
   QSaveFile file(path);
   const std::string bytes = TableFileText(*task);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit())
-    messages_.ShowMessage(MessageKind::Error, "Fajl nije moguce zapisati!");
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                           static_cast<qint64>(bytes.size()) &&
+                       file.commit();
+  if (!written) messages_.ShowMessage(MessageKind::Error, "Fajl nije moguce zapisati!");
+  return written;
 }
 
-void TransportWindow::OtvoriClick() {
-  const QString path =
-      AskOpenPath(this, QStringLiteral("Otvori tabelu"), QString::fromLatin1(kTableFilter));
-  if (path.isEmpty()) return;
+bool TransportWindow::OpenFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(kMaxFileBytes)) {
     messages_.ShowMessage(MessageKind::Error, "Fajl nije moguce procitati!");
-    return;
+    return false;
   }
   const QByteArray bytes = file.readAll();
   auto read =
       ReadTableFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (const auto* refusal = std::get_if<TableFileRefusal>(&read)) {
     messages_.ShowMessage(MessageKind::Information,
-                          "Fajl nije tabela zadatka: " + RefusalText(*refusal) + "!");
-    return;
+                          "Fajl nije tabela zadatka (" + RefusalText(*refusal) + ")!");
+    return false;
   }
   ShowTask(std::get<TableTask>(read));
-  pages_.clear();
-  ShowPage(0);
+  Koraci->SetPages({}, {});
+  return true;
 }
 
-void TransportWindow::SavePdfClick() {
+void TransportWindow::SnimiClick() {
+  if (!ReadGrid()) return;  // the wrong cell is said before a file is asked for
   const QString path =
-      AskSavePath(this, QStringLiteral("Sacuvaj kao PDF"), QStringLiteral("koraci.pdf"),
-                  QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-  if (path.isEmpty()) return;
-  if (!WriteTablePdf(pages_, summary_, path))
-    messages_.ShowMessage(MessageKind::Error, "PDF nije moguce zapisati!");
+      AskSavePath(this, QStringLiteral("Snimi tabelu"), QStringLiteral("tabela.txt"),
+                  QString::fromLatin1(kTableFilter), QStringLiteral("txt"));
+  if (!path.isEmpty()) SaveFile(path);
+}
+
+void TransportWindow::OtvoriClick() {
+  const QString path =
+      AskOpenPath(this, QStringLiteral("Otvori tabelu"), QString::fromLatin1(kTableFilter));
+  if (!path.isEmpty()) OpenFile(path);
 }
 
 }  // namespace simpleks

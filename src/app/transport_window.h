@@ -1,77 +1,79 @@
 // "Transportni problem": a side window for transportation and assignment
 // tasks. The table is typed into a grid (a supply column and a demand row
 // for a transportation task), kept in its own small file, and solved by the
-// table methods; each step is a page of the steps view, all of them a PDF.
+// table methods beside the window; each step is a page of the steps view.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "base/message_sink.h"
-#include "transport/table_pages.h"
 #include "transport/table_task.h"
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 
 namespace simpleks {
+
+class TableRun;
+class TableStepsView;
 
 class TransportWindow : public QWidget {
   Q_OBJECT
 
  public:
   TransportWindow(QWidget* parent, MessageSink& messages);
+  ~TransportWindow() override;
 
   // The task on the grid, or nothing after a message naming the first wrong
   // cell.
   std::optional<TableTask> ReadGrid();
   void ShowTask(const TableTask& task);
-  // The pages of the last run, as the steps view shows them.
-  const std::vector<TablePage>& Pages() const { return pages_; }
-  void ShowPage(int index);
+  // Waits for a run started by Izracunaj (for tests and for closing).
+  void WaitForRun();
+  bool Running() const { return run_ != nullptr; }
+  // The file's task into the grid, or a message naming the line and reason.
+  bool OpenFile(const QString& path);
+  bool SaveFile(const QString& path);
 
-  QSpinBox* Izvori;
-  QSpinBox* Odredista;
+  QComboBox* Vrsta;
+  QSpinBox* Redovi;
+  QSpinBox* Kolone;
   QComboBox* Smjer;
   QComboBox* Metoda;
-  QComboBox* Vrsta;
   QTableWidget* Tabela;
   QPushButton* Izracunaj;
   QPushButton* Snimi;
   QPushButton* Otvori;
-  QLabel* Naslov;
-  QPlainTextEdit* Stranica;
-  QPushButton* Prethodna;
-  QPushButton* Sljedeca;
-  QPushButton* SavePdf;
+  QLabel* Napredak;
+  QPushButton* Prekini;
+  TableStepsView* Koraci;
 
  private slots:
   void IzracunajClick();
   void SnimiClick();
   void OtvoriClick();
-  void SavePdfClick();
+  void PrekiniClick();
   void ShapeChange();
+  void PollRun();
 
  private:
   void CreateControls();
   bool Assignment() const;
   QString CellLabel(int row, int col) const;
+  void FinishRun();
 
   MessageSink& messages_;
-  std::vector<TablePage> pages_;
-  std::vector<std::string> summary_;
-  int page_ = 0;
+  std::unique_ptr<TableRun> run_;
+  QTimer* poll_;
+  QElapsedTimer run_time_;
 };
-
-// All pages, one after another, into a PDF written whole or not at all.
-bool WriteTablePdf(const std::vector<TablePage>& pages, const std::vector<std::string>& summary,
-                   const QString& path);
 
 }  // namespace simpleks

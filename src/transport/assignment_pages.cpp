@@ -102,7 +102,7 @@ TablePage AssignmentPage(const AssignmentRun& run, const AssignmentStep& step) {
   const int rows = original ? run.task.rows : run.size;
   const int cols = original ? run.task.cols : run.size;
   const bool lines = !step.row_line.empty();
-  std::vector<std::vector<std::string>> grid(1, {""});
+  TextGrid grid(1, {""});
   for (int c = 0; c < cols; ++c) grid[0].push_back(JobName(c));
   for (int r = 0; r < rows; ++r) {
     std::vector<std::string> row{WorkerName(r)};
@@ -119,7 +119,17 @@ TablePage AssignmentPage(const AssignmentRun& run, const AssignmentStep& step) {
     for (int c = 0; c < cols; ++c) marks.push_back(step.col_line[c] ? "^" : "");
     grid.push_back(std::move(marks));
   }
-  return {AssignmentTitle(run, step), GridLines(grid), AssignmentReason(run, step)};
+  std::vector<std::vector<TableMark>> marks;
+  for (const auto& row : grid) marks.emplace_back(row.size(), TableMark::None);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      if (!step.assigned.empty() && step.assigned[r] == c)
+        marks[r + 1][c + 1] = TableMark::Chosen;
+      else if (lines && (step.row_line[r] || step.col_line[c]))
+        marks[r + 1][c + 1] = TableMark::Covered;
+    }
+  return PageOf(AssignmentTitle(run, step), std::move(grid), std::move(marks),
+                AssignmentReason(run, step));
 }
 
 std::vector<std::string> AssignmentSummary(const AssignmentRun& run) {

@@ -9,13 +9,18 @@ std::string DestinationName(int col) { return "B" + std::to_string(col + 1); }
 std::string WorkerName(int row) { return "I" + std::to_string(row + 1); }
 std::string JobName(int col) { return "P" + std::to_string(col + 1); }
 
-std::vector<std::string> GridLines(const std::vector<std::vector<std::string>>& grid) {
+std::vector<std::size_t> GridWidths(const TextGrid& grid) {
   std::vector<std::size_t> width;
   for (const auto& row : grid)
     for (std::size_t c = 0; c < row.size(); ++c) {
       if (width.size() <= c) width.push_back(0);
       width[c] = std::max(width[c], row[c].size());
     }
+  return width;
+}
+
+std::vector<std::string> GridLines(const TextGrid& grid) {
+  const std::vector<std::size_t> width = GridWidths(grid);
   std::vector<std::string> lines;
   for (const auto& row : grid) {
     std::string line;
@@ -25,6 +30,12 @@ std::vector<std::string> GridLines(const std::vector<std::vector<std::string>>& 
     lines.push_back(std::move(line));
   }
   return lines;
+}
+
+TablePage PageOf(std::string title, TextGrid grid, std::vector<std::vector<TableMark>> marks,
+                 std::string reason) {
+  std::vector<std::string> table = GridLines(grid);
+  return {std::move(title), std::move(grid), std::move(marks), std::move(reason), std::move(table)};
 }
 
 std::vector<std::string> PageLines(const TablePage& page) {
@@ -54,6 +65,16 @@ std::string TransportCellText(const TransportRun& run, const TransportStep& step
 
 namespace {
 
+// The cell chosen, the loop's signs, the lines crossed out.
+TableMark TransportMark(const TransportStep& step, const Cell& cell) {
+  const auto in_loop = std::ranges::find(step.loop, cell, &LoopCell::cell);
+  if (in_loop != step.loop.end()) return in_loop->plus ? TableMark::Plus : TableMark::Minus;
+  if (step.cell && *step.cell == cell) return TableMark::Chosen;
+  const bool row_out = !step.row_out.empty() && step.row_out[cell.row];
+  const bool col_out = !step.col_out.empty() && step.col_out[cell.col];
+  return row_out || col_out ? TableMark::Crossed : TableMark::None;
+}
+
 bool ShowsPotentials(const TransportStep& step) {
   return step.kind == TransportStepKind::Potentials || step.kind == TransportStepKind::Loop;
 }
@@ -67,7 +88,7 @@ TablePage TransportPage(const TransportRun& run, const TransportStep& step) {
                                                                  : run.table;
   const bool potentials = ShowsPotentials(step) && !step.u.empty();
   const bool penalties = !step.row_penalty.empty();
-  std::vector<std::vector<std::string>> grid(1, {""});
+  TextGrid grid(1, {""});
   for (int c = 0; c < t.cols; ++c) grid[0].push_back(DestinationName(c));
   grid[0].push_back("Ponuda");
   if (potentials) grid[0].push_back("u");
@@ -98,7 +119,13 @@ TablePage TransportPage(const TransportRun& run, const TransportStep& step) {
     for (const auto& p : step.col_penalty) row.push_back(p ? CostText(*p) : "-");
     grid.push_back(std::move(row));
   }
-  return {TransportTitle(run, step), GridLines(grid), TransportReason(run, step)};
+  std::vector<std::vector<TableMark>> marks;
+  for (const auto& row : grid) marks.emplace_back(row.size(), TableMark::None);
+  if (!step.allocation.empty())
+    for (int r = 0; r < t.rows; ++r)
+      for (int c = 0; c < t.cols; ++c) marks[r + 1][c + 1] = TransportMark(step, {r, c});
+  return PageOf(TransportTitle(run, step), std::move(grid), std::move(marks),
+                TransportReason(run, step));
 }
 
 std::vector<std::string> TransportSummary(const TransportRun& run) {

@@ -12,10 +12,19 @@
 
 namespace simpleks {
 
+// How a cell of a page's table is set off: the cell chosen (allocated,
+// entering, assigned), a loop's + and - cells, a line crossed out or drawn
+// over the zeros.
+enum class TableMark { None, Chosen, Plus, Minus, Crossed, Covered };
+
+using TextGrid = std::vector<std::vector<std::string>>;
+
 struct TablePage {
   std::string title;
-  std::vector<std::string> table;
+  TextGrid grid;                             // the first row and column are the heads
+  std::vector<std::vector<TableMark>> marks;  // as grid
   std::string reason;
+  std::vector<std::string> table;  // the grid as text (GridLines)
 };
 
 // "A2", "B3": a source and a destination; "I2", "P3": a row and a column of
@@ -44,7 +53,12 @@ std::vector<std::string> AssignmentSummary(const AssignmentRun& run);
 // The page as printed: the title, the table, the reason, an empty line.
 std::vector<std::string> PageLines(const TablePage& page);
 
-// Rows of cells as lines, each column right-aligned to its widest cell.
-std::vector<std::string> GridLines(const std::vector<std::vector<std::string>>& grid);
+// Rows of cells as lines, each column right-aligned to its widest cell and
+// two blanks apart; GridWidths gives each column's width in characters.
+std::vector<std::string> GridLines(const TextGrid& grid);
+std::vector<std::size_t> GridWidths(const TextGrid& grid);
+// The page of a grid and its marks, the text lines made from the grid.
+TablePage PageOf(std::string title, TextGrid grid, std::vector<std::vector<TableMark>> marks,
+                 std::string reason);
 
 }  // namespace simpleks
