@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,7 +25,61 @@ QString Joined(const std::vector<std::string>& lines) {
   return list.join(QLatin1Char('\n'));
 }
 
+// The grid of a page, with its loop or lines drawn over the cells.
+class StepsGrid : public QTableWidget {
+ public:
+  explicit StepsGrid(QWidget* parent) : QTableWidget(parent) {
+    verticalHeader()->setDefaultSectionSize(40);
+  }
+  void SetPage(const TablePage* page) {
+    page_ = page;
+    viewport()->update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableWidget::paintEvent(event);
+    if (!page_) return;
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawLoopAndLines(
+        painter, *page_,
+        [this](int r, int c) {
+          const QTableWidgetItem* cell = item(r - 1, c - 1);
+          return cell ? QRectF(visualItemRect(cell)) : QRectF();
+        },
+        2.5);
+  }
+
+ private:
+  const TablePage* page_ = nullptr;
+};
+
 }  // namespace
+
+void DrawLoopAndLines(QPainter& painter, const TablePage& page,
+                      const std::function<QRectF(int, int)>& cell, double pen_width) {
+  painter.save();
+  if (!page.loop.empty()) {
+    QPolygonF polygon;
+    for (const auto& [r, c] : page.loop) polygon << cell(r, c).center();
+    painter.setPen(QPen(QColor(30, 90, 200, 140), pen_width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(polygon);
+  }
+  // An assignment table is square: its last row and column have its size.
+  const int last = static_cast<int>(page.grid[0].size()) - 1;
+  painter.setPen(QPen(QColor(200, 40, 40, 170), pen_width * 1.6));
+  for (int r : page.line_rows) {
+    const double y = cell(r, 1).center().y();
+    painter.drawLine(QPointF(cell(r, 1).left(), y), QPointF(cell(r, last).right(), y));
+  }
+  for (int c : page.line_cols) {
+    const double x = cell(1, c).center().x();
+    painter.drawLine(QPointF(x, cell(1, c).top()), QPointF(x, cell(last, c).bottom()));
+  }
+  painter.restore();
+}
 
 QColor MarkColour(TableMark mark) {
   switch (mark) {
@@ -47,7 +103,7 @@ TableStepsView::TableStepsView(QWidget* parent, MessageSink& messages)
   QFont bold = Naslov->font();
   bold.setBold(true);
   Naslov->setFont(bold);
-  Koraci = new QTableWidget(this);
+  Koraci = new StepsGrid(this);
   Koraci->setObjectName(QStringLiteral("Koraci"));
   Koraci->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Razlog = new QLabel(this);
@@ -90,6 +146,7 @@ void TableStepsView::ShowPage(int index) {
   Sljedeci->setEnabled(page_ + 1 < count);
   SavePdf->setEnabled(count > 0);
   Koraci->clear();
+  static_cast<StepsGrid*>(Koraci)->SetPage(count > 0 ? &pages_[page_] : nullptr);
   if (count == 0) {
     Naslov->setText(QStringLiteral("Koraci rjesavanja"));
     Koraci->setRowCount(0);
@@ -114,7 +171,7 @@ void TableStepsView::ShowPage(int index) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols && c + 1 < static_cast<int>(page.grid[r + 1].size()); ++c) {
       auto* item = new QTableWidgetItem(Q(page.grid[r + 1][c + 1]));
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
       if (const QColor colour = MarkColour(page.marks[r + 1][c + 1]); colour.isValid())
         item->setBackground(colour);
       Koraci->setItem(r, c, item);

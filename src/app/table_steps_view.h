@@ -4,7 +4,10 @@
 // and its reason; "Sacuvaj kao PDF..." writes every page.
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "transport/table_pages.h"
 
 class QLabel;
+class QPainter;
 class QPushButton;
 class QTableWidget;
 
@@ -30,7 +34,7 @@ class TableStepsView : public QWidget {
   int Page() const { return page_; }
 
   QLabel* Naslov;
-  QTableWidget* Koraci;
+  QTableWidget* Koraci;  // draws the page's loop or lines over its cells
   QLabel* Razlog;
   QLabel* Rezultat;
   QPushButton* Prethodni;
@@ -50,6 +54,12 @@ class TableStepsView : public QWidget {
 // The colour that sets a mark off, on the screen and in the PDF; invalid for
 // none.
 QColor MarkColour(TableMark mark);
+
+// The page's loop (a closed polygon through its cells' centres) and lines
+// (through its rows and columns) over a grid whose cell (r, c), in grid
+// coordinates, lies at cell(r, c); on the screen and in the PDF alike.
+void DrawLoopAndLines(QPainter& painter, const TablePage& page,
+                      const std::function<QRectF(int, int)>& cell, double pen_width);
 
 // All pages, one after another, then the summary, into a PDF written whole
 // or not at all.

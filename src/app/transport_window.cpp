@@ -91,7 +91,11 @@ void TransportWindow::CreateControls() {
   Koraci = new TableStepsView(this, messages_);
   poll_ = new QTimer(this);
   poll_->setInterval(50);
+  LayOutControls();
+  ConnectControls();
+}
 
+void TransportWindow::LayOutControls() {
   auto* task_row = new QHBoxLayout;
   task_row->addWidget(Vrsta);
   task_row->addWidget(new QLabel(QStringLiteral("Redova:"), this));
@@ -114,7 +118,9 @@ void TransportWindow::CreateControls() {
   layout->addLayout(task_row);
   layout->addLayout(progress_row);
   layout->addWidget(splitter, 1);
+}
 
+void TransportWindow::ConnectControls() {
   connect(Vrsta, &QComboBox::currentIndexChanged, this, &TransportWindow::ShapeChange);
   connect(Redovi, &QSpinBox::valueChanged, this, &TransportWindow::ShapeChange);
   connect(Kolone, &QSpinBox::valueChanged, this, &TransportWindow::ShapeChange);

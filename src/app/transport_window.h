@@ -66,6 +66,8 @@ class TransportWindow : public QWidget {
 
  private:
   void CreateControls();
+  void LayOutControls();
+  void ConnectControls();
   bool Assignment() const;
   QString CellLabel(int row, int col) const;
   void FinishRun();

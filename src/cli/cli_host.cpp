@@ -129,9 +129,35 @@ struct CliOptions {
   std::optional<std::string_view> transport_file, assignment_file, method;
 };
 
-// --transport and --assignment take one file and no option of the simplex
-// method; --method goes with --transport.
-std::variant<CliOptions, int> CheckTableOptions(const CliOptions& o, std::ostream& err) {
+// The option that takes the next argument as its value, if `arg` is one.
+std::optional<std::string_view>* ValueOf(CliOptions& o, std::string_view arg) {
+  if (arg == "--import") return &o.import_file;
+  if (arg == "-o") return &o.output;
+  if (arg == "--transport") return &o.transport_file;
+  if (arg == "--assignment") return &o.assignment_file;
+  if (arg == "--method") return &o.method;
+  return nullptr;
+}
+
+// The options taken together: each value given, -o with what it writes, one
+// file; --transport and --assignment with one file and no option of the
+// simplex method, --method with --transport.
+std::variant<CliOptions, int> CheckCombination(CliOptions& o,
+                                               std::optional<std::string_view>* missing_value,
+                                               std::ostream& err) {
+  if (missing_value && missing_value != &o.import_file && missing_value != &o.output) {
+    err << "simpleks-cli: --transport, --assignment i --method traze vrijednost\n" << kUsage;
+    return kExitUsage;
+  }
+  if (missing_value || (o.output && !o.write_lp && !o.import_file)) {
+    err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
+        << kUsage;
+    return kExitUsage;
+  }
+  if (o.import_file && o.file) {
+    err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
+    return kExitUsage;
+  }
   const bool table = o.transport_file || o.assignment_file;
   const bool simplex_only =
       o.explain || o.sensitivity || o.exact || o.write_lp || o.import_file || o.output || o.file;
@@ -183,12 +209,8 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
       o.exact = true;
     } else if (!options_done && arg == "--write-lp") {
       o.write_lp = true;
-    } else if (!options_done && (arg == "--import" || arg == "-o")) {
-      option_value = arg == "-o" ? &o.output : &o.import_file;
-    } else if (!options_done && (arg == "--transport" || arg == "--assignment")) {
-      option_value = arg == "--transport" ? &o.transport_file : &o.assignment_file;
-    } else if (!options_done && arg == "--method") {
-      option_value = &o.method;
+    } else if (!options_done && ValueOf(o, arg)) {
+      option_value = ValueOf(o, arg);
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -202,20 +224,7 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
     }
   }
 
-  if (option_value && option_value != &o.import_file && option_value != &o.output) {
-    err << "simpleks-cli: --transport, --assignment i --method traze vrijednost\n" << kUsage;
-    return kExitUsage;
-  }
-  if (option_value || (o.output && !o.write_lp && !o.import_file)) {
-    err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
-        << kUsage;
-    return kExitUsage;
-  }
-  if (o.import_file && o.file) {
-    err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
-    return kExitUsage;
-  }
-  return CheckTableOptions(o, err);
+  return CheckCombination(o, option_value, err);
 }
 
 // The task file named (or standard input), or nothing after saying why.

@@ -128,8 +128,13 @@ TablePage AssignmentPage(const AssignmentRun& run, const AssignmentStep& step) {
       else if (lines && (step.row_line[r] || step.col_line[c]))
         marks[r + 1][c + 1] = TableMark::Covered;
     }
-  return PageOf(AssignmentTitle(run, step), std::move(grid), std::move(marks),
-                AssignmentReason(run, step));
+  TablePage page = PageOf(AssignmentTitle(run, step), std::move(grid), std::move(marks),
+                          AssignmentReason(run, step));
+  for (int k = 0; lines && k < rows; ++k)
+    if (step.row_line[k]) page.line_rows.push_back(k + 1);
+  for (int k = 0; lines && k < cols; ++k)
+    if (step.col_line[k]) page.line_cols.push_back(k + 1);
+  return page;
 }
 
 std::vector<std::string> AssignmentSummary(const AssignmentRun& run) {

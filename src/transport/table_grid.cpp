@@ -34,8 +34,13 @@ std::vector<std::string> GridLines(const TextGrid& grid) {
 
 TablePage PageOf(std::string title, TextGrid grid, std::vector<std::vector<TableMark>> marks,
                  std::string reason) {
-  std::vector<std::string> table = GridLines(grid);
-  return {std::move(title), std::move(grid), std::move(marks), std::move(reason), std::move(table)};
+  TablePage page;
+  page.table = GridLines(grid);
+  page.title = std::move(title);
+  page.grid = std::move(grid);
+  page.marks = std::move(marks);
+  page.reason = std::move(reason);
+  return page;
 }
 
 std::vector<std::string> PageLines(const TablePage& page) {
@@ -124,8 +129,10 @@ TablePage TransportPage(const TransportRun& run, const TransportStep& step) {
   if (!step.allocation.empty())
     for (int r = 0; r < t.rows; ++r)
       for (int c = 0; c < t.cols; ++c) marks[r + 1][c + 1] = TransportMark(step, {r, c});
-  return PageOf(TransportTitle(run, step), std::move(grid), std::move(marks),
-                TransportReason(run, step));
+  TablePage page = PageOf(TransportTitle(run, step), std::move(grid), std::move(marks),
+                          TransportReason(run, step));
+  for (const LoopCell& c : step.loop) page.loop.emplace_back(c.cell.row + 1, c.cell.col + 1);
+  return page;
 }
 
 std::vector<std::string> TransportSummary(const TransportRun& run) {

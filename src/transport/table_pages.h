@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "transport/hungarian.h"
@@ -21,10 +22,14 @@ using TextGrid = std::vector<std::vector<std::string>>;
 
 struct TablePage {
   std::string title;
-  TextGrid grid;                             // the first row and column are the heads
+  TextGrid grid;                              // the first row and column are the heads
   std::vector<std::vector<TableMark>> marks;  // as grid
   std::string reason;
   std::vector<std::string> table;  // the grid as text (GridLines)
+  // Drawn over the grid: a closed loop through these cells in order, lines
+  // through these rows and columns (grid coordinates, heads included).
+  std::vector<std::pair<int, int>> loop;
+  std::vector<int> line_rows, line_cols;
 };
 
 // "A2", "B3": a source and a destination; "I2", "P3": a row and a column of

@@ -4,6 +4,22 @@
 #include "transport/transport_method.h"
 
 namespace simpleks {
+namespace {
+
+// Calls visit(r, c, other) for every occupied cell of the row or column
+// `node` (rows 0..rows-1, columns rows..), `other` the node across the cell.
+template <typename Visit>
+void ForEachOccupied(const AllocationTable& allocation, int node, Visit visit) {
+  const int rows = static_cast<int>(allocation.size());
+  const int cols = static_cast<int>(allocation[0].size());
+  for (int k = 0; k < (node < rows ? cols : rows); ++k) {
+    const int r = node < rows ? node : k;
+    const int c = node < rows ? k : node - rows;
+    if (allocation[r][c]) visit(r, c, node < rows ? rows + c : r);
+  }
+}
+
+}  // namespace
 
 // The occupied cells join rows (nodes 0..rows-1) and columns (rows..) into a
 // tree; u_r + v_c = cost along every edge, from u of the first row = 0.
@@ -16,19 +32,16 @@ std::optional<Potentials> PotentialsOf(const CostTable& costs, const AllocationT
   while (!queue.empty()) {
     const int node = queue.front();
     queue.pop_front();
-    for (int k = 0; k < (node < rows ? cols : rows); ++k) {
-      const int r = node < rows ? node : k;
-      const int c = node < rows ? k : node - rows;
-      if (!allocation[r][c]) continue;
+    ForEachOccupied(allocation, node, [&](int r, int c, int other) {
       const TableCost& cost = costs[r][c];
       if (node < rows && !v[c]) {
         v[c] = TableCost(cost.real - u[r]->real, cost.m - u[r]->m);
-        queue.push_back(rows + c);
+        queue.push_back(other);
       } else if (node >= rows && !u[r]) {
         u[r] = TableCost(cost.real - v[c]->real, cost.m - v[c]->m);
-        queue.push_back(r);
+        queue.push_back(other);
       }
-    }
+    });
   }
   Potentials found;
   for (auto& value : u) {
@@ -53,14 +66,11 @@ std::vector<LoopCell> LoopOf(const AllocationTable& allocation, const Cell& ente
   while (!queue.empty()) {
     const int node = queue.front();
     queue.pop_front();
-    for (int k = 0; k < (node < rows ? cols : rows); ++k) {
-      const int r = node < rows ? node : k;
-      const int c = node < rows ? k : node - rows;
-      const int next = node < rows ? rows + c : r;
-      if (!allocation[r][c] || parent[next] != -2) continue;
+    ForEachOccupied(allocation, node, [&](int, int, int next) {
+      if (parent[next] != -2) return;
       parent[next] = node;
       queue.push_back(next);
-    }
+    });
   }
   std::vector<LoopCell> loop{{entering, true}};
   bool plus = false;

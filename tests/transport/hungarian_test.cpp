@@ -7,18 +7,13 @@
 #include <numeric>
 #include <variant>
 
+#include "read_table.h"
 #include "transport/hungarian.h"
 #include "transport/table_file.h"
 #include "transport/table_pages.h"
 
 namespace simpleks {
 namespace hungarian_test {
-
-TableTask Read(const char* text) {
-  auto read = ReadTableFile(text);
-  if (auto* refusal = std::get_if<TableFileRefusal>(&read)) ADD_FAILURE() << RefusalText(*refusal);
-  return std::get<TableTask>(read);
-}
 
 // The best total over every way to give each row a different column (the
 // shorter side fully assigned).
@@ -63,7 +58,7 @@ const Case kCases[] = {
 TEST(Hungarian, TextbookAssignments) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const TableTask task = Read(c.file);
+    const TableTask task = ReadTable(c.file);
     const AssignmentRun run = SolveAssignment(task);
     ASSERT_EQ(run.end, AssignmentEnd::Optimum);
     if (!c.assigned.empty()) {
@@ -75,7 +70,7 @@ TEST(Hungarian, TextbookAssignments) {
 }
 
 TEST(Hungarian, PagesOfThePaddedMaxTable) {
-  const AssignmentRun run = SolveAssignment(Read("max\nrasporedjivanje\n2 3\n1 2 3\n4 5 6\n"));
+  const AssignmentRun run = SolveAssignment(ReadTable("max\nrasporedjivanje\n2 3\n1 2 3\n4 5 6\n"));
   EXPECT_EQ(AssignmentReason(run, run.steps[1]),
             "Tabela nije kvadratna (2 x 3): dodaje se 1 fiktivni red s vrijednostima 0.");
   EXPECT_EQ(AssignmentReason(run, run.steps[2]),
@@ -85,7 +80,7 @@ TEST(Hungarian, PagesOfThePaddedMaxTable) {
 }
 
 TEST(Hungarian, LinesAndAdjustmentOfTheFourByFour) {
-  const AssignmentRun run = SolveAssignment(Read(kCases[1].file));
+  const AssignmentRun run = SolveAssignment(ReadTable(kCases[1].file));
   std::vector<std::string> reasons;
   for (const AssignmentStep& step : run.steps) reasons.push_back(AssignmentReason(run, step));
   EXPECT_EQ(reasons[3],
@@ -100,7 +95,7 @@ TEST(Hungarian, LinesAndAdjustmentOfTheFourByFour) {
 }
 
 TEST(Hungarian, ForbiddenCellsLeavingNoAssignment) {
-  const AssignmentRun blocked = SolveAssignment(Read("rasporedjivanje\n2 2\nM M\n2 3\n"));
+  const AssignmentRun blocked = SolveAssignment(ReadTable("rasporedjivanje\n2 2\nM M\n2 3\n"));
   EXPECT_EQ(blocked.end, AssignmentEnd::NoFeasibleSolution);
 }
 

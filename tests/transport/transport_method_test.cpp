@@ -5,6 +5,7 @@
 
 #include <variant>
 
+#include "read_table.h"
 #include "transport/initial_solution.h"
 #include "transport/table_file.h"
 #include "transport/table_pages.h"
@@ -12,12 +13,6 @@
 
 namespace simpleks {
 namespace transport_method_test {
-
-TableTask Read(const char* text) {
-  auto read = ReadTableFile(text);
-  if (auto* refusal = std::get_if<TableFileRefusal>(&read)) ADD_FAILURE() << RefusalText(*refusal);
-  return std::get<TableTask>(read);
-}
 
 const TransportStep& StepOf(const TransportRun& run, TransportStepKind kind) {
   for (const TransportStep& step : run.steps)
@@ -57,7 +52,7 @@ const Case kCases[] = {
 TEST(TransportMethod, TextbookTotals) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const TableTask task = Read(c.file);
+    const TableTask task = ReadTable(c.file);
     const char* initial[] = {c.north_west, c.least_cost, c.vogel};
     int k = 0;
     for (InitialMethod method :
@@ -77,7 +72,7 @@ TEST(TransportMethod, TextbookTotals) {
 }
 
 TEST(TransportMethod, ExhaustedRowAndColumnGiveAZeroAllocation) {
-  const TransportRun run = SolveTransport(Read(kCases[2].file), InitialMethod::NorthWest);
+  const TransportRun run = SolveTransport(ReadTable(kCases[2].file), InitialMethod::NorthWest);
   const TransportStep& zero = StepOf(run, TransportStepKind::ZeroAllocation);
   EXPECT_EQ(*zero.cell, (Cell{1, 0}));
   EXPECT_EQ(AmountText(zero.amount), "0");
@@ -88,7 +83,7 @@ TEST(TransportMethod, ExhaustedRowAndColumnGiveAZeroAllocation) {
 }
 
 TEST(TransportMethod, VogelPenaltiesAndChoice) {
-  const TransportRun run = SolveTransport(Read(kCases[0].file), InitialMethod::Vogel);
+  const TransportRun run = SolveTransport(ReadTable(kCases[0].file), InitialMethod::Vogel);
   const TransportStep& first = StepOf(run, TransportStepKind::Allocation);
   EXPECT_EQ(CostText(*first.row_penalty[0]), "9");
   EXPECT_EQ(CostText(*first.col_penalty[1]), "22");
@@ -98,7 +93,7 @@ TEST(TransportMethod, VogelPenaltiesAndChoice) {
 }
 
 TEST(TransportMethod, LoopPageOfTheClassicTable) {
-  const TransportRun run = SolveTransport(Read(kCases[0].file), InitialMethod::Vogel);
+  const TransportRun run = SolveTransport(ReadTable(kCases[0].file), InitialMethod::Vogel);
   const TransportStep& loop = StepOf(run, TransportStepKind::Loop);
   EXPECT_EQ(TransportReason(run, loop),
             "Zatvorena petlja iz celije (2,2): (2,2)+ (3,2)- (3,4)+ (2,4)-; pomjera se najmanja "
@@ -112,15 +107,15 @@ TEST(TransportMethod, LoopPageOfTheClassicTable) {
 }
 
 TEST(TransportMethod, SentencesOfBalanceLossesAndOtherOptima) {
-  const TransportRun unbalanced = SolveTransport(Read(kCases[3].file), InitialMethod::Vogel);
+  const TransportRun unbalanced = SolveTransport(ReadTable(kCases[3].file), InitialMethod::Vogel);
   EXPECT_EQ(TransportReason(unbalanced, StepOf(unbalanced, TransportStepKind::Balance)),
             "Ukupna ponuda (34) veca je od ukupne potraznje (30): dodaje se fiktivno odrediste B5 "
             "s potraznjom 4 i troskovima 0.");
-  const TransportRun max = SolveTransport(Read(kCases[4].file), InitialMethod::Vogel);
+  const TransportRun max = SolveTransport(ReadTable(kCases[4].file), InitialMethod::Vogel);
   EXPECT_EQ(CostText(max.table.costs[0][0]), "6");
   // Costs all equal: every empty cell prices at 0 and moves an amount.
   const TransportRun flat =
-      SolveTransport(Read("2 2\n1 1 5\n1 1 5\n5 5\n"), InitialMethod::NorthWest);
+      SolveTransport(ReadTable("2 2\n1 1 5\n1 1 5\n5 5\n"), InitialMethod::NorthWest);
   const TransportStep& result = StepOf(flat, TransportStepKind::Result);
   ASSERT_EQ(result.other_optima.size(), 1u);
   EXPECT_EQ(TransportReason(flat, result),
@@ -128,13 +123,13 @@ TEST(TransportMethod, SentencesOfBalanceLossesAndOtherOptima) {
             "celija (1,2) ima redukovani trosak 0, a petlja pomjera kolicinu vecu od 0.");
   // A zero reduced cost whose loop moves 0 is no second optimum.
   const TransportRun degenerate =
-      SolveTransport(Read("2 2\n1 1 5\n1 1 0\n0 5\n"), InitialMethod::NorthWest);
+      SolveTransport(ReadTable("2 2\n1 1 5\n1 1 0\n0 5\n"), InitialMethod::NorthWest);
   EXPECT_TRUE(StepOf(degenerate, TransportStepKind::Result).other_optima.empty());
 }
 
 TEST(TransportMethod, ForbiddenRouteTheTaskCannotAvoid) {
   const TransportRun run =
-      SolveTransport(Read("2 2\nM M 10\n3 2 10\n10 10\n"), InitialMethod::LeastCost);
+      SolveTransport(ReadTable("2 2\nM M 10\n3 2 10\n10 10\n"), InitialMethod::LeastCost);
   EXPECT_EQ(run.end, TransportEnd::NoFeasibleSolution);
   EXPECT_EQ(TransportSummary(run),
             std::vector<std::string>{"Zadatak nema dopustivog rjesenja bez zabranjenih ruta."});
@@ -143,7 +138,7 @@ TEST(TransportMethod, ForbiddenRouteTheTaskCannotAvoid) {
 TEST(TransportMethod, EpsilonInTheCheapestCellThatClosesNoLoop) {
   // Zero demands leave columns no allocation reaches.
   const TransportRun run =
-      SolveTransport(Read("2 3\n5 1 3 10\n2 4 1 5\n15 0 0\n"), InitialMethod::NorthWest);
+      SolveTransport(ReadTable("2 3\n5 1 3 10\n2 4 1 5\n15 0 0\n"), InitialMethod::NorthWest);
   const TransportStep& eps = StepOf(run, TransportStepKind::Epsilon);
   EXPECT_EQ(*eps.cell, (Cell{0, 1}));
   EXPECT_EQ(TransportCellText(run, eps, {0, 1}), "1[e]");
@@ -152,8 +147,8 @@ TEST(TransportMethod, EpsilonInTheCheapestCellThatClosesNoLoop) {
 }
 
 TEST(TransportMethod, StopsWhenAskedBeforeAnImprovement) {
-  const TransportRun run =
-      SolveTransport(Read(kCases[0].file), InitialMethod::NorthWest, [](int) { return false; });
+  const TransportRun run = SolveTransport(ReadTable(kCases[0].file), InitialMethod::NorthWest,
+                                          [](int) { return false; });
   EXPECT_EQ(run.end, TransportEnd::Stopped);
 }
 
