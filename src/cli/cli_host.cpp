@@ -76,9 +76,8 @@ constexpr std::string_view kUsage =
     "Izlazni kod: 0 optimalno rjesenje; 1 racunanje prekinuto porukom o zadatku,\n"
     "granicom broja iteracija ili greskom, ili izlaz nije moguce zapisati; 2 argumenti\n"
     "ili fajl nisu ispravni; 3 zadatak nema dopustivo rjesenje (vjestacka promjenljiva\n"
-    "iznad 0, ili tabela se rjesava samo preko zabranjene rute M); 4 funkcija cilja je "
-    "neogranicena; 5 nema dopustivog rjesenja ili je\n"
-    "funkcija cilja neogranicena.\n";
+    "iznad 0, ili tabela se rjesava samo preko zabranjene rute M); 4 funkcija cilja\n"
+    "je neogranicena; 5 nema dopustivog rjesenja ili je funkcija cilja neogranicena.\n";
 
 // The exit status of the result shown.
 int ExitStatusOf(SolveOutcome outcome) {

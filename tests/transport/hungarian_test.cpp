@@ -92,6 +92,8 @@ TEST(Hungarian, LinesAndAdjustmentOfTheFourByFour) {
   const TablePage page = AssignmentPage(run, run.steps[3]);
   EXPECT_EQ(page.table[2], "    I2  40   0  12  40  <- linija");
   EXPECT_EQ(page.table.back(), "linija           ^");
+  EXPECT_EQ(page.line_rows, (std::vector<int>{2, 4}));
+  EXPECT_EQ(page.line_cols, (std::vector<int>{3}));
 }
 
 TEST(Hungarian, ForbiddenCellsLeavingNoAssignment) {

@@ -100,6 +100,9 @@ TEST(TransportMethod, LoopPageOfTheClassicTable) {
             "alokacija na celijama sa -, 2, a celija (2,4) izlazi iz rjesenja; novi ukupni trosak "
             "je 743.");
   EXPECT_EQ(TransportCellText(run, loop, {1, 1}), "30[ ]+");
+  // The loop drawn over the page's grid, heads included, in its order.
+  EXPECT_EQ(TransportPage(run, loop).loop,
+            (std::vector<std::pair<int, int>>{{2, 2}, {3, 2}, {3, 4}, {2, 4}}));
   EXPECT_EQ(TransportCellText(run, loop, {1, 3}), "60[2]-");
   const TransportStep& potentials = StepOf(run, TransportStepKind::Potentials);
   EXPECT_EQ(CostText(potentials.u[1]), "50");
