@@ -1,6 +1,7 @@
 #include "transport/transport_method.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "transport/initial_solution.h"
 
@@ -172,6 +173,9 @@ TransportRun SolveTransport(const TableTask& task, InitialMethod method,
     priced.kind = TransportStepKind::Potentials;
     priced.allocation = allocation;
     std::optional<Potentials> p = PotentialsOf(costs, allocation);
+    // The occupied cells always span the table here (m + n - 1 of them, no
+    // loop); anything else is a fault of this code, not of the task.
+    if (!p) throw std::logic_error("zauzete celije ne povezuju sve redove i kolone");
     priced.u = std::move(p->u);
     priced.v = std::move(p->v);
     priced.cell = PriceCells(costs, priced);
