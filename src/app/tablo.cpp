@@ -32,6 +32,7 @@
 #include "app/pozovi_dialog.h"
 #include "app/solve_run.h"
 #include "app/steps_window.h"
+#include "app/transport_window.h"
 #include "base/command_boundary.h"
 #include "solver/messages.h"
 #include "solver/run_control.h"
@@ -112,6 +113,7 @@ TTablo::TTablo(MessageSink& messages)
   KoraciRjesavanja = new StepsWindow(messages_, this);
   GrafickaMetoda = new PlaneWindow(this);
   AnalizaOsjetljivosti = new AnalysisWindow(this);
+  TransportniProblem = new TransportWindow(this, messages_);
 
   // The menu bar stands above the client area; the user cannot resize either.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -171,6 +173,7 @@ void TTablo::CreateMenu() {
   Koraci = AddAction(MainMenu1, "Koraci", QStringLiteral("&Koraci..."));
   Graficki = AddAction(MainMenu1, "Graficki", QStringLiteral("&Graficki..."));
   Analiza = AddAction(MainMenu1, "Analiza", QStringLiteral("&Analiza..."));
+  Transport = AddAction(MainMenu1, "Transport", QStringLiteral("&Transport..."));
   OProg = AddAction(MainMenu1, "OProg", QStringLiteral("O Programu"));
 
   connect(ZadNovi, &QAction::triggered, this, &TTablo::ZadNoviClick);
@@ -185,6 +188,7 @@ void TTablo::CreateMenu() {
   connect(Koraci, &QAction::triggered, this, &TTablo::KoraciClick);
   connect(Graficki, &QAction::triggered, this, &TTablo::GrafickiClick);
   connect(Analiza, &QAction::triggered, this, &TTablo::AnalizaClick);
+  connect(Transport, &QAction::triggered, this, &TTablo::TransportClick);
   connect(OProg, &QAction::triggered, this, &TTablo::OProgClick);
 }
 
@@ -429,6 +433,8 @@ void TTablo::KoraciClick() { ShowBeside(KoraciRjesavanja, this, SideSlot::Beside
 void TTablo::GrafickiClick() { ShowBeside(GrafickaMetoda, this, SideSlot::Under); }
 
 void TTablo::AnalizaClick() { ShowBeside(AnalizaOsjetljivosti, this, SideSlot::Across); }
+
+void TTablo::TransportClick() { ShowBeside(TransportniProblem, this, SideSlot::Across); }
 
 void TTablo::OProgClick() {
   RunCommand(messages_, [&] { oprogramu_->exec(); });

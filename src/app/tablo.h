@@ -23,6 +23,7 @@ class QTimer;
 namespace simpleks {
 
 class AnalysisWindow;
+class TransportWindow;
 class MessageSink;
 class PlaneWindow;
 class SolveRun;
@@ -68,6 +69,7 @@ class TTablo : public QMainWindow {
   QAction* Koraci;
   QAction* Graficki;
   QAction* Analiza;
+  QAction* Transport;
   QAction* OProg;
 
   QGroupBox* GroupBox1;
@@ -99,6 +101,7 @@ class TTablo : public QMainWindow {
   StepsWindow* KoraciRjesavanja;
   PlaneWindow* GrafickaMetoda;
   AnalysisWindow* AnalizaOsjetljivosti;
+  TransportWindow* TransportniProblem;
 
   // Shown over the results while a run that outlasts kProgressDelay goes on.
   QFrame* Napredak;
@@ -134,6 +137,7 @@ class TTablo : public QMainWindow {
   void KoraciClick();
   void GrafickiClick();
   void AnalizaClick();
+  void TransportClick();
   void OProgClick();
 
  private:

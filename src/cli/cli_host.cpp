@@ -12,6 +12,7 @@
 #include "base/version.h"
 #include "cli/cli_input.h"
 #include "cli/model_commands.h"
+#include "cli/table_commands.h"
 #include "cli/terminal_progress.h"
 #include "solver/memory_window.h"
 #include "solver/solve_command.h"
@@ -26,6 +27,8 @@ constexpr std::string_view kUsage =
     "                       [FAJL|-]\n"
     "          simpleks-cli [--max|--min] --write-lp [-o LP-FAJL] [FAJL|-]\n"
     "          simpleks-cli --import MODEL.lp|MODEL.mps [-o zadN.txt]\n"
+    "          simpleks-cli [--max|--min] [--steps] [--method METODA] --transport FAJL\n"
+    "          simpleks-cli [--max|--min] [--steps] --assignment FAJL\n"
     "          simpleks-cli --help|--version\n"
     "\n"
     "Rjesava zadatak linearnog programiranja snimljen u fajlu zadatka (zadN.txt)\n"
@@ -51,6 +54,20 @@ constexpr std::string_view kUsage =
     "  --import MODEL\n"
     "              cita model iz LP ili MPS fajla i ispisuje fajl zadatka koji\n"
     "              znaci isti problem; napomene idu na standardni izlaz za greske\n"
+    "  --transport FAJL\n"
+    "              rjesava transportni problem iz FAJL-a: pocetno rjesenje, zatim\n"
+    "              potencijali i zatvorene petlje do optimuma, tacno; ispisuje\n"
+    "              optimalni raspored i ukupni trosak (ili dobit); --max i --min\n"
+    "              vaze umjesto prvog reda fajla, --steps ispisuje svaki korak\n"
+    "  --method METODA\n"
+    "              pocetno rjesenje transportnog problema: sjeverozapadni\n"
+    "              (podrazumijevano), najmanji (najmanji troskovi) ili vogel\n"
+    "  --assignment FAJL\n"
+    "              rjesava problem rasporedjivanja iz FAJL-a madjarskom metodom\n"
+    "              (redukcija, pokrivanje nula linijama, korekcija)\n"
+    "    Fajl tabele: [min|max], za rasporedjivanje red 'rasporedjivanje', red\n"
+    "    'm n', pa m redova troskova (transportni: i ponuda na kraju reda) i,\n"
+    "    za transportni, red potraznji; M je zabranjena ruta, # komentar\n"
     "  -o FAJL     pise fajl zadatka ili LP fajl u novi FAJL umjesto na\n"
     "              standardni izlaz; postojeci fajl se ne prepisuje\n"
     "  --help      ispisuje ovu pomoc\n"
@@ -59,8 +76,8 @@ constexpr std::string_view kUsage =
     "Izlazni kod: 0 optimalno rjesenje; 1 racunanje prekinuto porukom o zadatku,\n"
     "granicom broja iteracija ili greskom, ili izlaz nije moguce zapisati; 2 argumenti\n"
     "ili fajl nisu ispravni; 3 zadatak nema dopustivo rjesenje (vjestacka promjenljiva\n"
-    "iznad 0); 4 funkcija cilja je neogranicena; 5 nema dopustivog rjesenja ili je\n"
-    "funkcija cilja neogranicena.\n";
+    "iznad 0, ili tabela se rjesava samo preko zabranjene rute M); 4 funkcija cilja\n"
+    "je neogranicena; 5 nema dopustivog rjesenja ili je funkcija cilja neogranicena.\n";
 
 // The exit status of the result shown.
 int ExitStatusOf(SolveOutcome outcome) {
@@ -101,13 +118,62 @@ void PrintLines(std::ostream& out, const std::string& text) {
 // What the command line asks for.
 struct CliOptions {
   Sense sense = Sense::Max;
+  bool sense_given = false;
   bool steps = false;
   bool explain = false;
   bool sensitivity = false;
   bool exact = false;
   bool write_lp = false;
   std::optional<std::string_view> file, import_file, output;
+  std::optional<std::string_view> transport_file, assignment_file, method;
 };
+
+// The option that takes the next argument as its value, if `arg` is one.
+std::optional<std::string_view>* ValueOf(CliOptions& o, std::string_view arg) {
+  if (arg == "--import") return &o.import_file;
+  if (arg == "-o") return &o.output;
+  if (arg == "--transport") return &o.transport_file;
+  if (arg == "--assignment") return &o.assignment_file;
+  if (arg == "--method") return &o.method;
+  return nullptr;
+}
+
+// The options taken together: each value given, -o with what it writes, one
+// file; --transport and --assignment with one file and no option of the
+// simplex method, --method with --transport.
+std::variant<CliOptions, int> CheckCombination(CliOptions& o,
+                                               std::optional<std::string_view>* missing_value,
+                                               std::ostream& err) {
+  if (missing_value && missing_value != &o.import_file && missing_value != &o.output) {
+    err << "simpleks-cli: --transport, --assignment i --method traze vrijednost\n" << kUsage;
+    return kExitUsage;
+  }
+  if (missing_value || (o.output && !o.write_lp && !o.import_file)) {
+    err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
+        << kUsage;
+    return kExitUsage;
+  }
+  if (o.import_file && o.file) {
+    err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
+    return kExitUsage;
+  }
+  const bool table = o.transport_file || o.assignment_file;
+  const bool simplex_only =
+      o.explain || o.sensitivity || o.exact || o.write_lp || o.import_file || o.output || o.file;
+  if ((o.transport_file && o.assignment_file) || (table && simplex_only) ||
+      (o.method && !o.transport_file)) {
+    err << "simpleks-cli: --transport i --assignment idu samo uz --max, --min i --steps, a "
+           "--method samo uz --transport\n"
+        << kUsage;
+    return kExitUsage;
+  }
+  if (o.method && !InitialMethodOf(*o.method)) {
+    err << "simpleks-cli: nepoznata metoda '" << *o.method
+        << "' (sjeverozapadni, najmanji ili vogel)\n";
+    return kExitUsage;
+  }
+  return o;
+}
 
 // The options, or the exit status once --help, --version or a usage error
 // has been answered.
@@ -129,10 +195,9 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
       out << "simpleks-cli " << kVersion << '\n';
       return kExitReport;
     }
-    if (!options_done && arg == "--max") {
-      o.sense = Sense::Max;
-    } else if (!options_done && arg == "--min") {
-      o.sense = Sense::Min;
+    if (!options_done && (arg == "--max" || arg == "--min")) {
+      o.sense = arg == "--max" ? Sense::Max : Sense::Min;
+      o.sense_given = true;
     } else if (!options_done && arg == "--steps") {
       o.steps = true;
     } else if (!options_done && arg == "--explain") {
@@ -143,8 +208,8 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
       o.exact = true;
     } else if (!options_done && arg == "--write-lp") {
       o.write_lp = true;
-    } else if (!options_done && (arg == "--import" || arg == "-o")) {
-      option_value = arg == "-o" ? &o.output : &o.import_file;
+    } else if (!options_done && ValueOf(o, arg)) {
+      option_value = ValueOf(o, arg);
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -158,16 +223,7 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
     }
   }
 
-  if (option_value || (o.output && !o.write_lp && !o.import_file)) {
-    err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
-        << kUsage;
-    return kExitUsage;
-  }
-  if (o.import_file && o.file) {
-    err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
-    return kExitUsage;
-  }
-  return o;
+  return CheckCombination(o, option_value, err);
 }
 
 // The task file named (or standard input), or nothing after saying why.
@@ -252,6 +308,16 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   if (const int* exit = std::get_if<int>(&parsed)) return *exit;
   const CliOptions& o = std::get<CliOptions>(parsed);
   if (o.import_file) return ImportCommand(*o.import_file, o.output, out, err);
+  if (o.transport_file || o.assignment_file) {
+    TableCommandOptions table{
+        .kind = o.transport_file ? TableKind::Transport : TableKind::Assignment,
+        .file = o.transport_file ? o.transport_file : o.assignment_file,
+        .maximize = std::nullopt,
+        .steps = o.steps,
+        .method = o.method ? *InitialMethodOf(*o.method) : InitialMethod::NorthWest};
+    if (o.sense_given) table.maximize = o.sense == Sense::Max;
+    return TableCommand(table, in, out, err);
+  }
 
   const std::optional<TaskFields> task = ReadTaskFields(o.file, in, err);
   if (!task) return kExitUsage;

@@ -24,6 +24,8 @@ class CharSet {
 
 constexpr CharSet kTaskNumberChars("\b\r0123456789");
 constexpr CharSet kMainMemoChars("\b\r+-.0123456789<=>Xx");
+constexpr CharSet kTableCellChars("\b\r+-.0123456789eEM");
+constexpr CharSet kTableCellRepeatSigns("+-.");
 constexpr CharSet kChangeMemoChars("\b\r+-.0123456789<=>Xx");
 
 constexpr CharSet kMainRepeatSigns("+-.<=>Xx");
@@ -79,6 +81,14 @@ KeyVerdict FilterChangeMemoKey(int code, std::string_view text) {
   constexpr MessageKind kKind = MessageKind::Error;
   if (!kChangeMemoChars.Has(code)) return Refuse(kKind, msg::kMainMemoCharacters);
   if (kChangeRepeatSigns.Has(code) && !text.empty() && LastCode(text) == code)
+    return Refuse(kKind, msg::kRepeatedSign);
+  return {};
+}
+
+KeyVerdict FilterTableCellKey(int code, std::string_view text) {
+  constexpr MessageKind kKind = MessageKind::Information;
+  if (!kTableCellChars.Has(code)) return Refuse(kKind, msg::kTableCellCharacters);
+  if (kTableCellRepeatSigns.Has(code) && !text.empty() && LastCode(text) == code)
     return Refuse(kKind, msg::kRepeatedSign);
   return {};
 }

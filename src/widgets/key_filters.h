@@ -21,6 +21,8 @@ inline constexpr const char* kOnlyDigits =
 inline constexpr const char* kMainMemoCharacters =
     "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; <; >; =; .; x; X "
     "!";
+inline constexpr const char* kTableCellCharacters =
+    "Unijeli ste nedozvoljen karakter! Dozvoljeni\r su samo sljedeci: 0..9; +; -; .; e; E; M !";
 inline constexpr const char* kRepeatedSign = "Nema smisla unijeti dva ista znaka zaredom!";
 inline constexpr const char* kSenselessInput = "Unos nema smisla!";
 inline constexpr const char* kMissingRelationSign = "U nejednacini fali relacijski znak!";
@@ -46,5 +48,10 @@ KeyVerdict FilterMainMemoKey(int code, std::string_view text);
 // window's (the solver reads a decimal point, never a comma), Error messages,
 // only a repeated sign refused, and Enter unchecked.
 KeyVerdict FilterChangeMemoKey(int code, std::string_view text);
+
+// A cell of the transportation window's table: a number as the task's
+// numbers are written (digits, a sign, a point, an exponent) or M, a
+// forbidden route; a sign or point typed twice in a row is refused.
+KeyVerdict FilterTableCellKey(int code, std::string_view text);
 
 }  // namespace simpleks

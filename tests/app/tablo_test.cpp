@@ -187,7 +187,7 @@ void TabloTest::Menu() {
   for (QAction* action : tablo_->findChildren<QAction*>()) QVERIFY(action->shortcut().isEmpty());
   QCOMPARE(captions(tablo_->MainMenu1->actions()),
            QStringList({"&Zadatak", "&Izracunaj", "&Koraci...", "&Graficki...", "&Analiza...",
-                        "O Programu"}));
+                        "&Transport...", "O Programu"}));
   QCOMPARE(tablo_->MainMenu1->actions().first()->menu(), tablo_->Zadatak);
   QVERIFY(!tablo_->Izracunaj->menu());
   QCOMPARE(captions(tablo_->Zadatak->actions()),

@@ -5,8 +5,8 @@
 # include or link against that order and fails if there is one.
 set -euo pipefail
 src="$1"
-layers=(base solver store lp_files teaching widgets app cli)
-plain=(base solver store lp_files teaching)
+layers=(base solver store lp_files transport teaching widgets app cli)
+plain=(base solver store lp_files transport teaching)
 
 # Each layer's place in the list, looked up without a process per include.
 declare -A rank_of

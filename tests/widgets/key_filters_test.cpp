@@ -8,10 +8,11 @@ using namespace simpleks;
 
 namespace {
 
-enum Filter { kTaskNumber, kMainMemo, kChangeMemo };
+enum Filter { kTaskNumber, kMainMemo, kChangeMemo, kTableCell };
 
 KeyVerdict Run(int filter, int code, const QByteArray& text) {
-  const KeyFilter filters[] = {FilterTaskNumberKey, FilterMainMemoKey, FilterChangeMemoKey};
+  const KeyFilter filters[] = {FilterTaskNumberKey, FilterMainMemoKey, FilterChangeMemoKey,
+                               FilterTableCellKey};
   return filters[filter](code, text.toStdString());
 }
 
@@ -51,6 +52,17 @@ void KeyFiltersTest::Decides_data() {
                 const QByteArray& message, const QByteArray& replacement = kUnchanged) {
     QTest::newRow(name) << filter << code << QByteArray(text) << pass << message << replacement;
   };
+
+  // A table cell: a number with sign, point and exponent, or M.
+  const QByteArray cell_chars = msg::kTableCellCharacters;
+  row("cell: digit", kTableCell, '7', "1", true, kNone);
+  row("cell: exponent", kTableCell, 'e', "1", true, kNone);
+  row("cell: forbidden route", kTableCell, 'M', "", true, kNone);
+  row("cell: comma", kTableCell, ',', "1", false, cell_chars);
+  row("cell: blank", kTableCell, ' ', "1", false, cell_chars);
+  row("cell: letter", kTableCell, 'x', "", false, cell_chars);
+  row("cell: two points", kTableCell, '.', "1.", false, repeated);
+  row("cell: two minus signs", kTableCell, '-', "-", false, repeated);
 
   // Task number: digits, Backspace and Enter only.
   row("number: digit", kTaskNumber, '7', "1", true, kNone);
