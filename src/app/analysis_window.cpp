@@ -22,7 +22,7 @@ constexpr const char* kNoAnalysisYet =
     "ovdje ce se pojaviti dualni problem, cijene u sjeni, redukovani troskovi i opsezi "
     "koeficijenata i desnih strana u kojima optimalna baza ostaje ista.</p>";
 
-constexpr QSize kDefaultSize(900, 620);
+constexpr QSize kAnalysisDefaultSize(900, 620);
 
 // The width of the widest table in `document`, each set at its natural
 // width, with no line of a cell wrapped.
@@ -40,7 +40,7 @@ double WidestTable(QTextDocument& document) {
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("AnalizaOsjetljivosti"));
   setWindowTitle(QString::fromLatin1(kAnalysisTitle));
-  resize(kDefaultSize);
+  resize(kAnalysisDefaultSize);
   Analysis = new QTextBrowser(this);
   Analysis->setObjectName(QStringLiteral("Analysis"));
   // Lines break between words and terms only, never inside a number: a
@@ -72,7 +72,7 @@ void AnalysisWindow::FitTables() {
                      static_cast<int>(std::ceil(2 * document.documentMargin())) +
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   int width =
-      std::max(kDefaultSize.width(), static_cast<int>(std::ceil(WidestTable(document))) + beside);
+      std::max(kAnalysisDefaultSize.width(), static_cast<int>(std::ceil(WidestTable(document))) + beside);
   if (const QScreen* shown_on = screen())
     width = std::min(width, shown_on->availableGeometry().width());
   resize(width, height());

@@ -74,10 +74,10 @@ bool WriteTablePdf(const std::vector<TablePage>& pages, const std::vector<std::s
           QStringLiteral("Korak %1: %2").arg(k + 1).arg(QString::fromStdString(pages[k].title)),
           PdfFont(11, true));
       PaintGrid(pdf, pages[k], fixed);
-      pdf.Text(QString::fromStdString(pages[k].reason), PdfFont(10), Qt::TextWordWrap, 12);
+      pdf.Text(QString::fromStdString(pages[k].reason), PdfFont(10), QTextOption::WordWrap, 12);
     }
     for (const std::string& line : summary)
-      pdf.Text(QString::fromStdString(line), PdfFont(10), 0, 1);
+      pdf.Text(QString::fromStdString(line), PdfFont(10), QTextOption::NoWrap, 1);
     if (!painter.end()) return false;
   }
   return file.commit();

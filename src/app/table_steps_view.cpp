@@ -13,15 +13,15 @@
 #include <algorithm>
 
 #include "app/save_dialog.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList list;
-  for (const std::string& line : lines) list << Q(line);
+  for (const std::string& line : lines) list << ToQString(line);
   return list.join(QLatin1Char('\n'));
 }
 
@@ -157,20 +157,20 @@ void TableStepsView::ShowPage(int index) {
   }
   const TablePage& page = pages_[page_];
   Naslov->setText(
-      QStringLiteral("Korak %1 od %2: %3").arg(page_ + 1).arg(count).arg(Q(page.title)));
+      QStringLiteral("Korak %1 od %2: %3").arg(page_ + 1).arg(count).arg(ToQString(page.title)));
   const int rows = static_cast<int>(page.grid.size()) - 1;
   const int cols = static_cast<int>(page.grid[0].size()) - 1;
   Koraci->setRowCount(rows);
   Koraci->setColumnCount(cols);
   QStringList heads;
-  for (int c = 0; c < cols; ++c) heads << Q(page.grid[0][c + 1]);
+  for (int c = 0; c < cols; ++c) heads << ToQString(page.grid[0][c + 1]);
   Koraci->setHorizontalHeaderLabels(heads);
   heads.clear();
-  for (int r = 0; r < rows; ++r) heads << Q(page.grid[r + 1][0]);
+  for (int r = 0; r < rows; ++r) heads << ToQString(page.grid[r + 1][0]);
   Koraci->setVerticalHeaderLabels(heads);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols && c + 1 < static_cast<int>(page.grid[r + 1].size()); ++c) {
-      auto* item = new QTableWidgetItem(Q(page.grid[r + 1][c + 1]));
+      auto* item = new QTableWidgetItem(ToQString(page.grid[r + 1][c + 1]));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
       if (const QColor colour = MarkColour(page.marks[r + 1][c + 1]); colour.isValid())
         item->setBackground(colour);
@@ -179,7 +179,7 @@ void TableStepsView::ShowPage(int index) {
   Koraci->resizeColumnsToContents();
   for (int c = 0; c < cols; ++c)
     Koraci->setColumnWidth(c, std::max(Koraci->columnWidth(c) + 16, 64));
-  Razlog->setText(Q(page.reason));
+  Razlog->setText(ToQString(page.reason));
   Rezultat->setText(page_ + 1 == count ? Joined(summary_) : QString());
 }
 

@@ -24,6 +24,7 @@
 #include "transport/table_file.h"
 #include "transport/table_pages.h"
 #include "widgets/key_press_filter.h"
+#include "widgets/widget_text.h"
 
 namespace simpleks {
 namespace {
@@ -32,7 +33,6 @@ constexpr const char* kTableFilter = "Tabele (*.txt);;Svi fajlovi (*)";
 // A run shows its progress and Prekini once it has taken this long.
 constexpr int kProgressAfterMs = 300;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Every cell's editor takes only what a number (or M) is written with.
 class CellDelegate : public QStyledItemDelegate {
@@ -141,8 +141,8 @@ void TransportWindow::ShapeChange() {
   Tabela->setRowCount(rows + extra);
   Tabela->setColumnCount(cols + extra);
   QStringList row_heads, col_heads;
-  for (int r = 0; r < rows; ++r) row_heads << Q(Assignment() ? WorkerName(r) : SourceName(r));
-  for (int c = 0; c < cols; ++c) col_heads << Q(Assignment() ? JobName(c) : DestinationName(c));
+  for (int r = 0; r < rows; ++r) row_heads << ToQString(Assignment() ? WorkerName(r) : SourceName(r));
+  for (int c = 0; c < cols; ++c) col_heads << ToQString(Assignment() ? JobName(c) : DestinationName(c));
   if (extra) row_heads << QStringLiteral("Potraznja"), col_heads << QStringLiteral("Ponuda");
   Tabela->setVerticalHeaderLabels(row_heads);
   Tabela->setHorizontalHeaderLabels(col_heads);
@@ -159,10 +159,10 @@ void TransportWindow::ShapeChange() {
 
 QString TransportWindow::CellLabel(int row, int col) const {
   const int rows = Redovi->value(), cols = Kolone->value();
-  if (Assignment()) return Q(WorkerName(row) + ", " + JobName(col));
-  if (col == cols) return Q("ponuda " + SourceName(row));
-  if (row == rows) return Q("potraznja " + DestinationName(col));
-  return Q(SourceName(row) + ", " + DestinationName(col));
+  if (Assignment()) return ToQString(WorkerName(row) + ", " + JobName(col));
+  if (col == cols) return ToQString("ponuda " + SourceName(row));
+  if (row == rows) return ToQString("potraznja " + DestinationName(col));
+  return ToQString(SourceName(row) + ", " + DestinationName(col));
 }
 
 std::optional<TableTask> TransportWindow::ReadGrid() {
@@ -204,16 +204,16 @@ void TransportWindow::ShowTask(const TableTask& task) {
   Kolone->setValue(task.cols);
   ShapeChange();
   auto cost_text = [](const TableCost& cost) {
-    return Q(IsForbidden(cost) ? std::string("M") : ExactText(cost.real));
+    return ToQString(IsForbidden(cost) ? std::string("M") : ExactText(cost.real));
   };
   for (int r = 0; r < task.rows; ++r) {
     for (int c = 0; c < task.cols; ++c) Tabela->item(r, c)->setText(cost_text(task.costs[r][c]));
     if (task.kind == TableKind::Transport)
-      Tabela->item(r, task.cols)->setText(Q(ExactText(task.supply[r])));
+      Tabela->item(r, task.cols)->setText(ToQString(ExactText(task.supply[r])));
   }
   if (task.kind == TableKind::Transport)
     for (int c = 0; c < task.cols; ++c)
-      Tabela->item(task.rows, c)->setText(Q(ExactText(task.demand[c])));
+      Tabela->item(task.rows, c)->setText(ToQString(ExactText(task.demand[c])));
 }
 
 void TransportWindow::IzracunajClick() {
