@@ -6,12 +6,17 @@
 # agree unless the import refuses it for a reason a task cannot hold
 # (integer columns, more than 99 columns, no columns at all, a file above
 # 16 MiB); every other refusal, a crash, or a disagreement fails the test. The counts are printed at the end.
-# Usage: glpk_examples.sh SIMPLEKS-CLI [EXAMPLES-FOLDER]
+# Usage: glpk_examples.sh SIMPLEKS-CLI [EXAMPLES-FOLDER] [--import-only]
+# --import-only (the sanitized build's run): every file is imported, and a
+# crash or a sanitizer's report fails the test, but nothing is solved or
+# compared: the results are the ordinary build's to check, and the solve
+# command is guarded under the sanitizers by its fuzz corpus.
 # Exit status 77 (skipped) without glpsol or its examples.
 set -uo pipefail
 
 cli=$1
 examples=${2:-/usr/share/doc/glpk-utils/examples}
+import_only=${3:-}
 if ! command -v glpsol >/dev/null || [ ! -d "$examples" ]; then
   echo "glpsol or its examples are missing: skipped"
   exit 77
@@ -47,8 +52,11 @@ ours() {
   rm -f "$work/zad1.txt"
   err=$("$cli" --import "$file" -o "$work/zad1.txt" 2>&1 >/dev/null)
   status=$?
-  if [ $status -ge 128 ]; then echo "crash $status"; return; fi
+  if [ $status -ge 128 ] || grep -q 'Sanitizer\|runtime error' <<<"$err"; then
+    echo "crash $status"; return
+  fi
   if [ $status -ne 0 ]; then echo "refused ${err#*\': }"; return; fi
+  if [ -n "$import_only" ]; then echo "imported"; return; fi
   sense=--max
   if grep -q 'model trazi minimum' <<<"$err"; then sense=--min; fi
   offset=$(sed -n 's/.*ekstremna vrijednost zadatka \([+-]\) \(.*\)/\1\2/p' <<<"$err")
@@ -108,6 +116,7 @@ for source in *.mod *.lp *.mps; do
         echo "FAIL $source as ${file##*/}: $mine"; failed=$((failed + 1)); continue ;;
     esac
     imported=$((imported + 1))
+    if [ "$mine" = imported ]; then continue; fi
     theirs=$(oracle "$reader" "$file")
     if agree "$mine" "$theirs"; then
       agreed=$((agreed + 1))
@@ -119,7 +128,11 @@ for source in *.mod *.lp *.mps; do
 done
 
 echo "GLPK examples: $sources models glpsol translates, $files files written"
-echo "  imported $imported, agreeing with glpsol $agreed"
+if [ -n "$import_only" ]; then
+  echo "  imported $imported (not solved: --import-only)"
+else
+  echo "  imported $imported, agreeing with glpsol $agreed"
+fi
 echo "  refused: integer or binary columns $refused_integer, over 99 columns $refused_wide,"
 echo "  no columns at all or over 16 MiB $refused_other"
 echo "  failures: $failed"
