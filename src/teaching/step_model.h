@@ -51,6 +51,9 @@ struct StepPage {
   // Per row: the ratio ("4 / 1 = 4") or why the row was skipped; empty for
   // a row the pass did not test.
   std::vector<std::string> ratios;
+  // Per column, on a page of the dual simplex method: the ratio
+  // "|(c_j - z_j) / a_rj|" or why the column was skipped; empty elsewhere.
+  std::vector<std::string> column_ratios;
   int entering_column = -1;
   int leaving_row = -1;
   bool degenerate = false;  // the pivot's ratio is 0: the pass moves no vertex
