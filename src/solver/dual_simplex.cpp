@@ -65,9 +65,9 @@ int ChooseDualLeavingRow(const ExactState& state, PassRule rule) {
   int leaving = -1;
   for (int i = 0; i < state.RowCount; ++i) {
     if (sgn(state.Rhs[i]) >= 0) continue;
-    const bool better = leaving < 0 || (rule == PassRule::Bland
-                                            ? state.Basis[i] < state.Basis[leaving]
-                                            : state.Rhs[i] < state.Rhs[leaving]);
+    const bool better =
+        leaving < 0 || (rule == PassRule::Bland ? state.Basis[i] < state.Basis[leaving]
+                                                : state.Rhs[i] < state.Rhs[leaving]);
     if (better) leaving = i;
   }
   return leaving;

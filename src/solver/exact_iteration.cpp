@@ -88,7 +88,9 @@ struct FractionFreeTableau : SimplexTableau<mpz_class, BigMValue> {
   mpz_class rhs_scale = 1;
   mpz_class real_scale = 1;
   mpz_class m_scale = 1;
+  std::vector<bool> barred;  // columns that may not enter; empty: none
 
+  bool Barred(int j) const { return !barred.empty() && barred[j]; }
   BigMValue ReducedCost(int j) const {
     return BigMValue(Fraction(RealRow[j], det * real_scale * column_scale[j]),
                      Fraction(MRow[j], det * m_scale * column_scale[j]));
@@ -288,10 +290,11 @@ class RationalView {
 void ChooseEntering(FractionFreeTableau& t, Sense sense, PassRule rule, RationalView&,
                     ExactPassRecord* record) {
   t.BestDelta = BigMValue();
+  // A barred column is compared as 0, which never improves, and not shown.
   rules::SelectEnteringColumn(
-      t, sense, rule, [&](int j) { return t.ReducedCost(j); },
-      [record](int j, const BigMValue& d) {
-        if (record) record->reduced_costs.push_back({j, d});
+      t, sense, rule, [&](int j) { return t.Barred(j) ? BigMValue() : t.ReducedCost(j); },
+      [record, &t](int j, const BigMValue& d) {
+        if (record && !t.Barred(j)) record->reduced_costs.push_back({j, d});
       });
 }
 
@@ -315,7 +318,13 @@ bool ChooseLeaving(FractionFreeTableau& t, PassRule rule, RationalView&, ExactPa
 }  // namespace
 
 IterationEnd Iterate(ExactState& state, Sense sense, const ExactPassFunction& on_pass) {
+  return IterateBarring(state, sense, {}, on_pass);
+}
+
+IterationEnd IterateBarring(ExactState& state, Sense sense, const std::vector<bool>& barred,
+                            const ExactPassFunction& on_pass) {
   FractionFreeTableau t = FromRationals(state);
+  t.barred = barred;
   RationalView view(on_pass, state);
   const IterationEnd end = rules::RunPasses(t, sense, view, RunStage::Exact);
   ToRationals(t, state);

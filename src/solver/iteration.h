@@ -32,6 +32,10 @@ void Pivot(SolverState& state);
 // other than Optimal (EndMessage).
 IterationEnd Iterate(SolverState& state, Sense sense, const FloatPassFunction& on_pass = {});
 IterationEnd Iterate(ExactState& state, Sense sense, const ExactPassFunction& on_pass = {});
+// The exact loop in which no column flagged in `barred` enters (by column
+// number; an empty list bars none).
+IterationEnd IterateBarring(ExactState& state, Sense sense, const std::vector<bool>& barred,
+                            const ExactPassFunction& on_pass = {});
 
 // The message that tells the user how a run without a report ended; null for
 // Optimal.

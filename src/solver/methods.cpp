@@ -68,8 +68,8 @@ MethodResult DualSimplex(const ExactState& task_start, int decisions, Sense sens
   if (result.end == IterationEnd::NotDualFeasible) {
     result.message = NotDualFeasibleSentence(VariableName(not_dual_feasible), sense);
   } else if (result.end == IterationEnd::Infeasible) {
-    result.message =
-        RowCannotBeSatisfiedSentence(last.LeavingRow + 1, VariableName(last.Basis[last.LeavingRow]));
+    result.message = RowCannotBeSatisfiedSentence(last.LeavingRow + 1,
+                                                  VariableName(last.Basis[last.LeavingRow]));
   } else if (const char* message = EndMessage(result.end)) {
     result.message = message;
   }
@@ -99,8 +99,8 @@ MethodResult RunMethod(Method method, const ExactState& task_start, int decision
 }
 
 void WriteMethodReport(const MethodResult& result, Sense sense, SolverWindow& window) {
-  WriteReportTexts(ResultReportTexts(result.basis, result.values, result.costs, sense), result.basis,
-                   result.column_count, window);
+  WriteReportTexts(ResultReportTexts(result.basis, result.values, result.costs, sense),
+                   result.basis, result.column_count, window);
 }
 
 std::string NotDualFeasibleSentence(const std::string& column, Sense sense) {

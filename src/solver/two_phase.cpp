@@ -1,8 +1,10 @@
 #include "solver/two_phase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
+#include "solver/drive_out.h"
 #include "solver/exact_pivot.h"
 #include "solver/iteration.h"
 
@@ -43,12 +45,6 @@ std::vector<int> KeptColumns(const ExactState& phase_one) {
   return kept;
 }
 
-// Stands in for the solver's one rule for an artificial variable basic at
-// 0 until that rule is merged here.
-int ColumnToDriveOut(const ExactState&, int) {
-  throw SolverFault("Izbacivanje vjestacke promjenljive iz baze jos nije ugradjeno.");
-}
-
 bool Dropped(const std::vector<DriveOut>& driven_out, int row) {
   for (const DriveOut& d : driven_out)
     if (d.row == row && d.entering < 0) return true;
@@ -83,15 +79,14 @@ std::vector<int> ArtificialRowsAboveZero(const ExactState& phase_one) {
   return rows;
 }
 
-std::vector<DriveOut> DriveOutArtificials(ExactState& phase_one) {
+std::vector<DriveOut> EndPhaseOne(ExactState& phase_one) {
+  const DriveOutResult result = DriveOutArtificials(phase_one, phase_one.PhaseOneArtificial);
   std::vector<DriveOut> driven_out;
-  for (int i = 0; i < phase_one.RowCount; ++i) {
-    const int artificial = phase_one.Basis[i];
-    if (!IsPhaseOneArtificial(phase_one, artificial)) continue;
-    DriveOut d{i, artificial, ColumnToDriveOut(phase_one, i)};
-    if (d.entering >= 0) PivotRationals(phase_one, i, d.entering);
-    driven_out.push_back(d);
-  }
+  for (const ArtificialSwap& swap : result.swaps)
+    driven_out.push_back({swap.row, swap.artificial, swap.column});
+  for (int row : result.redundant_rows) driven_out.push_back({row, phase_one.Basis[row], -1});
+  std::sort(driven_out.begin(), driven_out.end(),
+            [](const DriveOut& a, const DriveOut& b) { return a.row < b.row; });
   return driven_out;
 }
 
@@ -113,7 +108,8 @@ ExactState PhaseTwoStart(const ExactState& phase_one, const ExactState& start,
   state.Matrix.Allocate(state.RowCount, state.ColumnCount);
   for (int r = 0; r < state.RowCount; ++r) {
     const int i = rows[r];
-    for (int k = 0; k < state.ColumnCount; ++k) state.Matrix(r, k) = phase_one.Matrix(i, columns[k]);
+    for (int k = 0; k < state.ColumnCount; ++k)
+      state.Matrix(r, k) = phase_one.Matrix(i, columns[k]);
     state.Rhs.push_back(phase_one.Rhs[i]);
     state.Basis.push_back(static_cast<std::uint8_t>(new_index[phase_one.Basis[i]]));
     state.Relations.push_back(phase_one.Relations[i]);
@@ -154,14 +150,15 @@ TwoPhaseRun RunTwoPhaseMethod(const ExactState& start, Sense sense,
     return run;
   }
   ExactState phase_one = PhaseOneStart(start);
-  const IterationEnd phase_one_end = Iterate(phase_one, Sense::Min, InPhase(PassPhase::PhaseOne, on_pass));
+  const IterationEnd phase_one_end =
+      Iterate(phase_one, Sense::Min, InPhase(PassPhase::PhaseOne, on_pass));
   if (phase_one_end != IterationEnd::Optimal || !ArtificialRowsAboveZero(phase_one).empty()) {
     run.end = phase_one_end == IterationEnd::Optimal ? IterationEnd::Infeasible : phase_one_end;
     run.ended_in_phase_one = true;
     run.state = std::move(phase_one);
     return run;
   }
-  const std::vector<DriveOut> driven_out = DriveOutArtificials(phase_one);
+  const std::vector<DriveOut> driven_out = EndPhaseOne(phase_one);
   run.state = PhaseTwoStart(phase_one, start, driven_out);
   run.end = Iterate(run.state, sense, InPhase(PassPhase::PhaseTwo, on_pass, true, &driven_out));
   ModelBasisOf(run, phase_one, driven_out);

@@ -25,8 +25,9 @@ ExactState PhaseOneStart(const ExactState& start);
 std::vector<int> ArtificialRowsAboveZero(const ExactState& phase_one);
 
 // Drives every artificial variable still basic at 0 out of phase 1's last
-// tableau, in row order, and returns what it did with each.
-std::vector<DriveOut> DriveOutArtificials(ExactState& phase_one);
+// tableau by the solver's one rule for it (drive_out.h), and returns what
+// it did with each, in row order.
+std::vector<DriveOut> EndPhaseOne(ExactState& phase_one);
 
 // Phase 2's tableau from phase 1's last, whose artificial variables are all
 // non-basic but in the rows `driven_out` drops: without the artificial

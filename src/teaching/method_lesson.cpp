@@ -65,15 +65,17 @@ std::string Agreement(const MethodResult& result, Sense sense, const SolveResult
       if (big_m.outcome == SolveOutcome::NoFeasibleSolution)
         return "I glavni prozor (M-metoda) kaze da zadatak nema dopustivo rjesenje.";
       if (big_m.outcome == SolveOutcome::InfeasibleOrUnbounded)
-        return main + "kaze samo da zadatak nema dopustivo rjesenje ili je funkcija cilja "
-                      "neogranicena; ova metoda utvrdjuje da nema dopustivo rjesenje.";
+        return main +
+               "kaze samo da zadatak nema dopustivo rjesenje ili je funkcija cilja "
+               "neogranicena; ova metoda utvrdjuje da nema dopustivo rjesenje.";
       break;
     case SolveOutcome::Unbounded:
       if (big_m.outcome == SolveOutcome::Unbounded)
         return "I glavni prozor (M-metoda) kaze da je funkcija cilja neogranicena.";
       if (big_m.outcome == SolveOutcome::InfeasibleOrUnbounded)
-        return main + "kaze samo da zadatak nema dopustivo rjesenje ili je funkcija cilja "
-                      "neogranicena; ova metoda utvrdjuje da je funkcija cilja neogranicena.";
+        return main +
+               "kaze samo da zadatak nema dopustivo rjesenje ili je funkcija cilja "
+               "neogranicena; ova metoda utvrdjuje da je funkcija cilja neogranicena.";
       break;
     case SolveOutcome::InfeasibleOrUnbounded:
     case SolveOutcome::PassLimit:
@@ -114,8 +116,8 @@ bool SolveByMethod(SolverWindow& window, Method method, MethodLesson& lesson,
     return false;
   }
   const Sense sense = window.SelectedSense();
-  lesson.result = RunMethod(method, *start, state.DecisionCount(), window.Lines(Field::Memo3),
-                            sense, on_pass);
+  lesson.result =
+      RunMethod(method, *start, state.DecisionCount(), window.Lines(Field::Memo3), sense, on_pass);
   lesson.ran = true;
   lesson.decision_variables = state.DecisionCount();
   window.Clear(Field::Memo3);
@@ -139,9 +141,7 @@ std::vector<std::string> MethodVerdict(const MethodResult& result, Method method
                       ExtremeValueLabel(sense) +
                       FractionText(ValueOf(result.basis, result.values, result.costs)) + ".");
       break;
-    case SolveOutcome::Unbounded:
-      lines.push_back("Funkcija cilja je neogranicena.");
-      break;
+    case SolveOutcome::Unbounded: lines.push_back("Funkcija cilja je neogranicena."); break;
     default: lines.push_back(result.message); break;
   }
   const std::string agreement = Agreement(result, sense, big_m, decisions);

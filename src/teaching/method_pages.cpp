@@ -125,10 +125,9 @@ void WriteDualChoices(const ExactPassRecord& record, const ExactState& tableau,
   page.column_ratios.assign(tableau.ColumnCount, "");
   for (const auto& c : record.columns) {
     const std::string entry = number(tableau.Matrix(r, c.column));
-    const std::string text =
-        c.ratio ? "|" + Operand(page.reduced_costs[c.column]) + " / " + Operand(entry) +
-                      "| = " + number(*c.ratio)
-                : "preskocena, element " + entry + " nije negativan";
+    const std::string text = c.ratio ? "|" + Operand(page.reduced_costs[c.column]) + " / " +
+                                           Operand(entry) + "| = " + number(*c.ratio)
+                                     : "preskocena, element " + entry + " nije negativan";
     page.column_ratios[c.column] = text;
     Add(page, "  " + ColumnName(tableau, c.column) + ": " + text);
   }

@@ -99,8 +99,9 @@ class PageWriter {
     const int pass = record_.pass;
     page_.pass = pass;
     page_.heading = PhaseHeading(record_.phase, pass);
-    page_.title = pass == 1 ? (record_.after_phase_one ? "Kraj prve faze:" : "Pocetna simpleks tabela:")
-                            : "Simpleks tabela poslije koraka " + std::to_string(pass - 1) + ":";
+    page_.title = pass == 1
+                      ? (record_.after_phase_one ? "Kraj prve faze:" : "Pocetna simpleks tabela:")
+                      : "Simpleks tabela poslije koraka " + std::to_string(pass - 1) + ":";
     page_.solution.assign(state_.ColumnCount, 0.0);
     for (int j = 0; j < state_.ColumnCount; ++j) {
       page_.columns.push_back(Name(j));
@@ -178,14 +179,13 @@ class PageWriter {
     const int e = record_.entering;
     std::string text;
     if (row.ratio) {
-      text = Operand(Number(state_.Rhs[i])) + " / " + Operand(Number(state_.Matrix(i, e))) +
-             " = " + Number(*row.ratio);
+      text = Operand(Number(state_.Rhs[i])) + " / " + Operand(Number(state_.Matrix(i, e))) + " = " +
+             Number(*row.ratio);
     } else {
       text =
-          "preskocen, " +
-          (row.skip == RowSkip::EntryNotPositive
-               ? "element kolone " + Number(state_.Matrix(i, e)) + " nije pozitivan"
-               : "desna strana " + Number(state_.Rhs[i]) + " je negativna");
+          "preskocen, " + (row.skip == RowSkip::EntryNotPositive
+                               ? "element kolone " + Number(state_.Matrix(i, e)) + " nije pozitivan"
+                               : "desna strana " + Number(state_.Rhs[i]) + " je negativna");
     }
     page_.ratios[i] = text;
     Add("  red " + std::to_string(i + 1) + " (" + Name(state_.Basis[i]) + "): " + text);
@@ -193,8 +193,8 @@ class PageWriter {
 
   std::string LeavingReason() const {
     const int row = record_.leaving;
-    const std::string reason = "Iz baze izlazi " + Name(state_.Basis[row]) + " (red " +
-                               std::to_string(row + 1) + "): ";
+    const std::string reason =
+        "Iz baze izlazi " + Name(state_.Basis[row]) + " (red " + std::to_string(row + 1) + "): ";
     typename State::Ratio best{};
     for (const auto& r : record_.rows)
       if (r.ratio && r.row == row) best = *r.ratio;
