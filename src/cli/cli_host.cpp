@@ -17,12 +17,15 @@
 #include "solver/solve_command.h"
 #include "store/task_file.h"
 #include "teaching/lesson.h"
+#include "teaching/method_lesson.h"
 
 namespace simpleks {
 namespace {
 
 constexpr std::string_view kUsage =
     "Upotreba: simpleks-cli [--max|--min] [--steps] [--explain] [--sensitivity] [--exact]\n"
+    "                       [FAJL|-]\n"
+    "          simpleks-cli [--max|--min] --method METODA [--steps] [--explain] [--exact]\n"
     "                       [FAJL|-]\n"
     "          simpleks-cli [--max|--min] --write-lp [-o LP-FAJL] [FAJL|-]\n"
     "          simpleks-cli --import MODEL.lp|MODEL.mps [-o zadN.txt]\n"
@@ -46,6 +49,14 @@ constexpr std::string_view kUsage =
     "              cilja i desnih strana, tacno (razlomci) i s decimalama\n"
     "  --exact     rjesava samo tacnim racunanjem s razlomcima; --steps tada\n"
     "              ispisuje razlomke (7/3) i M simbolicki (2/3+(5/3)M)\n"
+    "  --method METODA\n"
+    "              rjesava zadatak metodom za ucenje, tacno: big-m (M-metoda, kao\n"
+    "              bez ove opcije), two-phase (dvofazna metoda) ili dual-simplex\n"
+    "              (dualna simpleks metoda, i s negativnim desnim stranama);\n"
+    "              ispisuje prosireni model te metode i izvjestaj njene zavrsne baze;\n"
+    "              --steps ispisuje njene korake (decimale zaokruzene na 5 mjesta,\n"
+    "              s --exact razlomke), --explain njeno tumacenje i poredjenje s\n"
+    "              M-metodom glavnog prozora\n"
     "  --write-lp  umjesto rjesenja ispisuje zadatak kao LP fajl (CPLEX LP), da\n"
     "              ga provjeri drugi program; smjer daju --max i --min\n"
     "  --import MODEL\n"
@@ -60,7 +71,9 @@ constexpr std::string_view kUsage =
     "granicom broja iteracija ili greskom, ili izlaz nije moguce zapisati; 2 argumenti\n"
     "ili fajl nisu ispravni; 3 zadatak nema dopustivo rjesenje (vjestacka promjenljiva\n"
     "iznad 0); 4 funkcija cilja je neogranicena; 5 nema dopustivog rjesenja ili je\n"
-    "funkcija cilja neogranicena.\n";
+    "funkcija cilja neogranicena. Dvofazna metoda razlikuje 3 i 4 gdje M-metoda\n"
+    "kaze 5; dualna simpleks metoda koja ne moze poceti (pocetna baza nije dualno\n"
+    "dopustiva) zavrsava s 1.\n";
 
 // The exit status of the result shown.
 int ExitStatusOf(SolveOutcome outcome) {
@@ -106,7 +119,8 @@ struct CliOptions {
   bool sensitivity = false;
   bool exact = false;
   bool write_lp = false;
-  std::optional<std::string_view> file, import_file, output;
+  Method method = Method::BigM;
+  std::optional<std::string_view> file, import_file, output, method_name;
 };
 
 // The options, or the exit status once --help, --version or a usage error
@@ -143,8 +157,8 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
       o.exact = true;
     } else if (!options_done && arg == "--write-lp") {
       o.write_lp = true;
-    } else if (!options_done && (arg == "--import" || arg == "-o")) {
-      option_value = arg == "-o" ? &o.output : &o.import_file;
+    } else if (!options_done && (arg == "--import" || arg == "-o" || arg == "--method")) {
+      option_value = arg == "-o" ? &o.output : arg == "--method" ? &o.method_name : &o.import_file;
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -159,9 +173,26 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
   }
 
   if (option_value || (o.output && !o.write_lp && !o.import_file)) {
-    err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
+    err << "simpleks-cli: --import i -o traze ime fajla, --method ime metode; -o ide uz "
+           "--import ili --write-lp\n"
         << kUsage;
     return kExitUsage;
+  }
+  if (o.method_name) {
+    const std::optional<Method> method = MethodOfOption(*o.method_name);
+    if (!method) {
+      err << "simpleks-cli: nepoznata metoda '" << *o.method_name
+          << "' (big-m, two-phase ili dual-simplex)\n"
+          << kUsage;
+      return kExitUsage;
+    }
+    o.method = *method;
+    if (o.method != Method::BigM && o.sensitivity) {
+      err << "simpleks-cli: --sensitivity analizira rezultat M-metode i ne ide uz --method "
+          << *o.method_name << "\n"
+          << kUsage;
+      return kExitUsage;
+    }
   }
   if (o.import_file && o.file) {
     err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
@@ -244,6 +275,47 @@ int SolveAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
   return lesson.finished ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
 }
 
+// Solves the task by the two-phase or the dual simplex method and prints
+// the method's extended model, its pages as each pass ends, its report and,
+// asked for, its verdict. Returns the exit status.
+int SolveByMethodAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
+                          TerminalProgress* progress) {
+  bool begun = false;
+  auto begin_output = [&] {
+    if (begun) return;
+    begun = true;
+    if (progress) progress->Clear();
+    out << kMemo3Caption << '\n';
+    PrintLines(out, window.Text(Field::Memo3));
+    if (o.steps) out << "Koraci: " << MethodTitle(o.method) << '\n';
+  };
+  MethodLessonOptions options{.fraction_steps = o.steps && o.exact,
+                              .decimal_steps = o.steps && !o.exact,
+                              .explain = o.explain,
+                              .write_page = {},
+                              .write_decimals = !o.exact};
+  if (o.steps) {
+    options.write_page = [&](const StepPage& page) {
+      begin_output();
+      for (const std::string& line : PageLines(page)) out << line << '\n';
+    };
+  }
+  std::optional<ScopedRunControl> control;
+  if (progress) control.emplace(*progress);
+  const MethodLesson lesson = RunMethodLesson(window, o.method, options);
+  control.reset();
+  begin_output();
+  for (const std::string& line : StepLines(o.exact ? lesson.fractions : lesson.decimals))
+    out << line << '\n';
+  out << kMemo4Caption << '\n';
+  PrintLines(out, window.Text(Field::Memo4));
+  out << kEdit4Caption << '\n';
+  out << window.Text(Field::Edit4) << '\n';
+  if (o.explain)
+    for (const std::string& line : lesson.verdict) out << line << '\n';
+  return lesson.finished && lesson.ran ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
+}
+
 }  // namespace
 
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
@@ -261,6 +333,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   window.SetText(Field::Memo1, JoinLines(task->constraints));
   window.SetText(Field::Edit2, task->objective);
   if (o.write_lp) return WriteLpCommand(window, o.output, out, err);
+  if (o.method != Method::BigM) return SolveByMethodAndPrint(window, o, out, progress);
   return SolveAndPrint(window, o, out, progress);
 }
 

@@ -60,7 +60,7 @@ MethodResult DualSimplex(const ExactState& task_start, int decisions, Sense sens
                          const ExactPassFunction& on_pass) {
   MethodResult result;
   result.state = DualSimplexStart(task_start, decisions);
-  result.model_lines = DualSimplexModelLines(DualSimplexRows(task_start, decisions), decisions);
+  result.model_lines = MethodModelLines(Method::DualSimplex, task_start, decisions, {});
   const int not_dual_feasible = FirstDualInfeasibleColumn(result.state, sense);
   result.end = RunDualSimplex(result.state, sense, on_pass);
   result.outcome = OutcomeOf(result.state, result.end);
@@ -96,6 +96,13 @@ MethodResult RunMethod(Method method, const ExactState& task_start, int decision
                        const ExactPassFunction& on_pass) {
   if (method == Method::DualSimplex) return DualSimplex(task_start, decisions, sense, on_pass);
   return TwoPhase(task_start, model_lines, sense, on_pass);
+}
+
+std::vector<std::string> MethodModelLines(Method method, const ExactState& task_start,
+                                          int decisions,
+                                          const std::vector<std::string>& model_lines) {
+  if (method != Method::DualSimplex) return model_lines;
+  return DualSimplexModelLines(DualSimplexRows(task_start, decisions), decisions);
 }
 
 void WriteMethodReport(const MethodResult& result, Sense sense, SolverWindow& window) {

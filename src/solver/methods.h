@@ -46,6 +46,13 @@ MethodResult RunMethod(Method method, const ExactState& task_start, int decision
                        const std::vector<std::string>& model_lines, Sense sense,
                        const ExactPassFunction& on_pass = {});
 
+// The lines of the method's extended model: the big-M model's
+// (`model_lines`) for the two-phase method, its own for the dual simplex
+// method.
+std::vector<std::string> MethodModelLines(Method method, const ExactState& task_start,
+                                          int decisions,
+                                          const std::vector<std::string>& model_lines);
+
 // The report of an optimum in Memo4 and Edit4, as the main window writes it.
 void WriteMethodReport(const MethodResult& result, Sense sense, SolverWindow& window);
 

@@ -116,12 +116,13 @@ bool SolveByMethod(SolverWindow& window, Method method, MethodLesson& lesson,
     return false;
   }
   const Sense sense = window.SelectedSense();
-  lesson.result =
-      RunMethod(method, *start, state.DecisionCount(), window.Lines(Field::Memo3), sense, on_pass);
-  lesson.ran = true;
   lesson.decision_variables = state.DecisionCount();
+  const std::vector<std::string> model =
+      MethodModelLines(method, *start, lesson.decision_variables, window.Lines(Field::Memo3));
   window.Clear(Field::Memo3);
-  for (const std::string& line : lesson.result.model_lines) window.AppendLine(Field::Memo3, line);
+  for (const std::string& line : model) window.AppendLine(Field::Memo3, line);
+  lesson.result = RunMethod(method, *start, lesson.decision_variables, model, sense, on_pass);
+  lesson.ran = true;
   if (lesson.result.outcome == SolveOutcome::Optimum)
     WriteMethodReport(lesson.result, sense, window);
   else if (!lesson.result.message.empty())
