@@ -292,5 +292,99 @@ TEST(TeachingViewTest, ExactAloneShowsTheSameReportOnOrdinaryTasks) {
   }
 }
 
+// Taha's two-phase example: the page at the end of phase 1 shows the
+// tableau without the artificial columns, with the task's own costs.
+TEST(MethodsViewTest, TwoPhasePagesShowTheEndOfPhaseOne) {
+  const std::string out = Output({"--min", "--method", "two-phase", "--steps", "--exact"},
+                                 TaskFile("3x1+x2=3\r\n4x1+3x2>=6\r\nx1+2x2<=4", "F=4x1+x2"));
+  EXPECT_NE(out.find("Prva faza, korak 1:\n"), std::string::npos);
+  EXPECT_NE(out.find("Prva faza trazi min W, gdje je W = X3 + X5 zbir vjestackih promjenljivih"),
+            std::string::npos);
+  EXPECT_EQ(Section(out, "Druga faza, korak 1:", "Redukovani"),
+            "Druga faza, korak 1:\n"
+            "Kraj prve faze:\n"
+            "        c_j |     |      |  4 |  1 |    0 |  0\n"
+            "       Baza | c_B |    B | X1 | X2 |   X4 | X6\n"
+            "         X1 |   4 |  3/5 |  1 |  0 |  1/5 |  0\n"
+            "         X2 |   1 |  6/5 |  0 |  1 | -3/5 |  0\n"
+            "         X6 |   0 |    1 |  0 |  0 |    1 |  1\n"
+            "        z_j |     | 18/5 |  4 |  1 |  1/5 |  0\n"
+            "  c_j - z_j |     |      |    |    | -1/5 |\n"
+            "Kraj prve faze: W = 0, pa zadatak ima dopustivo rjesenje. Vjestacke kolone se "
+            "izostavljaju, a c_j su koeficijenti funkcije cilja zadatka.\n");
+  EXPECT_NE(out.find("Iz baze izlazi X6 (red 3): najmanji kolicnik (1).\n"), std::string::npos);
+}
+
+TEST(MethodsViewTest, DualSimplexPassNamesRowColumnsAndPivot) {
+  const std::string out =
+      Output({"--min", "--method", "dual-simplex", "--steps", "--exact"},
+             TaskFile("3x1+x2+x3>=3\r\n-3x1+3x2+x3>=6\r\nx1+x2+x3<=3", "F=3x1+2x2+x3"));
+  EXPECT_EQ(Section(out, "Prosireni model zadatka LP:", "Koraci"),
+            "Prosireni model zadatka LP:\n-3x1-x2-x3+X4=-3\n3x1-3x2-x3+X5=-6\nx1+x2+x3+X6=3\n");
+  EXPECT_EQ(Section(out, "Iz baze izlazi X5", "\n\n"),
+            "Iz baze izlazi X5 (red 2): najnegativnija desna strana (-6).\n"
+            "Kolicnici |(c_j - z_j) / a_rj| u redu 2 (samo kolone s negativnim elementom):\n"
+            "  X1: preskocena, element 3 nije negativan\n"
+            "  X2: |2 / -3| = 2/3\n"
+            "  X3: |1 / -1| = 1\n"
+            "U bazu ulazi X2: najmanji kolicnik (2/3).\n"
+            "Pivot element: -3 (red 2, kolona X2).");
+}
+
+// The report and the exit status of each method; the two-phase method
+// tells apart what the big-M run calls "infeasible or unbounded".
+TEST(MethodsViewTest, ExitStatusesByMethod) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* memo1;
+    const char* edit2;
+    int status;
+    const char* said;  // on stdout or stderr
+  };
+  const Case cases[] = {
+      {{"--min", "--method", "big-m"}, "-2x2=1", "F=-x1+5x2", 5, ""},
+      {{"--min", "--method", "two-phase"}, "-2x2=1", "F=-x1+5x2", 3, "W > 0"},
+      {{"--method", "two-phase"}, "x1-x2>=1", "F=x1+x2", 4, ""},
+      {{"--max", "--method", "dual-simplex"},
+       "x1+x2>=2",
+       "F=3x1+2x2",
+       1,
+       "Pocetna baza nije dualno dopustiva: redukovani trosak kolone X1"},
+      {{"--min", "--method", "dual-simplex"},
+       "x1-x2<=-2\r\nx1+x2<=6",
+       "F=x1+3x2",
+       0,
+       "minF(X)=   6.00000"},
+      {{"--min", "--method", "two-phase"},
+       "x1-x2<=-2\r\nx1+x2<=6",
+       "F=x1+3x2",
+       1,
+       "Desna strana ogranicenja ne smije biti negativna!"},
+      {{"--min", "--method", "dual-simplex"},
+       "x1+x2<=2\r\nx1+x2>=3",
+       "F=x1+x2",
+       3,
+       "red 1 (X3) ima negativnu desnu stranu, a nijedan negativan element"},
+      {{"--method", "simplex"}, "x1<=1", "F=x1", 2, "nepoznata metoda 'simplex'"},
+      {{"--method", "two-phase", "--sensitivity"}, "x1<=1", "F=x1", 2, "--sensitivity"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.memo1) + " " + std::string(c.args.back()));
+    const testing::CliRun run = testing::RunWith(c.args, TaskFile(c.memo1, c.edit2));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE((run.out + run.err).find(c.said), std::string::npos);
+  }
+}
+
+TEST(MethodsViewTest, VerdictComparesWithTheMainWindow) {
+  const std::string out = Output({"--method", "two-phase", "--explain"},
+                                 TaskFile("x1<=4\r\n2x2<=12\r\n3x1+2x2=18", "F=3x1+5x2"));
+  EXPECT_EQ(Section(out, "Tumacenje rezultata", ""),
+            "Tumacenje rezultata (Dvofazna metoda):\n"
+            "Optimalno rjesenje: X1=2, X2=6; maxF(X)=36.\n"
+            "Glavni prozor (M-metoda) daje isti rezultat: istu vrijednost funkcije cilja i istu "
+            "tacku.\n");
+}
+
 }  // namespace
 }  // namespace simpleks
