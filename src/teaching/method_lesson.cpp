@@ -174,4 +174,37 @@ MethodLesson RunMethodLesson(SolverWindow& window, Method method,
   return lesson;
 }
 
+Lesson LessonOfMethod(const Lesson& main, Method method) {
+  if (method == Method::BigM) return main;
+  std::string constraints;
+  for (const std::string& line : main.constraints)
+    constraints += (constraints.empty() ? "" : "\r\n") + line;
+  MemoryWindow window(main.task_number, constraints, main.objective, main.sense);
+  MethodLesson run = RunMethodLesson(window, method);
+  Lesson lesson;
+  lesson.method = method;
+  lesson.task_number = main.task_number;
+  lesson.description = main.description;
+  lesson.sense = main.sense;
+  lesson.constraints = main.constraints;
+  lesson.objective = main.objective;
+  lesson.decision_variables = run.decision_variables;
+  lesson.finished = run.finished;
+  lesson.result.outcome = run.result.outcome;
+  lesson.result.decision_variables = run.decision_variables;
+  // A run without an optimum says why in its verdict.
+  if (run.result.outcome == SolveOutcome::Optimum) {
+    lesson.report = window.Lines(Field::Memo4);
+    lesson.extreme_value = window.Text(Field::Edit4);
+  } else if (run.verdict.empty()) {
+    for (const auto& [kind, text] : window.Messages()) lesson.messages.push_back(text);
+  }
+  lesson.decimal = std::move(run.decimals);
+  lesson.fractions = std::move(run.fractions);
+  lesson.verdict = run.verdict;
+  lesson.fraction_verdict = std::move(run.verdict);
+  lesson.analysis = main.analysis;
+  return lesson;
+}
+
 }  // namespace simpleks

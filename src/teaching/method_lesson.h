@@ -11,6 +11,7 @@
 #include "solver/methods.h"
 #include "solver/solve_command.h"
 #include "solver/solver_window.h"
+#include "teaching/lesson.h"
 #include "teaching/step_model.h"
 
 namespace simpleks {
@@ -41,6 +42,11 @@ struct MethodLesson {
 // report of an optimum, and a run without one shows its message.
 MethodLesson RunMethodLesson(SolverWindow& window, Method method,
                              const MethodLessonOptions& options = {});
+
+// The lesson of the main window's run shown by another method: the same
+// task, header and analysis, with that method's pages in both numbers, its
+// report and its verdict. For the big-M method, the lesson itself.
+Lesson LessonOfMethod(const Lesson& main, Method method);
 
 // "Tumacenje rezultata:" of a method's result, and whether the main
 // window's big-M run agrees with it (`big_m`, that run's result).
