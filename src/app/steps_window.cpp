@@ -204,6 +204,7 @@ void StepsWindow::MethodChanged() {
         std::make_shared<const Lesson>(LessonOfMethod(*main_lesson_, static_cast<Method>(index)));
   lesson_ = lesson;
   Fill(pass, verdict);
+  emit MethodShown(lesson_);
 }
 
 void StepsWindow::FitDefaultWidth() {

@@ -75,6 +75,11 @@ class StepsWindow : public QWidget {
   QComboBox* MethodChoice;
   QPushButton* SavePdf;
 
+ signals:
+  // Another method's lesson is shown (or the main run's again), for the
+  // picture to draw its path.
+  void MethodShown(std::shared_ptr<const Lesson> lesson);
+
  private slots:
   void SavePdfClick();
 

@@ -112,6 +112,11 @@ TTablo::TTablo(MessageSink& messages)
   KoraciRjesavanja = new StepsWindow(messages_, this);
   GrafickaMetoda = new PlaneWindow(this);
   AnalizaOsjetljivosti = new AnalysisWindow(this);
+  // The picture follows the method the steps show.
+  connect(KoraciRjesavanja, &StepsWindow::MethodShown, this,
+          [this](std::shared_ptr<const Lesson> lesson) {
+            if (lesson) GrafickaMetoda->ShowPicture(DrawPlane(*lesson));
+          });
 
   // The menu bar stands above the client area; the user cannot resize either.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

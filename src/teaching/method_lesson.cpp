@@ -201,6 +201,10 @@ Lesson LessonOfMethod(const Lesson& main, Method method) {
   }
   lesson.decimal = std::move(run.decimals);
   lesson.fractions = std::move(run.fractions);
+  // The picture draws the task's own rows and costs, whatever the method's
+  // tableau makes of them.
+  lesson.decimal.start = main.ExactOrDecimalRun().start;
+  lesson.fractions.start = main.ExactOrDecimalRun().start;
   lesson.verdict = run.verdict;
   lesson.fraction_verdict = std::move(run.verdict);
   lesson.analysis = main.analysis;

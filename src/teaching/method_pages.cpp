@@ -68,6 +68,18 @@ std::string EnteringReason(const ExactPassRecord& record, const ExactState& tabl
 
 }  // namespace
 
+bool OutsideRegion(const ExactPassRecord& record, const ExactState& tableau) {
+  for (int i = 0; i < tableau.RowCount; ++i) {
+    const int basic = tableau.Basis[i];
+    if (record.phase == PassPhase::DualSimplex && sgn(tableau.Rhs[i]) < 0) return true;
+    if (record.phase == PassPhase::PhaseOne && sgn(tableau.Rhs[i]) != 0 &&
+        basic < static_cast<int>(tableau.PhaseOneArtificial.size()) &&
+        tableau.PhaseOneArtificial[basic])
+      return true;
+  }
+  return false;
+}
+
 std::string PhaseHeading(PassPhase phase, int pass) {
   switch (phase) {
     case PassPhase::PhaseOne: return "Prva faza, korak " + std::to_string(pass) + ":";

@@ -22,6 +22,11 @@ inline constexpr const char* kExactDecimalsNote =
 // "Prva faza, korak 2:", "Druga faza, korak 1:", "Korak 3:".
 std::string PhaseHeading(PassPhase phase, int pass);
 
+// Whether the basic solution of a method's tableau lies outside the
+// feasible region: in phase 1 while W is above 0, in the dual simplex
+// method while a right-hand side is negative.
+bool OutsideRegion(const ExactPassRecord& record, const ExactState& tableau);
+
 // The lines before the reduced costs of a method's page: what the phase
 // starts from, on its first page; nothing on a big-M page.
 std::vector<std::string> PhaseOpening(const ExactPassRecord& record, const ExactState& tableau);

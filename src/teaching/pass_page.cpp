@@ -118,6 +118,8 @@ class PageWriter {
     for (int j = 0; j < state_.ColumnCount; ++j) page_.z_row.push_back(Kept(Z(j)));
     page_.objective_value = Kept(Z(-1));
     page_.artificial_positive = ArtificialStaysPositive(state_);
+    if constexpr (kExact)
+      page_.artificial_positive = page_.artificial_positive || OutsideRegion(record_, state_);
     page_.reduced_costs.assign(state_.ColumnCount, "");
     page_.ratios.assign(state_.RowCount, "");
   }

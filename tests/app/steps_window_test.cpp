@@ -273,6 +273,18 @@ void StepsWindowTest::MethodChoiceKeepsThePageAndNamesThePdf() {
   steps_->MethodChoice->setCurrentIndex(0);
   QVERIFY(steps_->PageHtml().contains("Rezultat"));
   QVERIFY(!steps_->PageHtml().contains("Dvofazna"));
+
+  // The picture draws the path of the method shown: the dual simplex
+  // method's from the origin, outside the region until its last point.
+  tablo_->RadioButton2->setChecked(true);
+  Solve("x1+x2>=3\r\nx1+3x2>=5", "F=2x1+3x2");
+  steps_->MethodChoice->setCurrentIndex(2);
+  const PlanePicture& picture = tablo_->GrafickaMetoda->Picture();
+  QCOMPARE(picture.shape, PlaneShape::Bounded);
+  QVERIFY(picture.path.size() >= 2);
+  QVERIFY(picture.path.front().artificial_positive);
+  QVERIFY(!picture.path.back().artificial_positive);
+  QCOMPARE(picture.optimum_label, std::string("optimum (2, 1), F = 7"));
 }
 
 void StepsWindowTest::FractionsAndDecimals() {
