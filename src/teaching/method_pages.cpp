@@ -90,6 +90,16 @@ std::string PhaseHeading(PassPhase phase, int pass) {
   return PassName(pass) + ":";
 }
 
+std::string PhasePageName(PassPhase phase, int pass) {
+  switch (phase) {
+    case PassPhase::PhaseOne: return "1. faza, korak " + std::to_string(pass);
+    case PassPhase::PhaseTwo: return "2. faza, korak " + std::to_string(pass);
+    case PassPhase::BigM:
+    case PassPhase::DualSimplex: break;
+  }
+  return PassName(pass);
+}
+
 std::vector<std::string> PhaseOpening(const ExactPassRecord& record, const ExactState& tableau) {
   std::vector<std::string> lines;
   if (record.pass != 1) return lines;

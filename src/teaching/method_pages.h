@@ -27,6 +27,9 @@ std::string PhaseHeading(PassPhase phase, int pass);
 // method while a right-hand side is negative.
 bool OutsideRegion(const ExactPassRecord& record, const ExactState& tableau);
 
+// The page's name in a list of pages: "1. faza, korak 2", "Korak 3".
+std::string PhasePageName(PassPhase phase, int pass);
+
 // The lines before the reduced costs of a method's page: what the phase
 // starts from, on its first page; nothing on a big-M page.
 std::vector<std::string> PhaseOpening(const ExactPassRecord& record, const ExactState& tableau);

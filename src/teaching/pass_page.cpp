@@ -81,8 +81,8 @@ class PageWriter {
   void Opening() {
     if constexpr (kExact) {
       if (decimals_ && record_.pass == 1 && record_.phase != PassPhase::PhaseTwo)
-        Add(kExactDecimalsNote);
-      for (std::string& line : PhaseOpening(record_, state_)) Add(std::move(line));
+        Add(kExactDecimalsNote, true);
+      for (std::string& line : PhaseOpening(record_, state_)) Add(std::move(line), true);
     }
   }
 
@@ -99,6 +99,7 @@ class PageWriter {
     const int pass = record_.pass;
     page_.pass = pass;
     page_.heading = PhaseHeading(record_.phase, pass);
+    if (record_.phase != PassPhase::BigM) page_.name = PhasePageName(record_.phase, pass);
     page_.title = pass == 1
                       ? (record_.after_phase_one ? "Kraj prve faze:" : "Pocetna simpleks tabela:")
                       : "Simpleks tabela poslije koraka " + std::to_string(pass - 1) + ":";
