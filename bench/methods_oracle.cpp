@@ -3,7 +3,12 @@
 // with every relation and both senses: the verdict (optimum, no feasible
 // solution, unbounded) and the optimum value must agree.
 //
-//   methods_oracle [COUNT]    (2000 tasks by default)
+// Then what if: on random tasks with an optimum, a random change of one b_i,
+// one c_j and one added constraint each, the optimum reached from the last
+// tableau against the changed task solved from the start (the big-M exact
+// run) and GLPK.
+//
+//   methods_oracle [COUNT [WHAT-IF-COUNT]]    (2000 and 1000 by default)
 #include <glpk.h>
 
 #include <cmath>
@@ -18,6 +23,7 @@
 #include "solver/memory_window.h"
 #include "solver/methods.h"
 #include "solver/solve_command.h"
+#include "teaching/what_if_lesson.h"
 
 namespace simpleks::bench {
 namespace {
@@ -208,6 +214,84 @@ void Check(const Task& t, Tally& tally, int n) {
   }
 }
 
+struct WhatIfTally {
+  int tasks = 0, changes = 0, optima = 0, infeasible = 0, unbounded = 0;
+  int vs_start = 0, vs_glpk = 0, refused = 0;
+};
+
+// One change of a task that has an optimum, checked.
+void CheckChange(const Task& t, const TaskChange& change, WhatIfTally& tally) {
+  MemoryWindow window("1", t.memo1, t.edit2, t.sense);
+  WhatIfOptions options;
+  options.changes = {change};
+  const WhatIfResult result = RunWhatIf(window, options);
+  ++tally.changes;
+  if (!result.refusal.empty()) {
+    ++tally.refused;
+    std::printf("refused %s: %s (%s | %s)\n", change.text.c_str(), result.refusal.c_str(),
+                t.memo1.c_str(), t.edit2.c_str());
+    return;
+  }
+  std::string memo1;
+  for (const std::string& line : result.changed.constraints)
+    memo1 += (memo1.empty() ? "" : "\r\n") + line;
+  MemoryWindow changed("1", memo1, result.changed.objective, t.sense);
+  const std::optional<ExactTask> task = ReadExactTask(changed);
+  if (!task) {
+    ++tally.refused;
+    std::printf("changed task not read after %s: %s | %s\n", change.text.c_str(), memo1.c_str(),
+                result.changed.objective.c_str());
+    return;
+  }
+  const ExactRun from_start = RunExactMethod(task->Start(), t.sense);
+  const Oracle glpk = SolveWithGlpk(task->Start(), task->decision_variables, t.sense);
+  const Verdict v = VerdictOf(result.outcome);
+  tally.optima += v == Verdict::Optimum;
+  tally.infeasible += v == Verdict::Infeasible;
+  tally.unbounded += v == Verdict::Unbounded;
+  const Verdict start_verdict = VerdictOf(from_start.outcome);
+  const bool either = from_start.outcome == SolveOutcome::InfeasibleOrUnbounded;
+  const bool agrees =
+      either ? v == Verdict::Infeasible || v == Verdict::Unbounded
+             : v == start_verdict &&
+                   (v != Verdict::Optimum || result.value == ObjectiveValue(from_start.state).real);
+  if (!agrees) {
+    ++tally.vs_start;
+    std::printf("what if %s vs from the start: %s | %s | %s\n", change.text.c_str(),
+                t.memo1.c_str(), t.edit2.c_str(), t.sense == Sense::Max ? "max" : "min");
+  }
+  if (v != glpk.verdict || (v == Verdict::Optimum && !SameValue(result.value, glpk.value))) {
+    ++tally.vs_glpk;
+    std::printf("what if %s vs GLPK: %s | %s\n", change.text.c_str(), t.memo1.c_str(),
+                t.edit2.c_str());
+  }
+}
+
+void CheckWhatIf(Random& random, WhatIfTally& tally) {
+  Task t = RandomTask(random);
+  MemoryWindow window("1", t.memo1, t.edit2, t.sense);
+  const std::optional<ExactTask> task = ReadExactTask(window);
+  if (!task || RunExactMethod(task->Start(), t.sense).outcome != SolveOutcome::Optimum) return;
+  ++tally.tasks;
+  const int rows = task->Start().RowCount;
+  const int columns = task->decision_variables;
+  auto number = [&] { return std::to_string(random.Next(-4, 14)); };
+  CheckChange(t, *ReadNumberChange("b" + std::to_string(random.Next(1, rows)) + "=" + number()),
+              tally);
+  CheckChange(t, *ReadNumberChange("c" + std::to_string(random.Next(1, columns)) + "=" + number()),
+              tally);
+  std::string line;
+  for (int j = 1; j <= columns; ++j) {
+    const int a = random.Next(-3, 5);
+    if (a != 0 || (j == columns && line.empty()))
+      line += (a < 0 ? "-" : (line.empty() ? "" : "+")) + std::to_string(std::abs(a == 0 ? 1 : a)) +
+              "x" + std::to_string(j);
+  }
+  static const char* const kSigns[] = {"<=", ">=", "="};
+  line += kSigns[random.Next(0, 2)] + std::to_string(random.Next(0, 10));
+  CheckChange(t, ConstraintChange(line), tally);
+}
+
 }  // namespace
 }  // namespace simpleks::bench
 
@@ -215,6 +299,7 @@ int main(int argc, char** argv) {
   using namespace simpleks::bench;
   glp_term_out(GLP_OFF);
   const int count = argc > 1 ? std::stoi(argv[1]) : 2000;
+  const int what_if_count = argc > 2 ? std::stoi(argv[2]) : 1000;
   Random random(31);
   Tally tally;
   for (int n = 0; n < count; ++n) Check(RandomTask(random), tally, n);
@@ -227,8 +312,16 @@ int main(int argc, char** argv) {
       tally.tasks, tally.optima, tally.infeasible, tally.unbounded, tally.big_m_either,
       tally.two_phase_vs_glpk, tally.two_phase_vs_big_m, tally.dual_started, tally.dual_vs_glpk,
       tally.dual_vs_two_phase, tally.dual_without_reason);
-  return tally.two_phase_vs_glpk + tally.two_phase_vs_big_m + tally.dual_vs_glpk +
-                     tally.dual_vs_two_phase + tally.dual_without_reason ==
+  Random what_if_random(77);
+  WhatIfTally w;
+  while (w.tasks < what_if_count) CheckWhatIf(what_if_random, w);
+  std::printf(
+      "what if: %d tasks with an optimum, %d changes (optimum %d, no feasible solution %d, "
+      "unbounded %d, refused %d): disagreements with the changed task from the start %d, with "
+      "GLPK %d\n",
+      w.tasks, w.changes, w.optima, w.infeasible, w.unbounded, w.refused, w.vs_start, w.vs_glpk);
+  return w.vs_start + w.vs_glpk + w.refused + tally.two_phase_vs_glpk + tally.two_phase_vs_big_m +
+                     tally.dual_vs_glpk + tally.dual_vs_two_phase + tally.dual_without_reason ==
                  0
              ? 0
              : 1;

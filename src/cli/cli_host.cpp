@@ -18,6 +18,7 @@
 #include "store/task_file.h"
 #include "teaching/lesson.h"
 #include "teaching/method_lesson.h"
+#include "teaching/what_if_lesson.h"
 
 namespace simpleks {
 namespace {
@@ -27,6 +28,8 @@ constexpr std::string_view kUsage =
     "                       [FAJL|-]\n"
     "          simpleks-cli [--max|--min] --method METODA [--steps] [--explain] [--exact]\n"
     "                       [FAJL|-]\n"
+    "          simpleks-cli [--max|--min] (--change bI=BROJ|cJ=BROJ | --add OGRANICENJE)...\n"
+    "                       [--steps] [--explain] [--exact] [FAJL|-]\n"
     "          simpleks-cli [--max|--min] --write-lp [-o LP-FAJL] [FAJL|-]\n"
     "          simpleks-cli --import MODEL.lp|MODEL.mps [-o zadN.txt]\n"
     "          simpleks-cli --help|--version\n"
@@ -57,6 +60,16 @@ constexpr std::string_view kUsage =
     "              --steps ispisuje njene korake (decimale zaokruzene na 5 mjesta,\n"
     "              s --exact razlomke), --explain njeno tumacenje i poredjenje s\n"
     "              M-metodom glavnog prozora\n"
+    "  --change bI=BROJ | cJ=BROJ\n"
+    "              sta ako: mijenja desnu stranu ogranicenja I ili koeficijent\n"
+    "              funkcije cilja uz xJ i nastavlja od zavrsne tabele optimuma\n"
+    "              (dualnom simpleks metodom ili simpleks metodom); --steps ispisuje\n"
+    "              te korake, --explain poredi novi optimum s izmijenjenim\n"
+    "              zadatkom rijesenim od pocetka\n"
+    "  --add OGRANICENJE\n"
+    "              sta ako: dodaje ogranicenje (na primjer 'x1+x2<=5'), izrazeno u\n"
+    "              zavrsnoj bazi, i nastavlja dualnom simpleks metodom; --change i\n"
+    "              --add se primjenjuju redom kojim su navedeni\n"
     "  --write-lp  umjesto rjesenja ispisuje zadatak kao LP fajl (CPLEX LP), da\n"
     "              ga provjeri drugi program; smjer daju --max i --min\n"
     "  --import MODEL\n"
@@ -120,8 +133,59 @@ struct CliOptions {
   bool exact = false;
   bool write_lp = false;
   Method method = Method::BigM;
-  std::optional<std::string_view> file, import_file, output, method_name;
+  std::vector<TaskChange> changes;  // --change and --add, in order
+  std::optional<std::string_view> file, import_file, output, method_name, change, added;
 };
+
+// Where the value of an option that takes one goes; null for any other.
+std::optional<std::string_view>* ValueSlot(CliOptions& o, std::string_view option) {
+  if (option == "-o") return &o.output;
+  if (option == "--import") return &o.import_file;
+  if (option == "--method") return &o.method_name;
+  if (option == "--change") return &o.change;
+  if (option == "--add") return &o.added;
+  return nullptr;
+}
+
+// The value of --change or --add just read, into the list of changes;
+// false after saying why it is no change.
+bool TakeChange(CliOptions& o, std::string_view arg, std::ostream& err) {
+  std::optional<TaskChange> change =
+      o.added ? ConstraintChange(std::string(*o.added)) : ReadNumberChange(*o.change);
+  o.change.reset();
+  o.added.reset();
+  if (!change) {
+    err << "simpleks-cli: izmjena '" << arg << "' nije oblika bI=BROJ ili cJ=BROJ\n" << kUsage;
+    return false;
+  }
+  o.changes.push_back(std::move(*change));
+  return true;
+}
+
+// The method named, and what does not go with another method or with a
+// change; false after saying why.
+bool MethodOptionsFit(CliOptions& o, std::ostream& err) {
+  if (!o.changes.empty() && (o.method_name || o.sensitivity)) {
+    err << "simpleks-cli: --change i --add ne idu uz --method ni --sensitivity\n" << kUsage;
+    return false;
+  }
+  if (!o.method_name) return true;
+  const std::optional<Method> method = MethodOfOption(*o.method_name);
+  if (!method) {
+    err << "simpleks-cli: nepoznata metoda '" << *o.method_name
+        << "' (big-m, two-phase ili dual-simplex)\n"
+        << kUsage;
+    return false;
+  }
+  o.method = *method;
+  if (o.method != Method::BigM && o.sensitivity) {
+    err << "simpleks-cli: --sensitivity analizira rezultat M-metode i ne ide uz --method "
+        << *o.method_name << "\n"
+        << kUsage;
+    return false;
+  }
+  return true;
+}
 
 // The options, or the exit status once --help, --version or a usage error
 // has been answered.
@@ -133,6 +197,7 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
   for (std::string_view arg : args) {
     if (option_value) {
       *std::exchange(option_value, nullptr) = arg;
+      if ((o.change || o.added) && !TakeChange(o, arg, err)) return kExitUsage;
       continue;
     }
     if (!options_done && arg == "--help") {
@@ -157,8 +222,8 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
       o.exact = true;
     } else if (!options_done && arg == "--write-lp") {
       o.write_lp = true;
-    } else if (!options_done && (arg == "--import" || arg == "-o" || arg == "--method")) {
-      option_value = arg == "-o" ? &o.output : arg == "--method" ? &o.method_name : &o.import_file;
+    } else if (!options_done && ValueSlot(o, arg)) {
+      option_value = ValueSlot(o, arg);
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -178,22 +243,7 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
         << kUsage;
     return kExitUsage;
   }
-  if (o.method_name) {
-    const std::optional<Method> method = MethodOfOption(*o.method_name);
-    if (!method) {
-      err << "simpleks-cli: nepoznata metoda '" << *o.method_name
-          << "' (big-m, two-phase ili dual-simplex)\n"
-          << kUsage;
-      return kExitUsage;
-    }
-    o.method = *method;
-    if (o.method != Method::BigM && o.sensitivity) {
-      err << "simpleks-cli: --sensitivity analizira rezultat M-metode i ne ide uz --method "
-          << *o.method_name << "\n"
-          << kUsage;
-      return kExitUsage;
-    }
-  }
+  if (!MethodOptionsFit(o, err)) return kExitUsage;
   if (o.import_file && o.file) {
     err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
     return kExitUsage;
@@ -316,6 +366,41 @@ int SolveByMethodAndPrint(CliWindow& window, const CliOptions& o, std::ostream& 
   return lesson.finished && lesson.ran ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
 }
 
+// What if: the task solved, then each change, the run going on from the
+// last tableau; prints the changed task, the pages asked for, the new
+// optimum and, asked for, how it compares with the changed task solved
+// from the start. Returns the exit status.
+int WhatIfAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out, std::ostream& err) {
+  WhatIfOptions options{.changes = o.changes, .decimals = !o.exact, .write_page = {}};
+  bool begun = false;
+  const WhatIfResult* shown = nullptr;
+  if (o.steps) {
+    options.write_page = [&](const StepPage& page) {
+      if (!begun) out << "Koraci poslije izmjene:\n";
+      begun = true;
+      for (const std::string& line : PageLines(page)) out << line << '\n';
+    };
+  }
+  WhatIfResult result;
+  const bool finished = RunCommand(window, [&] { result = RunWhatIf(window, options); });
+  shown = &result;
+  if (!finished) return kExitStopped;
+  if (!shown->refusal.empty()) {
+    err << shown->refusal << '\n';
+    return kExitStopped;
+  }
+  out << "Izmijenjeni zadatak:\n";
+  for (const std::string& line : shown->changed.constraints) out << line << '\n';
+  out << shown->changed.objective << '\n';
+  out << kMemo4Caption << '\n';
+  for (const std::string& line : shown->report) out << line << '\n';
+  out << kEdit4Caption << '\n' << shown->extreme_value << '\n';
+  if (!shown->message.empty()) err << shown->message << '\n';
+  if (o.explain)
+    for (const std::string& line : shown->comparison) out << line << '\n';
+  return ExitStatusOf(shown->outcome);
+}
+
 }  // namespace
 
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
@@ -333,6 +418,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   window.SetText(Field::Memo1, JoinLines(task->constraints));
   window.SetText(Field::Edit2, task->objective);
   if (o.write_lp) return WriteLpCommand(window, o.output, out, err);
+  if (!o.changes.empty()) return WhatIfAndPrint(window, o, out, err);
   if (o.method != Method::BigM) return SolveByMethodAndPrint(window, o, out, progress);
   return SolveAndPrint(window, o, out, progress);
 }

@@ -12,28 +12,6 @@
 namespace simpleks {
 namespace {
 
-// A number of a model line as a person writes it: a decimal when it ends,
-// a fraction otherwise.
-std::string WrittenNumber(const Rational& value) {
-  mpz_class denominator = value.get_den();
-  int twos = 0;
-  int fives = 0;
-  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2) != 0) denominator /= 2, ++twos;
-  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5) != 0) denominator /= 5, ++fives;
-  if (denominator != 1) return FractionText(value);
-  const int places = std::max(twos, fives);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(places));
-  const mpz_class scaled = abs(value.get_num()) * (scale / value.get_den());
-  std::string digits = scaled.get_str();
-  if (places > 0) {
-    if (static_cast<int>(digits.size()) <= places)
-      digits.insert(0, static_cast<std::size_t>(places + 1 - digits.size()), '0');
-    digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
-  }
-  return (sgn(value) < 0 ? "-" : "") + digits;
-}
-
 // " - 2x1" style term of a line: the sign, the coefficient unless it is 1.
 std::string Term(const Rational& coefficient, const std::string& variable, bool first) {
   std::string text = sgn(coefficient) < 0 ? "-" : (first ? "" : "+");
@@ -127,6 +105,35 @@ std::optional<IterationEnd> ChooseDualPass(ExactState& state, Sense sense, bool 
 
 }  // namespace
 
+std::string WrittenNumber(const Rational& value) {
+  mpz_class denominator = value.get_den();
+  int twos = 0;
+  int fives = 0;
+  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2) != 0) denominator /= 2, ++twos;
+  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5) != 0) denominator /= 5, ++fives;
+  if (denominator != 1) return FractionText(value);
+  const int places = std::max(twos, fives);
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(places));
+  const mpz_class scaled = abs(value.get_num()) * (scale / value.get_den());
+  std::string digits = scaled.get_str();
+  if (places > 0) {
+    if (static_cast<int>(digits.size()) <= places)
+      digits.insert(0, static_cast<std::size_t>(places + 1 - digits.size()), '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+  }
+  return (sgn(value) < 0 ? "-" : "") + digits;
+}
+
+std::string WrittenTerms(const std::vector<Rational>& coefficients) {
+  std::string line;
+  for (std::size_t j = 0; j < coefficients.size(); ++j) {
+    const Rational& a = coefficients[j];
+    if (sgn(a) != 0) line += Term(a, "x" + std::to_string(j + 1), line.empty());
+  }
+  return line.empty() ? "0x1" : line;
+}
+
 std::vector<DualRow> DualSimplexRows(const ExactState& task_start, int decisions) {
   std::vector<DualRow> rows;
   for (int i = 0; i < task_start.RowCount; ++i) {
@@ -169,12 +176,7 @@ ExactState DualSimplexStart(const ExactState& task_start, int decisions) {
 std::vector<std::string> DualSimplexModelLines(const std::vector<DualRow>& rows, int decisions) {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::string line;
-    for (int j = 0; j < decisions; ++j) {
-      const Rational& a = rows[i].coefficients[j];
-      if (sgn(a) != 0) line += Term(a, "x" + std::to_string(j + 1), line.empty());
-    }
-    if (line.empty()) line = "0";
+    std::string line = WrittenTerms(rows[i].coefficients);
     line += "+" + VariableName(decisions + static_cast<int>(i)) + "=" + WrittenNumber(rows[i].rhs);
     lines.push_back(std::move(line));
   }

@@ -35,6 +35,12 @@ ExactState DualSimplexStart(const ExactState& task_start, int decisions);
 // extended line: "-x1-x2+X3=-4".
 std::vector<std::string> DualSimplexModelLines(const std::vector<DualRow>& rows, int decisions);
 
+// A number of a written row: a decimal when it ends, a fraction otherwise.
+std::string WrittenNumber(const Rational& value);
+// The terms of a written row over the decision columns: "-3x1-x2+0.5x3";
+// "0x1" when every coefficient is 0, which still reads as a row.
+std::string WrittenTerms(const std::vector<Rational>& coefficients);
+
 // The first non-basic column whose reduced cost lets it improve F (positive
 // for max, negative for min), or -1 when the tableau is dual feasible.
 int FirstDualInfeasibleColumn(const ExactState& state, Sense sense);

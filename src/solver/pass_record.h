@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "solver/exact_state.h"
@@ -110,6 +111,9 @@ struct PassRecord {
   // did with the artificial variables left basic at 0.
   bool after_phase_one = false;
   std::vector<DriveOut> driven_out;
+  // On the first pass of a run that goes on from a final tableau after a
+  // change of the task: the change as typed ("b2=30").
+  std::string change;
 
   // The tableau the pass starts from, in the state's numbers (its Matrix,
   // Rhs, Basis, Costs and Relations); readable while the record is handed

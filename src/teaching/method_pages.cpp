@@ -103,6 +103,14 @@ std::string PhasePageName(PassPhase phase, int pass) {
 std::vector<std::string> PhaseOpening(const ExactPassRecord& record, const ExactState& tableau) {
   std::vector<std::string> lines;
   if (record.pass != 1) return lines;
+  if (!record.change.empty())
+    lines.push_back("Izmjena " + record.change +
+                    ": racunanje nastavlja od zavrsne tabele, s izmijenjenim brojevima izrazenim "
+                    "u istoj bazi (desne strane B^-1 b, redukovani troskovi, novi red bez baznih "
+                    "promjenljivih); " +
+                    std::string(record.phase == PassPhase::DualSimplex
+                                    ? "negativna desna strana trazi korake dualne simpleks metode."
+                                    : "slijede koraci simpleks metode."));
   switch (record.phase) {
     case PassPhase::PhaseOne: {
       std::string w;
@@ -125,6 +133,7 @@ std::vector<std::string> PhaseOpening(const ExactPassRecord& record, const Exact
       for (const DriveOut& d : record.driven_out) lines.push_back(DriveOutSentence(d));
       break;
     case PassPhase::DualSimplex:
+      if (!record.change.empty()) break;
       lines.push_back(
           "Svako ogranicenje tipa >= pomnozeno je sa -1, a svako ogranicenje tipa = napisano je "
           "kao dvije nejednacine (<= i >= pomnozeno sa -1). Svaki red dobija dopunsku "

@@ -27,6 +27,15 @@ std::string PhaseHeading(PassPhase phase, int pass);
 // method while a right-hand side is negative.
 bool OutsideRegion(const ExactPassRecord& record, const ExactState& tableau);
 
+// The title of a run's first tableau: "Pocetna simpleks tabela:", "Kraj
+// prve faze:", or after a change "Zavrsna tabela poslije izmjene b2=30:".
+template <typename Record>
+std::string FirstTitle(const Record& record) {
+  if (record.after_phase_one) return "Kraj prve faze:";
+  if (!record.change.empty()) return "Zavrsna tabela poslije izmjene " + record.change + ":";
+  return "Pocetna simpleks tabela:";
+}
+
 // The page's name in a list of pages: "1. faza, korak 2", "Korak 3".
 std::string PhasePageName(PassPhase phase, int pass);
 

@@ -100,9 +100,8 @@ class PageWriter {
     page_.pass = pass;
     page_.heading = PhaseHeading(record_.phase, pass);
     if (record_.phase != PassPhase::BigM) page_.name = PhasePageName(record_.phase, pass);
-    page_.title = pass == 1
-                      ? (record_.after_phase_one ? "Kraj prve faze:" : "Pocetna simpleks tabela:")
-                      : "Simpleks tabela poslije koraka " + std::to_string(pass - 1) + ":";
+    page_.title = pass == 1 ? FirstTitle(record_)
+                            : "Simpleks tabela poslije koraka " + std::to_string(pass - 1) + ":";
     page_.solution.assign(state_.ColumnCount, 0.0);
     for (int j = 0; j < state_.ColumnCount; ++j) {
       page_.columns.push_back(Name(j));

@@ -386,5 +386,56 @@ TEST(MethodsViewTest, VerdictComparesWithTheMainWindow) {
             "tacku.\n");
 }
 
+// What if: the run goes on from the final tableau of x1+x2<=4, x1+3x2<=6,
+// max 3x1+2x2 (X1=4, X4=2), and ends where the changed task solved from
+// the start ends.
+TEST(WhatIfViewTest, ChangesGoOnFromTheFinalTableau) {
+  struct Case {
+    std::vector<std::string_view> args;
+    int status;
+    std::vector<const char*> said;
+  };
+  const Case cases[] = {
+      // b2 below its range: X4 turns negative, one dual simplex pass.
+      {{"--change", "b2=1", "--steps", "--exact", "--explain"},
+       0,
+       {"Zavrsna tabela poslije izmjene b2=1:", "         X4 |   0 | -3 |  0 |  2 | -1 |  1\n",
+        "Iz baze izlazi X4 (red 2): najnegativnija desna strana (-3).",
+        "U bazu ulazi X3: najmanji kolicnik (3).", "maxF(X)=   3.00000",
+        "daje isti optimum: maxF(X)=3."}},
+      // c2 above its range: X2 improves F, a primal pass.
+      {{"--change", "c2=5", "--steps", "--exact", "--explain"},
+       0,
+       {"Zavrsna tabela poslije izmjene c2=5:", "U bazu ulazi X2: najveci pozitivan",
+        "maxF(X)=  14.00000", "daje isti optimum: maxF(X)=14."}},
+      // A cut the optimum violates, added in the current basis.
+      {{"--add", "x1<=3", "--steps", "--exact", "--explain"},
+       0,
+       {"         X5 |   0 | -1 |  0 | -1 | -1 |  0 |  1\n", "maxF(X)=  11.00000",
+        "daje isti optimum: maxF(X)=11."}},
+      // Applied in order; a row that cannot be satisfied ends the run.
+      {{"--add", "x1<=1", "--add", "x2>=3"}, 3, {"ne moze biti zadovoljen"}},
+      {{"--change", "b9=1"}, 1, {"zadatak nema ogranicenje 9"}},
+      {{"--change", "x1=1"}, 2, {"nije oblika bI=BROJ ili cJ=BROJ"}},
+      {{"--change", "b1=2", "--method", "two-phase"}, 2, {"ne idu uz --method"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args[1]));
+    const testing::CliRun run =
+        testing::RunWith(c.args, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
+    EXPECT_EQ(run.status, c.status);
+    for (const char* said : c.said)
+      EXPECT_NE((run.out + run.err).find(said), std::string::npos) << said << "\n" << run.out;
+  }
+}
+
+TEST(WhatIfViewTest, AConstraintPastTheColumnLimitIsRefused) {
+  std::string row;
+  for (int j = 1; j <= 98; ++j) row += (j == 1 ? "x" : "+x") + std::to_string(j);
+  const testing::CliRun run = testing::RunWith({"--add", "x1<=1"}, TaskFile(row + "<=5", "F=x1"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Model ima vise od 99 promjenljivih!"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace simpleks
