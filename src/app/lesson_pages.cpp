@@ -253,7 +253,9 @@ QString AnalysisHtml(const Sensitivity& analysis) {
 QStringList PageTitles(const Lesson& lesson, NumberMode mode) {
   QStringList titles;
   for (const StepPage& page : PagesOf(lesson, mode).pages)
-    titles << ToQString(page.pass > 0 ? PassName(page.pass) : kOmittedPassesName);
+    titles << ToQString(page.pass <= 0      ? kOmittedPassesName
+                        : page.name.empty() ? PassName(page.pass)
+                                            : page.name);
   titles << QStringLiteral("Rezultat");
   return titles;
 }

@@ -179,8 +179,13 @@ PdfOutcome PaintLesson(const Lesson& lesson, NumberMode mode, QIODevice& out,
 
 QString PdfRunningHead(const Lesson& lesson, NumberMode mode) {
   const bool fractions = &PagesOf(lesson, mode) == &lesson.fractions && lesson.HasExactRun();
-  return QStringLiteral("Zadatak broj %1 - koraci %2")
-      .arg(ToQString(lesson.task_number),
+  // The big-M method's pages are the program's own; another method is named.
+  const QString method =
+      lesson.method == Method::BigM
+          ? QString()
+          : QStringLiteral(" - %1").arg(QLatin1String(MethodTitle(lesson.method)));
+  return QStringLiteral("Zadatak broj %1%2 - koraci %3")
+      .arg(ToQString(lesson.task_number), method,
            fractions ? QStringLiteral("u razlomcima") : QStringLiteral("u decimalnim brojevima"));
 }
 

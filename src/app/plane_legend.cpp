@@ -69,8 +69,11 @@ std::vector<LegendItem> LegendItems(const PlanePicture& picture) {
     items.push_back({LegendItem::Path, QStringLiteral("put simpleks metode (tacke 1, 2, ...)")});
   if (std::any_of(picture.path.begin(), picture.path.end(),
                   [](const PathPoint& p) { return p.artificial_positive; }))
-    items.push_back({LegendItem::OpenPoint,
-                     QStringLiteral("put dok je vjestacka promjenljiva u bazi (izvan oblasti)")});
+    items.push_back(
+        {LegendItem::OpenPoint,
+         picture.method == Method::DualSimplex
+             ? QStringLiteral("put dok je neka desna strana negativna (izvan oblasti)")
+             : QStringLiteral("put dok je vjestacka promjenljiva u bazi (izvan oblasti)")});
   if (picture.optimum) {
     items.push_back({LegendItem::Optimum, QStringLiteral("optimum")});
     items.push_back({LegendItem::ObjectiveLine, QStringLiteral("funkcija cilja kroz optimum")});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include "app/lesson_pdf.h"
 #include "app/save_dialog.h"
 #include "app/tableau_model.h"
+#include "teaching/method_lesson.h"
 #include "widgets/widget_text.h"
 
 namespace simpleks {
@@ -133,6 +135,10 @@ void StepsWindow::CreateButtons() {
   Decimals = new QRadioButton(QStringLiteral("&Decimalni brojevi"), this);
   Decimals->setObjectName(QStringLiteral("Decimals"));
   Fractions->setChecked(true);
+  MethodChoice = new QComboBox(this);
+  MethodChoice->setObjectName(QStringLiteral("MethodChoice"));
+  for (const Method method : {Method::BigM, Method::TwoPhase, Method::DualSimplex})
+    MethodChoice->addItem(QLatin1String(MethodTitle(method)));
   // P is Prethodni's, S Sljedeci's.
   SavePdf = new QPushButton(QStringLiteral("Sacuvaj kao PD&F..."), this);
   SavePdf->setObjectName(QStringLiteral("SavePdf"));
@@ -154,6 +160,7 @@ void StepsWindow::LayOut() {
   buttons->addStretch();
   buttons->addWidget(Fractions);
   buttons->addWidget(Decimals);
+  buttons->addWidget(MethodChoice);
   buttons->addStretch();
   buttons->addWidget(SavePdf);
   auto* layout = new QVBoxLayout(this);
@@ -167,15 +174,37 @@ void StepsWindow::ConnectButtons() {
   connect(Previous, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() - 1); });
   connect(Next, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() + 1); });
   connect(Fractions, &QRadioButton::toggled, this, [this] { Refill(true); });
+  connect(MethodChoice, &QComboBox::currentIndexChanged, this, &StepsWindow::MethodChanged);
   connect(SavePdf, &QPushButton::clicked, this, &StepsWindow::SavePdfClick);
 }
 
 StepsWindow::~StepsWindow() { StopPdf(); }
 
 void StepsWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
-  lesson_ = std::move(lesson);
+  main_lesson_ = std::move(lesson);
+  by_method_ = {};
+  by_method_[0] = main_lesson_;
+  lesson_ = main_lesson_;
+  if (main_lesson_ && MethodChoice->currentIndex() > 0) MethodChanged();
   if (!isVisible() && !property("placed").toBool()) FitDefaultWidth();
   Refill(false);
+}
+
+// The same task by another method, made the first time it is chosen; the
+// page shown stays at its pass.
+void StepsWindow::MethodChanged() {
+  if (!main_lesson_) return;
+  const int index = std::max(0, MethodChoice->currentIndex());
+  const int shown = CurrentPage();
+  const bool verdict = shown >= 0 && shown == PageCount() - 1;
+  const int pass = shown >= 0 && !verdict ? PageOf(*lesson_, Mode(), shown).pass : 0;
+  std::shared_ptr<const Lesson>& lesson = by_method_[index];
+  if (!lesson)
+    lesson =
+        std::make_shared<const Lesson>(LessonOfMethod(*main_lesson_, static_cast<Method>(index)));
+  lesson_ = lesson;
+  Fill(pass, verdict);
+  emit MethodShown(lesson_);
 }
 
 void StepsWindow::FitDefaultWidth() {
@@ -227,9 +256,14 @@ void StepsWindow::Refill(bool keep_page) {
     for (int i = shown; i >= 0 && pass == 0; --i)
       if (i < static_cast<int>(before.size())) pass = before[i].pass + (shown - i);
   }
+  Fill(pass, keep_page && was_verdict);
+}
+
+void StepsWindow::Fill(int pass, bool verdict) {
   const QSignalBlocker blocker(PassList);
   PassList->clear();
   const bool solved = lesson_ != nullptr;
+  MethodChoice->setEnabled(solved);
   Fractions->setEnabled(solved && lesson_->HasExactRun());
   Decimals->setEnabled(solved && !lesson_->decimal.pages.empty());
   SavePdf->setEnabled(solved && !PdfRunning());
@@ -247,9 +281,9 @@ void StepsWindow::Refill(bool keep_page) {
   Header->setText(TaskHeaderHtml(*lesson_));
   PassList->addItems(PageTitles(*lesson_, Mode()));
   int index = 0;
-  if (keep_page && was_verdict)
+  if (verdict)
     index = PageCount() - 1;
-  else if (keep_page && pass > 0)
+  else if (pass > 0)
     index = NearestPage(PagesOf(*lesson_, Mode()).pages, pass);
   ShowPage(index);
 }

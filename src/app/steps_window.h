@@ -3,11 +3,13 @@
 // beside the main window and follows every solve run.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QProgressDialog;
@@ -33,8 +35,11 @@ class StepsWindow : public QWidget {
   StepsWindow(MessageSink& messages, QWidget* parent = nullptr);
   ~StepsWindow() override;
 
-  // Shows a new run from its first page; none shows that no run is there yet.
+  // Shows a new run from its first page, by the method chosen; none shows
+  // that no run is there yet.
   void ShowLesson(std::shared_ptr<const Lesson> lesson);
+  // The lesson shown: the run's, or the same task by the method chosen.
+  const Lesson* Shown() const { return lesson_.get(); }
 
   int PageCount() const;
   int CurrentPage() const;
@@ -65,7 +70,15 @@ class StepsWindow : public QWidget {
   QPushButton* Next;
   QRadioButton* Fractions;
   QRadioButton* Decimals;
+  // "M-metoda" (the main window's run), "Dvofazna metoda", "Dualna simpleks
+  // metoda", in the order of Method.
+  QComboBox* MethodChoice;
   QPushButton* SavePdf;
+
+ signals:
+  // Another method's lesson is shown (or the main run's again), for the
+  // picture to draw its path.
+  void MethodShown(std::shared_ptr<const Lesson> lesson);
 
  private slots:
   void SavePdfClick();
@@ -77,6 +90,10 @@ class StepsWindow : public QWidget {
   void LayOut();
   void ConnectButtons();
   void Refill(bool keep_page);
+  // The list of pages of lesson_, at the page of `pass` (0: the first) or
+  // at the verdict.
+  void Fill(int pass, bool verdict);
+  void MethodChanged();
   void SetColumnWidths();
   // Before the window is first shown: wide enough for the run's tableaux,
   // their ratio column included, as far as the screen allows.
@@ -87,7 +104,9 @@ class StepsWindow : public QWidget {
   void FinishPdf();
 
   MessageSink& messages_;
-  std::shared_ptr<const Lesson> lesson_;
+  std::shared_ptr<const Lesson> main_lesson_;               // the main window's run
+  std::array<std::shared_ptr<const Lesson>, 3> by_method_;  // made when first chosen
+  std::shared_ptr<const Lesson> lesson_;                    // the one shown
   TableauModel* tableau_;
   QString page_html_;
   QThread* pdf_thread_ = nullptr;

@@ -86,7 +86,8 @@ void PaintSubscripted(QPainter& painter, const QRectF& rect, const QString& labe
 TableauGrid::TableauGrid(const StepPage& page) {
   if (page.pass <= 0) return;
   const int entering = page.entering_column;
-  const bool ratios = entering >= 0;
+  // The dual simplex method's ratios are by column, in a row of their own.
+  const bool ratios = entering >= 0 && page.column_ratios.empty();
   auto column_mark = [&](std::size_t j) {
     return static_cast<int>(j) == entering ? CellMark::EnteringColumn : CellMark::None;
   };
@@ -137,6 +138,12 @@ TableauGrid::TableauGrid(const StepPage& page) {
     reduced.push_back({text(page.reduced_costs[j]), column_mark(j)});
   if (ratios) reduced.push_back(empty);
   AddRow(std::move(reduced));
+  if (page.column_ratios.empty()) return;
+  std::vector<Cell> column_ratios = {
+      {kColumnRatioLabel, CellMark::None, Kind::Label}, empty, empty};
+  for (std::size_t j = 0; j < page.column_ratios.size(); ++j)
+    column_ratios.push_back({text(page.column_ratios[j]), column_mark(j)});
+  AddRow(std::move(column_ratios));
 }
 
 void TableauGrid::AddRow(std::vector<Cell> row) {

@@ -114,6 +114,11 @@ TTablo::TTablo(MessageSink& messages)
   GrafickaMetoda = new PlaneWindow(this);
   AnalizaOsjetljivosti = new AnalysisWindow(this);
   TransportniProblem = new TransportWindow(this, messages_);
+  // The picture follows the method the steps show.
+  connect(KoraciRjesavanja, &StepsWindow::MethodShown, this,
+          [this](std::shared_ptr<const Lesson> lesson) {
+            if (lesson) GrafickaMetoda->ShowPicture(DrawPlane(*lesson));
+          });
 
   // The menu bar stands above the client area; the user cannot resize either.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -18,6 +18,8 @@
 #include "solver/solve_command.h"
 #include "store/task_file.h"
 #include "teaching/lesson.h"
+#include "teaching/method_lesson.h"
+#include "teaching/what_if_lesson.h"
 
 namespace simpleks {
 namespace {
@@ -25,6 +27,10 @@ namespace {
 constexpr std::string_view kUsage =
     "Upotreba: simpleks-cli [--max|--min] [--steps] [--explain] [--sensitivity] [--exact]\n"
     "                       [FAJL|-]\n"
+    "          simpleks-cli [--max|--min] --method METODA [--steps] [--explain] [--exact]\n"
+    "                       [FAJL|-]\n"
+    "          simpleks-cli [--max|--min] (--change bI=BROJ|cJ=BROJ | --add OGRANICENJE)...\n"
+    "                       [--steps] [--explain] [--exact] [FAJL|-]\n"
     "          simpleks-cli [--max|--min] --write-lp [-o LP-FAJL] [FAJL|-]\n"
     "          simpleks-cli --import MODEL.lp|MODEL.mps [-o zadN.txt]\n"
     "          simpleks-cli [--max|--min] [--steps] [--method METODA] --transport FAJL\n"
@@ -49,6 +55,24 @@ constexpr std::string_view kUsage =
     "              cilja i desnih strana, tacno (razlomci) i s decimalama\n"
     "  --exact     rjesava samo tacnim racunanjem s razlomcima; --steps tada\n"
     "              ispisuje razlomke (7/3) i M simbolicki (2/3+(5/3)M)\n"
+    "  --method METODA\n"
+    "              rjesava zadatak metodom za ucenje, tacno: big-m (M-metoda, kao\n"
+    "              bez ove opcije), two-phase (dvofazna metoda) ili dual-simplex\n"
+    "              (dualna simpleks metoda, i s negativnim desnim stranama);\n"
+    "              ispisuje prosireni model te metode i izvjestaj njene zavrsne baze;\n"
+    "              --steps ispisuje njene korake (decimale zaokruzene na 5 mjesta,\n"
+    "              s --exact razlomke), --explain njeno tumacenje i poredjenje s\n"
+    "              M-metodom glavnog prozora\n"
+    "  --change bI=BROJ | cJ=BROJ\n"
+    "              sta ako: mijenja desnu stranu ogranicenja I ili koeficijent\n"
+    "              funkcije cilja uz xJ i nastavlja od zavrsne tabele optimuma\n"
+    "              (dualnom simpleks metodom ili simpleks metodom); --steps ispisuje\n"
+    "              te korake, --explain poredi novi optimum s izmijenjenim\n"
+    "              zadatkom rijesenim od pocetka\n"
+    "  --add OGRANICENJE\n"
+    "              sta ako: dodaje ogranicenje (na primjer 'x1+x2<=5'), izrazeno u\n"
+    "              zavrsnoj bazi, i nastavlja dualnom simpleks metodom; --change i\n"
+    "              --add se primjenjuju redom kojim su navedeni\n"
     "  --write-lp  umjesto rjesenja ispisuje zadatak kao LP fajl (CPLEX LP), da\n"
     "              ga provjeri drugi program; smjer daju --max i --min\n"
     "  --import MODEL\n"
@@ -77,7 +101,9 @@ constexpr std::string_view kUsage =
     "granicom broja iteracija ili greskom, ili izlaz nije moguce zapisati; 2 argumenti\n"
     "ili fajl nisu ispravni; 3 zadatak nema dopustivo rjesenje (vjestacka promjenljiva\n"
     "iznad 0, ili tabela se rjesava samo preko zabranjene rute M); 4 funkcija cilja\n"
-    "je neogranicena; 5 nema dopustivog rjesenja ili je funkcija cilja neogranicena.\n";
+    "je neogranicena; 5 nema dopustivog rjesenja ili je funkcija cilja neogranicena.\n"
+    "Dvofazna metoda razlikuje 3 i 4 gdje M-metoda kaze 5; dualna simpleks metoda\n"
+    "koja ne moze poceti (pocetna baza nije dualno dopustiva) zavrsava s 1.\n";
 
 // The exit status of the result shown.
 int ExitStatusOf(SolveOutcome outcome) {
@@ -124,32 +150,92 @@ struct CliOptions {
   bool sensitivity = false;
   bool exact = false;
   bool write_lp = false;
-  std::optional<std::string_view> file, import_file, output;
-  std::optional<std::string_view> transport_file, assignment_file, method;
+  Method method = Method::BigM;
+  std::vector<TaskChange> changes;  // --change and --add, in order
+  std::optional<std::string_view> file, import_file, output, method_name, change, added;
+  std::optional<std::string_view> transport_file, assignment_file;
 };
 
-// The option that takes the next argument as its value, if `arg` is one.
-std::optional<std::string_view>* ValueOf(CliOptions& o, std::string_view arg) {
-  if (arg == "--import") return &o.import_file;
-  if (arg == "-o") return &o.output;
-  if (arg == "--transport") return &o.transport_file;
-  if (arg == "--assignment") return &o.assignment_file;
-  if (arg == "--method") return &o.method;
+// Where the value of an option that takes one goes; null for any other.
+std::optional<std::string_view>* ValueSlot(CliOptions& o, std::string_view option) {
+  if (option == "-o") return &o.output;
+  if (option == "--import") return &o.import_file;
+  if (option == "--method") return &o.method_name;
+  if (option == "--change") return &o.change;
+  if (option == "--add") return &o.added;
+  if (option == "--transport") return &o.transport_file;
+  if (option == "--assignment") return &o.assignment_file;
   return nullptr;
 }
 
-// The options taken together: each value given, -o with what it writes, one
-// file; --transport and --assignment with one file and no option of the
-// simplex method, --method with --transport.
-std::variant<CliOptions, int> CheckCombination(CliOptions& o,
-                                               std::optional<std::string_view>* missing_value,
-                                               std::ostream& err) {
-  if (missing_value && missing_value != &o.import_file && missing_value != &o.output) {
-    err << "simpleks-cli: --transport, --assignment i --method traze vrijednost\n" << kUsage;
-    return kExitUsage;
+// The value of --change or --add just read, into the list of changes;
+// false after saying why it is no change.
+bool TakeChange(CliOptions& o, std::string_view arg, std::ostream& err) {
+  std::optional<TaskChange> change =
+      o.added ? ConstraintChange(std::string(*o.added)) : ReadNumberChange(*o.change);
+  o.change.reset();
+  o.added.reset();
+  if (!change) {
+    err << "simpleks-cli: izmjena '" << arg << "' nije oblika bI=BROJ ili cJ=BROJ\n" << kUsage;
+    return false;
   }
-  if (missing_value || (o.output && !o.write_lp && !o.import_file)) {
-    err << "simpleks-cli: --import i -o traze ime fajla; -o ide uz --import ili --write-lp\n"
+  o.changes.push_back(std::move(*change));
+  return true;
+}
+
+// The method named, and what does not go with another method or with a
+// change; false after saying why.
+bool MethodOptionsFit(CliOptions& o, std::ostream& err) {
+  if (!o.changes.empty() && (o.method_name || o.sensitivity)) {
+    err << "simpleks-cli: --change i --add ne idu uz --method ni --sensitivity\n" << kUsage;
+    return false;
+  }
+  if (!o.method_name) return true;
+  const std::optional<Method> method = MethodOfOption(*o.method_name);
+  if (!method) {
+    err << "simpleks-cli: nepoznata metoda '" << *o.method_name
+        << "' (big-m, two-phase ili dual-simplex)\n"
+        << kUsage;
+    return false;
+  }
+  o.method = *method;
+  if (o.method != Method::BigM && o.sensitivity) {
+    err << "simpleks-cli: --sensitivity analizira rezultat M-metode i ne ide uz --method "
+        << *o.method_name << "\n"
+        << kUsage;
+    return false;
+  }
+  return true;
+}
+
+// A table task's options: one of --transport and --assignment, with no
+// option of the simplex method; --method there names the initial solution,
+// and goes with --transport only. False after saying why.
+bool TableOptionsFit(const CliOptions& o, std::ostream& err) {
+  const bool simplex_only = o.explain || o.sensitivity || o.exact || o.write_lp ||
+                            o.import_file || o.output || o.file || !o.changes.empty();
+  if ((o.transport_file && o.assignment_file) || simplex_only ||
+      (o.method_name && !o.transport_file)) {
+    err << "simpleks-cli: --transport i --assignment idu samo uz --max, --min i --steps, a "
+           "--method samo uz --transport\n"
+        << kUsage;
+    return false;
+  }
+  if (o.method_name && !InitialMethodOf(*o.method_name)) {
+    err << "simpleks-cli: nepoznata metoda '" << *o.method_name
+        << "' (sjeverozapadni, najmanji ili vogel)\n";
+    return false;
+  }
+  return true;
+}
+
+// The options taken together: each value given, -o with what it writes, one
+// file, and the options of the task's kind.
+std::variant<CliOptions, int> CheckCombination(CliOptions& o, bool value_missing,
+                                               std::ostream& err) {
+  if (value_missing || (o.output && !o.write_lp && !o.import_file)) {
+    err << "simpleks-cli: --import, --transport, --assignment i -o traze ime fajla, --method "
+           "ime metode; -o ide uz --import ili --write-lp\n"
         << kUsage;
     return kExitUsage;
   }
@@ -157,21 +243,9 @@ std::variant<CliOptions, int> CheckCombination(CliOptions& o,
     err << "simpleks-cli: zadaje se najvise jedan fajl\n" << kUsage;
     return kExitUsage;
   }
-  const bool table = o.transport_file || o.assignment_file;
-  const bool simplex_only =
-      o.explain || o.sensitivity || o.exact || o.write_lp || o.import_file || o.output || o.file;
-  if ((o.transport_file && o.assignment_file) || (table && simplex_only) ||
-      (o.method && !o.transport_file)) {
-    err << "simpleks-cli: --transport i --assignment idu samo uz --max, --min i --steps, a "
-           "--method samo uz --transport\n"
-        << kUsage;
-    return kExitUsage;
-  }
-  if (o.method && !InitialMethodOf(*o.method)) {
-    err << "simpleks-cli: nepoznata metoda '" << *o.method
-        << "' (sjeverozapadni, najmanji ili vogel)\n";
-    return kExitUsage;
-  }
+  const bool fits =
+      o.transport_file || o.assignment_file ? TableOptionsFit(o, err) : MethodOptionsFit(o, err);
+  if (!fits) return kExitUsage;
   return o;
 }
 
@@ -185,6 +259,7 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
   for (std::string_view arg : args) {
     if (option_value) {
       *std::exchange(option_value, nullptr) = arg;
+      if ((o.change || o.added) && !TakeChange(o, arg, err)) return kExitUsage;
       continue;
     }
     if (!options_done && arg == "--help") {
@@ -208,8 +283,8 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
       o.exact = true;
     } else if (!options_done && arg == "--write-lp") {
       o.write_lp = true;
-    } else if (!options_done && ValueOf(o, arg)) {
-      option_value = ValueOf(o, arg);
+    } else if (!options_done && ValueSlot(o, arg)) {
+      option_value = ValueSlot(o, arg);
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -223,7 +298,7 @@ std::variant<CliOptions, int> ParseArguments(std::span<const std::string_view> a
     }
   }
 
-  return CheckCombination(o, option_value, err);
+  return CheckCombination(o, option_value != nullptr, err);
 }
 
 // The task file named (or standard input), or nothing after saying why.
@@ -300,6 +375,82 @@ int SolveAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
   return lesson.finished ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
 }
 
+// Solves the task by the two-phase or the dual simplex method and prints
+// the method's extended model, its pages as each pass ends, its report and,
+// asked for, its verdict. Returns the exit status.
+int SolveByMethodAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
+                          TerminalProgress* progress) {
+  bool begun = false;
+  auto begin_output = [&] {
+    if (begun) return;
+    begun = true;
+    if (progress) progress->Clear();
+    out << kMemo3Caption << '\n';
+    PrintLines(out, window.Text(Field::Memo3));
+    if (o.steps) out << "Koraci: " << MethodTitle(o.method) << '\n';
+  };
+  MethodLessonOptions options{.fraction_steps = o.steps && o.exact,
+                              .decimal_steps = o.steps && !o.exact,
+                              .explain = o.explain,
+                              .write_page = {},
+                              .write_decimals = !o.exact};
+  if (o.steps) {
+    options.write_page = [&](const StepPage& page) {
+      begin_output();
+      for (const std::string& line : PageLines(page)) out << line << '\n';
+    };
+  }
+  std::optional<ScopedRunControl> control;
+  if (progress) control.emplace(*progress);
+  const MethodLesson lesson = RunMethodLesson(window, o.method, options);
+  control.reset();
+  begin_output();
+  for (const std::string& line : StepLines(o.exact ? lesson.fractions : lesson.decimals))
+    out << line << '\n';
+  out << kMemo4Caption << '\n';
+  PrintLines(out, window.Text(Field::Memo4));
+  out << kEdit4Caption << '\n';
+  out << window.Text(Field::Edit4) << '\n';
+  if (o.explain)
+    for (const std::string& line : lesson.verdict) out << line << '\n';
+  return lesson.finished && lesson.ran ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
+}
+
+// What if: the task solved, then each change, the run going on from the
+// last tableau; prints the changed task, the pages asked for, the new
+// optimum and, asked for, how it compares with the changed task solved
+// from the start. Returns the exit status.
+int WhatIfAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out, std::ostream& err) {
+  WhatIfOptions options{.changes = o.changes, .decimals = !o.exact, .write_page = {}};
+  bool begun = false;
+  const WhatIfResult* shown = nullptr;
+  if (o.steps) {
+    options.write_page = [&](const StepPage& page) {
+      if (!begun) out << "Koraci poslije izmjene:\n";
+      begun = true;
+      for (const std::string& line : PageLines(page)) out << line << '\n';
+    };
+  }
+  WhatIfResult result;
+  const bool finished = RunCommand(window, [&] { result = RunWhatIf(window, options); });
+  shown = &result;
+  if (!finished) return kExitStopped;
+  if (!shown->refusal.empty()) {
+    err << shown->refusal << '\n';
+    return kExitStopped;
+  }
+  out << "Izmijenjeni zadatak:\n";
+  for (const std::string& line : shown->changed.constraints) out << line << '\n';
+  out << shown->changed.objective << '\n';
+  out << kMemo4Caption << '\n';
+  for (const std::string& line : shown->report) out << line << '\n';
+  out << kEdit4Caption << '\n' << shown->extreme_value << '\n';
+  if (!shown->message.empty()) err << shown->message << '\n';
+  if (o.explain)
+    for (const std::string& line : shown->comparison) out << line << '\n';
+  return ExitStatusOf(shown->outcome);
+}
+
 }  // namespace
 
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
@@ -314,7 +465,7 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
         .file = o.transport_file ? o.transport_file : o.assignment_file,
         .maximize = std::nullopt,
         .steps = o.steps,
-        .method = o.method ? *InitialMethodOf(*o.method) : InitialMethod::NorthWest};
+        .method = o.method_name ? *InitialMethodOf(*o.method_name) : InitialMethod::NorthWest};
     if (o.sense_given) table.maximize = o.sense == Sense::Max;
     return TableCommand(table, in, out, err);
   }
@@ -327,6 +478,8 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   window.SetText(Field::Memo1, JoinLines(task->constraints));
   window.SetText(Field::Edit2, task->objective);
   if (o.write_lp) return WriteLpCommand(window, o.output, out, err);
+  if (!o.changes.empty()) return WhatIfAndPrint(window, o, out, err);
+  if (o.method != Method::BigM) return SolveByMethodAndPrint(window, o, out, progress);
   return SolveAndPrint(window, o, out, progress);
 }
 

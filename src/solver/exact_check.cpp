@@ -17,6 +17,8 @@ SolveOutcome Outcome(const State& state, IterationEnd end) {
                                             : SolveOutcome::Optimum;
     case IterationEnd::Unbounded: return SolveOutcome::Unbounded;
     case IterationEnd::InfeasibleOrUnbounded: return SolveOutcome::InfeasibleOrUnbounded;
+    case IterationEnd::Infeasible: return SolveOutcome::NoFeasibleSolution;
+    case IterationEnd::NotDualFeasible: return SolveOutcome::Stopped;
     case IterationEnd::PassLimit: break;
   }
   return SolveOutcome::PassLimit;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "solver/exact_pivot.h"
 #include "solver/iteration.h"
 #include "solver/iteration_rules.h"
 #include "solver/messages.h"
@@ -117,21 +118,6 @@ void CopyPassPosition(const FractionFreeTableau& from, ExactState& to) {
   to.EnteringColumn = from.EnteringColumn;
   to.LeavingRow = from.LeavingRow;
   to.BestDelta = from.BestDelta;
-}
-
-// c_j - sum over the rows of c_B(i) * a(i, j).
-std::vector<BigMValue> ReducedCosts(const ExactState& state) {
-  std::vector<BigMValue> reduced(state.ColumnCount);
-  for (int j = 0; j < state.ColumnCount; ++j) {
-    BigMValue& d = reduced[j];
-    d = CostOf(state.Costs, j);
-    for (int i = 0; i < state.RowCount; ++i) {
-      const Rational& entry = state.Matrix(i, j);
-      if (sgn(entry) == 0) continue;
-      SubtractMultiple(d, CostOf(state.Costs, state.Basis[i]), entry);
-    }
-  }
-  return reduced;
 }
 
 // From a tableau in rationals. Its basic columns must be unit columns, as
@@ -273,6 +259,8 @@ class RationalView {
     costs.Costs = start.Costs;
     costs.ExtraCosts = start.ExtraCosts;
     costs.Relations = start.Relations;
+    costs.ColumnNumbers = start.ColumnNumbers;
+    costs.PhaseOneArtificial = start.PhaseOneArtificial;
     return costs;
   }
 

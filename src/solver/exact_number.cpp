@@ -1,5 +1,7 @@
 #include "solver/exact_number.h"
 
+#include <algorithm>
+
 namespace simpleks {
 
 int Sign(const BigMValue& value) {
@@ -66,6 +68,26 @@ std::string BigMText(const BigMValue& value) {
   text += "M";
   if (magnitude != 1) text += "*" + FractionText(magnitude);
   return text;
+}
+
+std::string WrittenNumber(const Rational& value) {
+  mpz_class denominator = value.get_den();
+  int twos = 0;
+  int fives = 0;
+  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2) != 0) denominator /= 2, ++twos;
+  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5) != 0) denominator /= 5, ++fives;
+  if (denominator != 1) return FractionText(value);
+  const int places = std::max(twos, fives);
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(places));
+  const mpz_class scaled = abs(value.get_num()) * (scale / value.get_den());
+  std::string digits = scaled.get_str();
+  if (places > 0) {
+    if (static_cast<int>(digits.size()) <= places)
+      digits.insert(0, static_cast<std::size_t>(places + 1 - digits.size()), '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+  }
+  return (sgn(value) < 0 ? "-" : "") + digits;
 }
 
 }  // namespace simpleks

@@ -50,6 +50,9 @@ std::optional<RationalMatrix> SolveSquare(RationalMatrix a, RationalMatrix b);
 
 // A fraction as written on paper: "7/3", "-1/2", an integer plainly.
 std::string FractionText(const Rational& value);
+// A number as a task writes it: a decimal when it ends (the task's own
+// numbers always do), a fraction otherwise.
+std::string WrittenNumber(const Rational& value);
 
 // numerator / denominator in lowest terms; the integers are moved in, not
 // copied again.

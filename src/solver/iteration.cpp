@@ -197,6 +197,9 @@ const char* EndMessage(IterationEnd end) {
     case IterationEnd::Unbounded: return msg::kUnbounded;
     case IterationEnd::InfeasibleOrUnbounded: return msg::kInfeasibleOrUnbounded;
     case IterationEnd::PassLimit: return msg::kPassLimit.c_str();
+    // The methods that end so say why in their own sentence (methods.h).
+    case IterationEnd::Infeasible:
+    case IterationEnd::NotDualFeasible:
     case IterationEnd::Optimal: break;
   }
   return nullptr;

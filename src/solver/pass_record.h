@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "solver/exact_state.h"
@@ -26,8 +27,30 @@ enum class PassRule { Normal, Bland };
 // Why a row took no part in the ratio test.
 enum class RowSkip { EntryNotPositive, RhsNegative };
 
-// How the iteration ended.
-enum class IterationEnd { Optimal, Unbounded, InfeasibleOrUnbounded, PassLimit };
+// How the iteration ended. The last two end only the methods beside big-M:
+// Infeasible when phase 1 ends with W above 0 or a row of the dual simplex
+// method cannot be satisfied, NotDualFeasible when the dual simplex method
+// cannot start.
+enum class IterationEnd {
+  Optimal,
+  Unbounded,
+  InfeasibleOrUnbounded,
+  PassLimit,
+  Infeasible,
+  NotDualFeasible
+};
+
+// Which method, and which part of it, made a pass.
+enum class PassPhase { BigM, PhaseOne, PhaseTwo, DualSimplex };
+
+// An artificial variable basic at 0 when phase 1 ends: driven out of its row
+// by a pivot in `entering`, or, with `entering` -1, the row dropped as
+// redundant. Rows and columns are those of phase 1's last tableau.
+struct DriveOut {
+  int row = 0;
+  int artificial = 0;
+  int entering = -1;
+};
 
 // A copy of a pass's starting tableau kept in the arithmetic's own form:
 // the exact method's tableau is written out as rationals (a gcd for every
@@ -55,7 +78,16 @@ struct PassRecord {
     RowSkip skip = RowSkip::EntryNotPositive;
   };
 
-  int pass = 0;  // from 1
+  // A column of the dual simplex method's ratio test: its ratio
+  // |(c_j - z_j) / a_rj|, or none when its entry in the leaving row is not
+  // negative.
+  struct ColumnRatio {
+    int column = 0;
+    std::optional<Ratio> ratio;
+  };
+
+  PassPhase phase = PassPhase::BigM;
+  int pass = 0;  // from 1, in each phase
   PassRule rule = PassRule::Normal;
   std::vector<ReducedCost> reduced_costs;  // the non-basic columns, in the order compared
   int entering = -1;                       // -1 when no column improves
@@ -68,6 +100,21 @@ struct PassRecord {
   // A fault or a stop ended the run inside this pass's choices: the record
   // holds what the pass had computed by then.
   bool cut_short = false;
+
+  // The dual simplex method chooses the leaving row first, then the column
+  // by these ratios, in the order tested; `degenerate` there means the
+  // smallest ratio is 0.
+  std::vector<ColumnRatio> columns;
+  // The column whose reduced cost has the wrong sign, when the dual simplex
+  // method cannot start (end NotDualFeasible).
+  int dual_infeasible_column = -1;
+  // On the first pass of phase 2: whether a phase 1 ran, and what its end
+  // did with the artificial variables left basic at 0.
+  bool after_phase_one = false;
+  std::vector<DriveOut> driven_out;
+  // On the first pass of a run that goes on from a final tableau after a
+  // change of the task: the change as typed ("b2=30").
+  std::string change;
 
   // The pass's choices, noted from the tableau they were made on (the
   // 32-bit one, or the exact method's fraction-free one) once for both

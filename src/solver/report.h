@@ -48,5 +48,12 @@ const char* ExtremeValueLabel(Sense sense);
 
 // The name of column `column` (from 0): "X1", "X2", ...
 std::string VariableName(int column);
+// The name of a tableau's column, which is VariableName but in a tableau
+// that left columns out (ExactState::ColumnNumbers).
+inline std::string ColumnName(const SolverState&, int column) { return VariableName(column); }
+inline std::string ColumnName(const ExactState& state, int column) {
+  return state.ColumnNumbers.empty() ? VariableName(column)
+                                     : "X" + std::to_string(state.ColumnNumbers[column]);
+}
 
 }  // namespace simpleks

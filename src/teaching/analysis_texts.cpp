@@ -15,25 +15,6 @@ std::string BoundText(const Bound& bound, bool upper) {
   return upper ? "+beskonacno" : "-beskonacno";
 }
 
-// The task's numbers are decimals, so their exact values end after
-// finitely many decimals.
-std::string WrittenNumber(const Rational& value) {
-  mpz_class rest = value.get_den();
-  unsigned long twos = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(2).get_mpz_t());
-  unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
-  if (rest != 1) return FractionText(value);
-  const unsigned long decimals = std::max(twos, fives);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, decimals);
-  const Rational scaled = abs(value) * scale;
-  std::string digits = scaled.get_num().get_str();
-  if (decimals > 0) {
-    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, ".");
-  }
-  return (sgn(value) < 0 ? "-" : "") + digits;
-}
-
 std::string LinearText(const std::vector<Rational>& coefficients, const std::string& letter) {
   std::string text;
   for (std::size_t i = 0; i < coefficients.size(); ++i) {

@@ -18,9 +18,6 @@ using Bound = std::optional<Rational>;
 std::string ValueText(const Rational& value);
 // A bound, or "+beskonacno" / "-beskonacno".
 std::string BoundText(const Bound& bound, bool upper);
-// A number of the task as the task writes it ("0.5", "-3"); a value that
-// no decimal ends is written as a fraction.
-std::string WrittenNumber(const Rational& value);
 // "3y1-2y2+y3": the terms, a coefficient of 1 as the bare variable, zero
 // terms left out, "0" when none is left.
 std::string LinearText(const std::vector<Rational>& coefficients, const std::string& letter);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods.h"
 #include "solver/solve_command.h"
 #include "solver/solver_window.h"
 #include "teaching/sensitivity.h"
@@ -43,6 +44,9 @@ struct LessonOptions {
 };
 
 struct Lesson {
+  // The method the pages show: the main window's big-M run, or another
+  // method's run of the same task (method_lesson.h).
+  Method method = Method::BigM;
   std::string task_number;               // Edit1
   std::vector<std::string> description;  // filled by a host that has one
   Sense sense = Sense::Max;

@@ -14,8 +14,13 @@ namespace simpleks {
 // the command line does), or cut to KeptNumberText (a page that is kept).
 enum class PageNumbers { Whole, Shortened };
 
+// How an exact run's numbers stand on its pages: as fractions, or rounded to
+// 5 decimals as the report rounds them. The 32-bit run's are its decimals.
+enum class ExactNumbers { Fractions, Decimals };
+
 template <typename State>
-StepPage PassPage(const PassRecord<State>& record, Sense sense, PageNumbers numbers);
+StepPage PassPage(const PassRecord<State>& record, Sense sense, PageNumbers numbers,
+                  ExactNumbers exact = ExactNumbers::Fractions);
 
 // The starting tableau in numbers, for the picture.
 template <typename State>

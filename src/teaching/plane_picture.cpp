@@ -261,6 +261,7 @@ std::string CoordinateText(double value) {
 
 PlanePicture DrawPlane(const Lesson& lesson, const StepModel& run) {
   PlanePicture picture;
+  picture.method = lesson.method;
   if (run.pages.empty()) {
     picture.shape = PlaneShape::NotSolved;
     picture.sentence = kNothingToDraw;

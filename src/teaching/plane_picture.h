@@ -37,6 +37,10 @@ enum class PlaneShape { NotTwoVariables, NotSolved, Empty, Bounded, Unbounded };
 
 struct PlanePicture {
   PlaneShape shape = PlaneShape::NotSolved;
+  // Whose path is drawn: the dual simplex method's points lie outside the
+  // region while a right-hand side is negative, the others' while an
+  // artificial variable is above 0.
+  Method method = Method::BigM;
   // Said in place of the picture, or beside it for an empty region.
   std::string sentence;
   std::vector<PlaneConstraint> constraints;

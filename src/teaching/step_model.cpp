@@ -108,6 +108,7 @@ std::size_t PageBytes(const StepPage& page) {
   add(page.z_row);
   bytes += page.objective_value.capacity();
   add(page.ratios);
+  add(page.column_ratios);
   add(page.reasons);
   add(page.lines);
   for (const TableauRow& row : page.rows) {

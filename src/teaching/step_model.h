@@ -21,6 +21,8 @@ inline constexpr const char* kRhsLabel = "B";
 inline constexpr const char* kZRowLabel = "z_j";
 // The label of the last row, the reduced costs.
 inline constexpr const char* kReducedCostLabel = "c_j - z_j";
+// The label of the dual simplex method's row of ratios, below it.
+inline constexpr const char* kColumnRatioLabel = "|(c_j - z_j) / a_rj|";
 
 // "Korak 1", the name of a pass.
 inline std::string PassName(int pass) { return "Korak " + std::to_string(pass); }
@@ -36,6 +38,7 @@ struct TableauRow {
 
 struct StepPage {
   int pass = 0;                      // 0 on the page that stands for passes left out
+  std::string name;                  // in a list of pages: "Korak 1", "1. faza, korak 2"
   std::string heading;               // "Korak 1:"
   std::string title;                 // "Pocetna simpleks tabela:"
   std::vector<std::string> columns;  // "X1", "X2", ...
@@ -51,6 +54,9 @@ struct StepPage {
   // Per row: the ratio ("4 / 1 = 4") or why the row was skipped; empty for
   // a row the pass did not test.
   std::vector<std::string> ratios;
+  // Per column, on a page of the dual simplex method: the ratio
+  // "|(c_j - z_j) / a_rj|" or why the column was skipped; empty elsewhere.
+  std::vector<std::string> column_ratios;
   int entering_column = -1;
   int leaving_row = -1;
   bool degenerate = false;  // the pivot's ratio is 0: the pass moves no vertex

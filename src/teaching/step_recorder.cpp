@@ -8,8 +8,13 @@ template <typename State>
 void StepRecorder<State>::Record(const PassRecord<State>& record) {
   if (record_steps_) {
     FinishPage();
-    if (record.pass == 1) model_.start = StartOf(record.Tableau());
-    page_ = PassPage(record, sense_, write_page_ ? PageNumbers::Whole : PageNumbers::Shortened);
+    // The start of a method's first run; phase 2 starts from phase 1's end.
+    if (record.pass == 1 && record.phase != PassPhase::PhaseTwo)
+      model_.start = StartOf(record.Tableau());
+    if (record.pass == 1 && record.phase == PassPhase::PhaseTwo && !record.after_phase_one)
+      model_.start = StartOf(record.Tableau());
+    page_ = PassPage(record, sense_, write_page_ ? PageNumbers::Whole : PageNumbers::Shortened,
+                     exact_numbers_);
   }
   if (record.end) {
     final_ = FinalOf(record);

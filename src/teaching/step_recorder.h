@@ -13,6 +13,7 @@
 #include "solver/pass_record.h"
 #include "solver/solver_window.h"
 #include "teaching/kept_pages.h"
+#include "teaching/pass_page.h"
 #include "teaching/step_model.h"
 #include "teaching/verdict.h"
 
@@ -41,6 +42,8 @@ class StepRecorder {
   // What its last pass left, once it ended.
   const std::optional<FinalBasis<State>>& Final() const { return final_; }
   bool RecordsSteps() const { return record_steps_; }
+  // An exact run's pages in decimals rounded as the report rounds.
+  void WriteExactDecimals() { exact_numbers_ = ExactNumbers::Decimals; }
   // Whether pages are recorded, and kept rather than handed to a writer.
   bool KeepsPages() const { return record_steps_ && !write_page_; }
   // Whether the pages kept have filled the head, so that any further page
@@ -68,6 +71,7 @@ class StepRecorder {
   Sense sense_;
   bool record_steps_;
   PageWriter write_page_;
+  ExactNumbers exact_numbers_ = ExactNumbers::Fractions;
   StepModel model_;  // the start; the pages are kept_'s
   KeptPages kept_;
   std::optional<StepPage> page_;  // the last pass's, until the next one comes

@@ -109,6 +109,15 @@ inline std::string ReducedCostText(const ExactState&, int, const BigMValue& redu
 std::string StoredNote(const std::string& text, float reduced_cost);
 inline std::string StoredNote(const std::string&, const BigMValue&) { return {}; }
 
+// Said of a pass whose smallest ratio is 0, in either simplex method.
+inline constexpr const char* kDegeneratePassSentence =
+    "Korak je degenerisan: najmanji kolicnik je 0, pa se vrijednost funkcije cilja ne mijenja.";
+// "Pivot element: 2 (red 1, kolona X3)."; `row` from 0.
+inline std::string PivotSentence(const std::string& pivot, int row, const std::string& column) {
+  return "Pivot element: " + pivot + " (red " + std::to_string(row + 1) + ", kolona " + column +
+         ").";
+}
+
 // "1", "1 i 3", "1, 2 i 3".
 std::string JoinAnd(const std::vector<std::string>& items);
 // "X4, X5".

@@ -53,6 +53,9 @@ std::optional<std::string> EndWithoutOptimum(const FinalBasis<State>& f,
     case IterationEnd::PassLimit:
       return "Racunanje je prekinuto nakon " + std::to_string(kPassLimit) +
              " iteracija (moguce kruzenje): optimum nije utvrdjen.";
+    // Only the methods beside big-M end so; their verdicts say it themselves.
+    case IterationEnd::Infeasible:
+    case IterationEnd::NotDualFeasible:
     case IterationEnd::Optimal: break;
   }
   if (!artificial.empty())

@@ -2,6 +2,7 @@
 // student drives them: solve, open, page through, switch numbers, save.
 #include <QAbstractProxyModel>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -158,6 +159,7 @@ class StepsWindowTest : public QObject {
   void BeforeAnyRunTheWindowSaysSo();
   void WorkedExamplePagesAndVerdict();
   void FractionsAndDecimals();
+  void MethodChoiceKeepsThePageAndNamesThePdf();
   void BothWindowsFollowEachRun();
   void AnalysisWindowFollowsEachRun();
   void AnalysisCellsBreakBetweenTerms();
@@ -256,6 +258,53 @@ void StepsWindowTest::WorkedExamplePagesAndVerdict() {
       "pozitivan redukovani trosak, pa se funkcija cilja ne moze popraviti."));
   QTest::mouseClick(steps_->Previous, Qt::LeftButton);
   QCOMPARE(steps_->CurrentPage(), 1);
+}
+
+// Hillier and Lieberman's task with an equation, by each method: the page
+// shown stays at its pass, the verdict at the verdict, and the PDF names
+// the method.
+void StepsWindowTest::MethodChoiceKeepsThePageAndNamesThePdf() {
+  Solve("x1<=4\r\n2x2<=12\r\n3x1+2x2=18", "F=3x1+5x2");
+  QCOMPARE(steps_->MethodChoice->count(), 3);
+  QCOMPARE(steps_->MethodChoice->currentText(), QString("M-metoda"));
+  steps_->ShowPage(1);
+  steps_->MethodChoice->setCurrentIndex(1);
+  QCOMPARE(steps_->MethodChoice->currentText(), QString("Dvofazna metoda"));
+  QCOMPARE(steps_->CurrentPage(), 1);
+  QVERIFY2(steps_->PageHtml().contains("Prva faza, korak 2:"), qPrintable(steps_->PageHtml()));
+  steps_->ShowPage(3);
+  QVERIFY(steps_->PageHtml().contains("Druga faza, korak 1:"));
+  QVERIFY(steps_->PageHtml().contains("Kraj prve faze"));
+  QVERIFY(!GridTexts(steps_->Tableau()).contains("X5"));  // the artificial column is gone
+  steps_->ShowPage(steps_->PageCount() - 1);
+  QVERIFY(steps_->PageHtml().contains("Tumacenje rezultata (Dvofazna metoda):"));
+  QVERIFY(steps_->PageHtml().contains("Glavni prozor (M-metoda) daje isti rezultat"));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zad3.pdf");
+  QVERIFY(steps_->WritePdf(path));
+  const QString first = PdfText(path, 1);
+  QVERIFY2(first.contains("Zadatak broj 3 - Dvofazna metoda - koraci u razlomcima"),
+           qPrintable(first));
+
+  steps_->MethodChoice->setCurrentIndex(2);
+  QCOMPARE(steps_->CurrentPage(), steps_->PageCount() - 1);
+  QVERIFY(steps_->PageHtml().contains("Pocetna baza nije dualno dopustiva"));
+  steps_->MethodChoice->setCurrentIndex(0);
+  QVERIFY(steps_->PageHtml().contains("Rezultat"));
+  QVERIFY(!steps_->PageHtml().contains("Dvofazna"));
+
+  // The picture draws the path of the method shown: the dual simplex
+  // method's from the origin, outside the region until its last point.
+  tablo_->RadioButton2->setChecked(true);
+  Solve("x1+x2>=3\r\nx1+3x2>=5", "F=2x1+3x2");
+  steps_->MethodChoice->setCurrentIndex(2);
+  const PlanePicture& picture = tablo_->GrafickaMetoda->Picture();
+  QCOMPARE(picture.shape, PlaneShape::Bounded);
+  QVERIFY(picture.path.size() >= 2);
+  QVERIFY(picture.path.front().artificial_positive);
+  QVERIFY(!picture.path.back().artificial_positive);
+  QCOMPARE(picture.optimum_label, std::string("optimum (2, 1), F = 7"));
 }
 
 void StepsWindowTest::FractionsAndDecimals() {

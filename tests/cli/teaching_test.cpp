@@ -345,5 +345,150 @@ TEST(TeachingViewTest, ExactAloneShowsTheSameReportOnOrdinaryTasks) {
   }
 }
 
+// Taha's two-phase example: the page at the end of phase 1 shows the
+// tableau without the artificial columns, with the task's own costs.
+TEST(MethodsViewTest, TwoPhasePagesShowTheEndOfPhaseOne) {
+  const std::string out = Output({"--min", "--method", "two-phase", "--steps", "--exact"},
+                                 TaskFile("3x1+x2=3\r\n4x1+3x2>=6\r\nx1+2x2<=4", "F=4x1+x2"));
+  EXPECT_NE(out.find("Prva faza, korak 1:\n"), std::string::npos);
+  EXPECT_NE(out.find("Prva faza trazi min W, gdje je W = X3 + X5 zbir vjestackih promjenljivih"),
+            std::string::npos);
+  EXPECT_EQ(Section(out, "Druga faza, korak 1:", "Redukovani"),
+            "Druga faza, korak 1:\n"
+            "Kraj prve faze:\n"
+            "        c_j |     |      |  4 |  1 |    0 |  0\n"
+            "       Baza | c_B |    B | X1 | X2 |   X4 | X6\n"
+            "         X1 |   4 |  3/5 |  1 |  0 |  1/5 |  0\n"
+            "         X2 |   1 |  6/5 |  0 |  1 | -3/5 |  0\n"
+            "         X6 |   0 |    1 |  0 |  0 |    1 |  1\n"
+            "        z_j |     | 18/5 |  4 |  1 |  1/5 |  0\n"
+            "  c_j - z_j |     |      |    |    | -1/5 |\n"
+            "Kraj prve faze: W = 0, pa zadatak ima dopustivo rjesenje. Vjestacke kolone se "
+            "izostavljaju, a c_j su koeficijenti funkcije cilja zadatka.\n");
+  EXPECT_NE(out.find("Iz baze izlazi X6 (red 3): najmanji kolicnik (1).\n"), std::string::npos);
+}
+
+TEST(MethodsViewTest, DualSimplexPassNamesRowColumnsAndPivot) {
+  const std::string out =
+      Output({"--min", "--method", "dual-simplex", "--steps", "--exact"},
+             TaskFile("3x1+x2+x3>=3\r\n-3x1+3x2+x3>=6\r\nx1+x2+x3<=3", "F=3x1+2x2+x3"));
+  EXPECT_EQ(Section(out, "Prosireni model zadatka LP:", "Koraci"),
+            "Prosireni model zadatka LP:\n-3x1-x2-x3+X4=-3\n3x1-3x2-x3+X5=-6\nx1+x2+x3+X6=3\n");
+  EXPECT_EQ(Section(out, "Iz baze izlazi X5", "\n\n"),
+            "Iz baze izlazi X5 (red 2): najnegativnija desna strana (-6).\n"
+            "Kolicnici |(c_j - z_j) / a_rj| u redu 2 (samo kolone s negativnim elementom):\n"
+            "  X1: preskocena, element 3 nije negativan\n"
+            "  X2: |2 / -3| = 2/3\n"
+            "  X3: |1 / -1| = 1\n"
+            "U bazu ulazi X2: najmanji kolicnik (2/3).\n"
+            "Pivot element: -3 (red 2, kolona X2).");
+}
+
+// The report and the exit status of each method; the two-phase method
+// tells apart what the big-M run calls "infeasible or unbounded".
+TEST(MethodsViewTest, ExitStatusesByMethod) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* memo1;
+    const char* edit2;
+    int status;
+    const char* said;  // on stdout or stderr
+  };
+  const Case cases[] = {
+      {{"--min", "--method", "big-m"}, "-2x2=1", "F=-x1+5x2", 5, ""},
+      {{"--min", "--method", "two-phase"}, "-2x2=1", "F=-x1+5x2", 3, "W > 0"},
+      {{"--method", "two-phase"}, "x1-x2>=1", "F=x1+x2", 4, ""},
+      {{"--max", "--method", "dual-simplex"},
+       "x1+x2>=2",
+       "F=3x1+2x2",
+       1,
+       "Pocetna baza nije dualno dopustiva: redukovani trosak kolone X1"},
+      {{"--min", "--method", "dual-simplex"},
+       "x1-x2<=-2\r\nx1+x2<=6",
+       "F=x1+3x2",
+       0,
+       "minF(X)=   6.00000"},
+      {{"--min", "--method", "two-phase"},
+       "x1-x2<=-2\r\nx1+x2<=6",
+       "F=x1+3x2",
+       1,
+       "Desna strana ogranicenja ne smije biti negativna!"},
+      {{"--min", "--method", "dual-simplex"},
+       "x1+x2<=2\r\nx1+x2>=3",
+       "F=x1+x2",
+       3,
+       "red 1 (X3) ima negativnu desnu stranu, a nijedan negativan element"},
+      {{"--method", "simplex"}, "x1<=1", "F=x1", 2, "nepoznata metoda 'simplex'"},
+      {{"--method", "two-phase", "--sensitivity"}, "x1<=1", "F=x1", 2, "--sensitivity"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.memo1) + " " + std::string(c.args.back()));
+    const testing::CliRun run = testing::RunWith(c.args, TaskFile(c.memo1, c.edit2));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE((run.out + run.err).find(c.said), std::string::npos);
+  }
+}
+
+TEST(MethodsViewTest, VerdictComparesWithTheMainWindow) {
+  const std::string out = Output({"--method", "two-phase", "--explain"},
+                                 TaskFile("x1<=4\r\n2x2<=12\r\n3x1+2x2=18", "F=3x1+5x2"));
+  EXPECT_EQ(Section(out, "Tumacenje rezultata", ""),
+            "Tumacenje rezultata (Dvofazna metoda):\n"
+            "Optimalno rjesenje: X1=2, X2=6; maxF(X)=36.\n"
+            "Glavni prozor (M-metoda) daje isti rezultat: istu vrijednost funkcije cilja i istu "
+            "tacku.\n");
+}
+
+// What if: the run goes on from the final tableau of x1+x2<=4, x1+3x2<=6,
+// max 3x1+2x2 (X1=4, X4=2), and ends where the changed task solved from
+// the start ends.
+TEST(WhatIfViewTest, ChangesGoOnFromTheFinalTableau) {
+  struct Case {
+    std::vector<std::string_view> args;
+    int status;
+    std::vector<const char*> said;
+  };
+  const Case cases[] = {
+      // b2 below its range: X4 turns negative, one dual simplex pass.
+      {{"--change", "b2=1", "--steps", "--exact", "--explain"},
+       0,
+       {"Zavrsna tabela poslije izmjene b2=1:", "         X4 |   0 | -3 |  0 |  2 | -1 |  1\n",
+        "Iz baze izlazi X4 (red 2): najnegativnija desna strana (-3).",
+        "U bazu ulazi X3: najmanji kolicnik (3).", "maxF(X)=   3.00000",
+        "daje isti optimum: maxF(X)=3."}},
+      // c2 above its range: X2 improves F, a primal pass.
+      {{"--change", "c2=5", "--steps", "--exact", "--explain"},
+       0,
+       {"Zavrsna tabela poslije izmjene c2=5:", "U bazu ulazi X2: najveci pozitivan",
+        "maxF(X)=  14.00000", "daje isti optimum: maxF(X)=14."}},
+      // A cut the optimum violates, added in the current basis.
+      {{"--add", "x1<=3", "--steps", "--exact", "--explain"},
+       0,
+       {"         X5 |   0 | -1 |  0 | -1 | -1 |  0 |  1\n", "maxF(X)=  11.00000",
+        "daje isti optimum: maxF(X)=11."}},
+      // Applied in order; a row that cannot be satisfied ends the run.
+      {{"--add", "x1<=1", "--add", "x2>=3"}, 3, {"ne moze biti zadovoljen"}},
+      {{"--change", "b9=1"}, 1, {"zadatak nema ogranicenje 9"}},
+      {{"--change", "x1=1"}, 2, {"nije oblika bI=BROJ ili cJ=BROJ"}},
+      {{"--change", "b1=2", "--method", "two-phase"}, 2, {"ne idu uz --method"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args[1]));
+    const testing::CliRun run =
+        testing::RunWith(c.args, TaskFile("x1+x2<=4\r\nx1+3x2<=6", "F=3x1+2x2"));
+    EXPECT_EQ(run.status, c.status);
+    for (const char* said : c.said)
+      EXPECT_NE((run.out + run.err).find(said), std::string::npos) << said << "\n" << run.out;
+  }
+}
+
+TEST(WhatIfViewTest, AConstraintPastTheColumnLimitIsRefused) {
+  std::string row;
+  for (int j = 1; j <= 98; ++j) row += (j == 1 ? "x" : "+x") + std::to_string(j);
+  const testing::CliRun run = testing::RunWith({"--add", "x1<=1"}, TaskFile(row + "<=5", "F=x1"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Model ima vise od 99 promjenljivih!"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace simpleks
