@@ -154,18 +154,23 @@ void StepsWindow::LayOut() {
   auto* pages = new QHBoxLayout;
   pages->addWidget(PassList);
   pages->addLayout(page, 1);
+  // The numbers and the method on a row of their own above the buttons, so
+  // that the window stays narrow enough to open beside the main window.
+  auto* view = new QHBoxLayout;
+  view->addStretch();
+  view->addWidget(Fractions);
+  view->addWidget(Decimals);
+  view->addWidget(MethodChoice);
+  view->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Previous);
   buttons->addWidget(Next);
-  buttons->addStretch();
-  buttons->addWidget(Fractions);
-  buttons->addWidget(Decimals);
-  buttons->addWidget(MethodChoice);
   buttons->addStretch();
   buttons->addWidget(SavePdf);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Header);
   layout->addLayout(pages, 1);
+  layout->addLayout(view);
   layout->addLayout(buttons);
 }
 
