@@ -16,6 +16,10 @@ function(simpleks_qt_test name)
   # include their own moc output, so the generated unit that would gather it
   # is empty and is spared reading them.
   target_precompile_headers(${name} REUSE_FROM simpleks_widgets)
+  # The sanitized build's tests are compiled unoptimised (tests/CMakeLists.txt),
+  # but a precompiled header serves only a unit optimised as it was: a Qt test
+  # keeps the optimisation of the header it reads.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
