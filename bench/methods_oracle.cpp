@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "generated_task.h"
+#include "glpk_task.h"
 #include "solver/exact_check.h"
 #include "solver/exact_pivot.h"
 #include "solver/iteration.h"
@@ -95,30 +96,11 @@ struct Oracle {
 Oracle SolveWithGlpk(const ExactState& start, int decisions, Sense sense) {
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, sense == Sense::Max ? GLP_MAX : GLP_MIN);
-  glp_add_rows(lp, start.RowCount);
-  glp_add_cols(lp, decisions);
-  std::vector<int> ia{0}, ja{0};
-  std::vector<double> ar{0.0};
-  for (int i = 0; i < start.RowCount; ++i) {
-    const double b = start.Rhs[i].get_d();
-    const RelationKind r = start.Relations[i];
-    glp_set_row_bnds(lp, i + 1,
-                     r == RelationKind::LessEqual      ? GLP_UP
-                     : r == RelationKind::GreaterEqual ? GLP_LO
-                                                       : GLP_FX,
-                     b, b);
-    for (int j = 0; j < decisions; ++j) {
-      if (sgn(start.Matrix(i, j)) == 0) continue;
-      ia.push_back(i + 1);
-      ja.push_back(j + 1);
-      ar.push_back(start.Matrix(i, j).get_d());
-    }
-  }
-  for (int j = 0; j < decisions; ++j) {
-    glp_set_col_bnds(lp, j + 1, GLP_LO, 0.0, 0.0);
+  GlpkEntries entries;
+  AddTaskRows(lp, start, decisions, entries);
+  for (int j = 0; j < decisions; ++j)
     glp_set_obj_coef(lp, j + 1, CostOf(start.Costs, j).real.get_d());
-  }
-  glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+  LoadEntries(lp, entries);
   glp_smcp parm;
   glp_init_smcp(&parm);
   parm.msg_lev = GLP_MSG_OFF;

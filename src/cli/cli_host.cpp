@@ -80,6 +80,18 @@ std::optional<TaskFields> ReadTaskFields(std::optional<std::string_view> file, s
   return std::move(read.fields);
 }
 
+// The report's two fields under their captions, then the verdict when one
+// is given.
+void PrintReport(std::ostream& out, const CliWindow& window,
+                 const std::vector<std::string>* verdict) {
+  out << kMemo4Caption << '\n';
+  PrintLines(out, window.Text(Field::Memo4));
+  out << kEdit4Caption << '\n';
+  out << window.Text(Field::Edit4) << '\n';
+  if (verdict)
+    for (const std::string& line : *verdict) out << line << '\n';
+}
+
 // Solves the task on the window and prints the three fields, with the steps,
 // the explanation and the analysis asked for. Returns the exit status.
 int SolveAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
@@ -124,12 +136,7 @@ int SolveAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out,
       out << "(racunanje je prekinuto prije prvog koraka)\n";
     for (const std::string& line : StepLines(shown_steps)) out << line << '\n';
   }
-  out << kMemo4Caption << '\n';
-  PrintLines(out, window.Text(Field::Memo4));
-  out << kEdit4Caption << '\n';
-  out << window.Text(Field::Edit4) << '\n';
-  if (o.explain)
-    for (const std::string& line : lesson.verdict) out << line << '\n';
+  PrintReport(out, window, o.explain ? &lesson.verdict : nullptr);
   if (o.sensitivity)
     for (const std::string& line : SensitivityLines(lesson.analysis)) out << line << '\n';
   return lesson.finished ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
@@ -167,12 +174,7 @@ int SolveByMethodAndPrint(CliWindow& window, const CliOptions& o, std::ostream& 
   begin_output();
   for (const std::string& line : StepLines(o.exact ? lesson.fractions : lesson.decimals))
     out << line << '\n';
-  out << kMemo4Caption << '\n';
-  PrintLines(out, window.Text(Field::Memo4));
-  out << kEdit4Caption << '\n';
-  out << window.Text(Field::Edit4) << '\n';
-  if (o.explain)
-    for (const std::string& line : lesson.verdict) out << line << '\n';
+  PrintReport(out, window, o.explain ? &lesson.verdict : nullptr);
   return lesson.finished && lesson.ran ? ExitStatusOf(lesson.result.outcome) : kExitStopped;
 }
 
@@ -183,7 +185,6 @@ int SolveByMethodAndPrint(CliWindow& window, const CliOptions& o, std::ostream& 
 int WhatIfAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out, std::ostream& err) {
   WhatIfOptions options{.changes = o.changes, .decimals = !o.exact, .write_page = {}};
   bool begun = false;
-  const WhatIfResult* shown = nullptr;
   if (o.steps) {
     options.write_page = [&](const StepPage& page) {
       if (!begun) out << "Koraci poslije izmjene:\n";
@@ -193,22 +194,21 @@ int WhatIfAndPrint(CliWindow& window, const CliOptions& o, std::ostream& out, st
   }
   WhatIfResult result;
   const bool finished = RunCommand(window, [&] { result = RunWhatIf(window, options); });
-  shown = &result;
   if (!finished) return kExitStopped;
-  if (!shown->refusal.empty()) {
-    err << shown->refusal << '\n';
+  if (!result.refusal.empty()) {
+    err << result.refusal << '\n';
     return kExitStopped;
   }
   out << "Izmijenjeni zadatak:\n";
-  for (const std::string& line : shown->changed.constraints) out << line << '\n';
-  out << shown->changed.objective << '\n';
+  for (const std::string& line : result.changed.constraints) out << line << '\n';
+  out << result.changed.objective << '\n';
   out << kMemo4Caption << '\n';
-  for (const std::string& line : shown->report) out << line << '\n';
-  out << kEdit4Caption << '\n' << shown->extreme_value << '\n';
-  if (!shown->message.empty()) err << shown->message << '\n';
+  for (const std::string& line : result.report) out << line << '\n';
+  out << kEdit4Caption << '\n' << result.extreme_value << '\n';
+  if (!result.message.empty()) err << result.message << '\n';
   if (o.explain)
-    for (const std::string& line : shown->comparison) out << line << '\n';
-  return ExitStatusOf(shown->outcome);
+    for (const std::string& line : result.comparison) out << line << '\n';
+  return ExitStatusOf(result.outcome);
 }
 
 }  // namespace
