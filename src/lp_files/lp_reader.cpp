@@ -102,6 +102,25 @@ class LpReader {
   std::map<std::string, int, std::less<>> row_names_;
 };
 
+// Whether section `next` may open after `current`: the constraints, then
+// the bounds, each once, then the lists of integer, binary and
+// semi-continuous columns in any order and as often as wanted, then End.
+bool Follows(Section next, Section current) {
+  auto rank = [](Section section) {
+    switch (section) {
+      case Section::Objective: return 0;
+      case Section::Constraints: return 1;
+      case Section::Bounds: return 2;
+      case Section::Integers:
+      case Section::Binaries:
+      case Section::SemiContinuous: return 3;
+      case Section::End: break;
+    }
+    return 4;
+  };
+  return rank(next) > rank(current) || (rank(next) == 3 && rank(current) == 3);
+}
+
 std::optional<Section> LpReader::SectionKeyword(bool opening) {
   const Token& token = Peek();
   if (token.kind != TokenKind::Name || !token.starts_line) return std::nullopt;
@@ -389,6 +408,10 @@ bool LpReader::Read(const std::vector<ModelLine>& lines, LinearModel& model) {
     if (std::optional<Section> next = SectionKeyword()) {
       if (failure_.Failed()) return false;
       if (*next == Section::Objective) return failure_.At(at.line, "model ima vise funkcija cilja");
+      if (!Follows(*next, section))
+        return failure_.At(at.line,
+                           "odjeljak je van reda (redom idu Subject To, Bounds, pa General, "
+                           "Binary i Semi-Continuous, svaki od prva dva jednom)");
       section = *next;
       continue;
     }

@@ -275,6 +275,15 @@ TEST(ModelReaderTest, HostileTextsAreRefusedWithTheirLine) {
       {"Maximize\n obj: x +\nSubject To\n c: x <= 4 +\nEnd\n", lp,
        "nije ispravan LP fajl (linija 3: ocekuje se broj ili ime promjenljive, a stoji "
        "'Subject')"},
+      {kLpHead + "Bounds\n x <= 2\nSubject To\n c2: y <= 1\nEnd\n", lp,
+       "nije ispravan LP fajl (linija 7: odjeljak je van reda (redom idu Subject To, Bounds, "
+       "pa General, Binary i Semi-Continuous, svaki od prva dva jednom))"},
+      {kLpHead + "Bounds\n x <= 2\nBounds\n y <= 1\nEnd\n", lp,
+       "nije ispravan LP fajl (linija 7: odjeljak je van reda (redom idu Subject To, Bounds, "
+       "pa General, Binary i Semi-Continuous, svaki od prva dva jednom))"},
+      {kLpHead + "General\n x\nBounds\n x <= 2\nEnd\n", lp,
+       "nije ispravan LP fajl (linija 7: odjeljak je van reda (redom idu Subject To, Bounds, "
+       "pa General, Binary i Semi-Continuous, svaki od prva dva jednom))"},
       {"Maximize\n obj: x\nSubject To\n r: -2 <= x - y >= 8\nEnd\n", lp,
        "nije ispravan LP fajl (linija 4: obje strane raspona moraju imati istu relaciju <= ili "
        ">=)"},
