@@ -55,7 +55,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void AnalysisWindow::ShowLesson(std::shared_ptr<const Lesson> lesson) {
   html_ = lesson ? AnalysisHtml(lesson->analysis) : QString::fromLatin1(kNoAnalysisYet);
   Analysis->setHtml(html_);
-  BreakTableCellsBetweenTerms(*Analysis->document());
+  BreakFormulasBetweenTerms(*Analysis->document());
   if (!isVisible() && !property("placed").toBool()) FitTables();
 }
 
@@ -71,8 +71,8 @@ void AnalysisWindow::FitTables() {
   const int beside = margins.left() + margins.right() + 2 * Analysis->frameWidth() +
                      static_cast<int>(std::ceil(2 * document.documentMargin())) +
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  int width =
-      std::max(kAnalysisDefaultSize.width(), static_cast<int>(std::ceil(WidestTable(document))) + beside);
+  int width = std::max(kAnalysisDefaultSize.width(),
+                       static_cast<int>(std::ceil(WidestTable(document))) + beside);
   if (const QScreen* shown_on = screen())
     width = std::min(width, shown_on->availableGeometry().width());
   resize(width, height());

@@ -274,14 +274,31 @@ std::vector<QTextBlock> TableCellBlocks(const QTextDocument& document) {
   return blocks;
 }
 
+namespace {
+
+// A block of one format written again with its breaks between terms; a
+// block of several formats (a bold word in a sentence) is left as it is.
+void BreakBlockBetweenTerms(const QTextBlock& block) {
+  const QString breakable = BreakableBeforeSigns(block.text());
+  if (breakable.size() == block.text().size()) return;
+  auto fragment = block.begin();
+  if (!fragment.atEnd() && !(++fragment).atEnd()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(breakable, cursor.charFormat());
+}
+
+}  // namespace
+
 void BreakTableCellsBetweenTerms(QTextDocument& document) {
-  for (const QTextBlock& block : TableCellBlocks(document)) {
-    const QString breakable = BreakableBeforeSigns(block.text());
-    if (breakable.size() == block.text().size()) continue;
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(breakable, cursor.charFormat());
-  }
+  for (const QTextBlock& block : TableCellBlocks(document)) BreakBlockBetweenTerms(block);
+}
+
+void BreakFormulasBetweenTerms(QTextDocument& document) {
+  std::vector<QTextBlock> blocks;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    blocks.push_back(block);
+  for (const QTextBlock& block : blocks) BreakBlockBetweenTerms(block);
 }
 
 }  // namespace simpleks

@@ -43,6 +43,9 @@ QString BreakableBeforeSigns(const QString& text);
 // break between words only, a constraint in a narrow column goes on over
 // lines between its terms, and no number is cut.
 void BreakTableCellsBetweenTerms(QTextDocument& document);
+// The same for every block of the document: the table cells and the lines
+// of formulas between them (the dual problem's constraints).
+void BreakFormulasBetweenTerms(QTextDocument& document);
 // The text blocks of every table cell of `document`, row by row.
 std::vector<QTextBlock> TableCellBlocks(const QTextDocument& document);
 // Page `index` (from 0) of the run shown in `mode`.
